@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tps {
+
+class GameObject;
+
+/// A loaded scene: its name, build index and root objects, in file order.
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  /// The root with that name, or a '/'-separated path below it.
+  GameObject* Find(std::string_view path) const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  std::string name_;
+  int buildIndex_;
+  bool running_ = false;  // objects in it may be active; false for the template store
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace tps

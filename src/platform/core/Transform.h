@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace tps {
+
+class GameObject;
+
+/// Position, rotation and scale of a game object, local to its parent; world values are derived.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  glm::vec3 localPosition{0.f};
+  glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 localScale{1.f};
+
+  /// The local-to-world matrix through every parent.
+  glm::mat4 LocalToWorld() const;
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& world);
+  /// Rotation as Euler angles in degrees (x pitch, y yaw, z roll).
+  glm::vec3 EulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 Forward() const;
+  glm::vec3 Right() const;
+  glm::vec3 Up() const;
+  /// Turns the object so its forward axis points at `target`.
+  void LookAt(const glm::vec3& target, const glm::vec3& up = {0.f, 1.f, 0.f});
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+  GameObject& gameObject() const { return owner_; }
+
+ private:
+  GameObject& owner_;
+};
+
+}  // namespace tps

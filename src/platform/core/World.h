@@ -1,0 +1,168 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/time/InvokeScheduler.h"
+#include "platform/time/RoutineScheduler.h"
+
+namespace tps {
+
+class Behaviour;
+
+/// The running game: its loaded scenes, the template store, the frame loop and the schedulers.
+/// One world is current at a time; game code reaches it through the free functions below.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // Scenes. The persistent scene comes first and holds the objects that survive scene loads.
+  Scene& PersistentScene() { return *scenes_.front(); }
+  /// Objects that are only copied, never run: templates loaded by name, and scene-held originals.
+  Scene& TemplateScene() { return *templates_; }
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+  Scene* ActiveScene() const { return activeScene_; }
+  void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+  /// A new, not yet running scene to fill; StartScene runs it.
+  Scene& AddScene(std::string name, int buildIndex);
+  /// Runs the created and activated hooks of the scene's active objects, in file order.
+  void StartScene(Scene& scene);
+  /// Destroys the scene's objects (with their hooks) and removes it.
+  void UnloadScene(Scene& scene);
+  /// Unloads every scene but the persistent one.
+  void UnloadAllScenes();
+
+  // Objects.
+  /// A new empty, active object under `parent`, or at the root of the active scene.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+  /// A root object of `scene` that is not running yet (for scene loading).
+  GameObject* CreateRootIn(Scene& scene, std::string name);
+  /// A deep copy of `original`: objects, components and field values, with references into the copied
+  /// tree pointed at the copy. An active copy runs its created and activated hooks before this returns.
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          GameObject* parent = nullptr);
+  /// Destroys at the end of this frame, or after `delay` scaled seconds.
+  void Destroy(GameObject* object, double delay = 0);
+  void Destroy(Component* component, double delay = 0);
+  /// Destroys at once, running the deactivated and destroyed hooks.
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  /// Moves a root object into the persistent scene.
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Look-ups, in scene order (persistent scene first), depth first.
+  Component* FindObjectOfType(const TypeInfo& type, bool includeInactive = false) const;
+  std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInactive = false) const;
+  /// The first active object with the tag.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  /// "/Root/Child" in the loaded scenes, active or not.
+  GameObject* FindByPath(std::string_view path) const;
+
+  // The frame.
+  /// Runs one frame of `realSeconds` of real time.
+  void Frame(double realSeconds);
+  /// Systems of the backends, run at their place in the frame.
+  enum class Phase { BeforeFrame, FixedStep, AfterUpdate, Render, EndOfFrame };
+  void AddSystem(Phase phase, std::string name, std::function<void()> run);
+  void RemoveSystem(std::string_view name);
+  /// Runs the app-paused hooks (and the store's save, through its end-of-frame system).
+  void NotifyAppPaused(bool paused);
+
+  RoutineScheduler& Routines() { return routines_; }
+  InvokeScheduler& Invokes() { return invokes_; }
+
+  /// Calls an operation by name through reflection. Unknown names and bad arguments are logged with
+  /// `context` and return false.
+  bool CallOperation(Component& target, std::string_view operation, const std::vector<Value>& arguments,
+                     std::string_view context, Value* result = nullptr);
+  /// Logs an error that game code raised inside a hook, routine or call, with where it happened.
+  void ReportError(const Component* where, std::string_view what, std::string_view during);
+
+  // Used by GameObject and Component to keep hooks in order.
+  void ActivateComponents(GameObject& object);
+  void DeactivateComponents(GameObject& object);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void MarkStructureChanged() { ++structureVersion_; }
+  std::unique_ptr<GameObject> DetachObject(GameObject& object);
+
+ struct CopyMap;
+
+ private:
+  static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CopyMap& map);
+  GameObject* InstantiatePlaced(const GameObject& original, GameObject* parent, const glm::vec3* position,
+                                const glm::quat* rotation);
+  void RunStartPass();
+  template <class Hook>
+  void RunBehaviours(const char* hookName, Hook hook);
+  void RebuildBehaviourList();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ProcessDestroyQueue();
+  void RunSystems(Phase phase);
+  template <class Fn>
+  void Guarded(Component& where, const char* during, Fn&& fn);
+
+  struct System {
+    Phase phase;
+    std::string name;
+    std::function<void()> run;
+  };
+  struct PendingDestroy {
+    Handle target;
+    double due;  // scaled time
+  };
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> templates_;
+  Scene* activeScene_ = nullptr;
+  RoutineScheduler routines_;
+  InvokeScheduler invokes_;
+  std::vector<System> systems_;
+  std::vector<PendingDestroy> destroyQueue_;
+  std::vector<Handle> behaviourList_;
+  uint64_t structureVersion_ = 1;
+  uint64_t listVersion_ = 0;
+  World* previous_ = nullptr;
+};
+
+// The game's way in: free functions on the current world.
+inline GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr) {
+  return World::Current().Instantiate(original, parent);
+}
+inline GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent = nullptr) {
+  return World::Current().Instantiate(original, position, rotation, parent);
+}
+inline void Destroy(GameObject* object, double delay = 0) { World::Current().Destroy(object, delay); }
+inline void Destroy(Component* component, double delay = 0) { World::Current().Destroy(component, delay); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return static_cast<T*>(World::Current().FindObjectOfType(T::StaticType(), includeInactive));
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> typed;
+  for (Component* c : World::Current().FindObjectsOfType(T::StaticType(), includeInactive))
+    typed.push_back(static_cast<T*>(c));
+  return typed;
+}
+inline GameObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+
+}  // namespace tps

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/reflect/Value.h"
+
+namespace tps {
+
+class Component;
+struct TypeInfo;
+
+enum class ValueKind { None, Bool, Int, Float, String, Vec2, Vec3, Color, GameObject, Component, List };
+
+/// The declared type of a field or an operation argument.
+struct FieldType {
+  ValueKind kind = ValueKind::None;
+  ValueKind element = ValueKind::None;  // for lists
+  const TypeInfo* component = nullptr;  // for component references and lists of them
+  /// "int", "float", "list of Label", "reference to AudioSource"...
+  std::string Describe() const;
+  /// The type of one list item.
+  FieldType Element() const { return FieldType{element, ValueKind::None, component}; }
+};
+
+struct FieldInfo {
+  std::string name;
+  FieldType type;
+  std::function<Value(const Component&)> get;
+  /// Writes the field; false with a reason when the value does not fit its type.
+  std::function<bool(Component&, const Value&, std::string& error)> set;
+};
+
+struct OperationInfo {
+  std::string name;
+  std::vector<FieldType> parameters;
+  /// Calls the operation; false with a reason when the arguments do not fit.
+  std::function<bool(Component&, const std::vector<Value>&, Value& result, std::string& error)> invoke;
+};
+
+/// The reflection table of a component type: its name, base, fields and public operations, declared once
+/// next to the class with TPS_REFLECT.
+struct TypeInfo {
+  std::string name;
+  const TypeInfo* base = nullptr;
+  std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  bool IsA(const TypeInfo& other) const;
+  /// Searches this type, then its bases.
+  const FieldInfo* FindField(std::string_view fieldName) const;
+  /// An operation by name, with `argumentCount` parameters (any count when negative).
+  const OperationInfo* FindOperation(std::string_view operationName, int argumentCount = -1) const;
+  /// Every field of this type and its bases, bases first.
+  std::vector<const FieldInfo*> AllFields() const;
+
+  /// The registered type with that name, or null.
+  static const TypeInfo* Find(std::string_view typeName);
+  static const std::vector<const TypeInfo*>& All();
+  static void Register(const TypeInfo& type);
+};
+
+/// Registers a type's table when the program starts.
+struct TypeRegistrar {
+  explicit TypeRegistrar(const TypeInfo& (*staticType)()) { TypeInfo::Register(staticType()); }
+};
+
+}  // namespace tps
+
+/// Inside a component class: declares its reflection table accessors.
+#define TPS_TYPE(T)                                                      \
+ public:                                                                 \
+  static const ::tps::TypeInfo& StaticType();                            \
+  const ::tps::TypeInfo& Type() const override { return StaticType(); } \
+                                                                         \
+ private:

@@ -1,0 +1,154 @@
+// Hook order, activation through the hierarchy, destruction and handles.
+#include <gtest/gtest.h>
+
+#include "../testbed/EngineProbes.h"
+#include "platform/core/World.h"
+#include "platform/device/Log.h"
+
+namespace tps {
+namespace {
+
+class WorldLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    HookRecorder::Journal().clear();
+  }
+  GameObject* Recorded(const std::string& name, GameObject* parent = nullptr) {
+    GameObject* g = world.CreateGameObject(name, parent);
+    g->AddComponent<HookRecorder>();
+    return g;
+  }
+  std::string Journal() {
+    std::string text = HookRecorder::JournalText();
+    HookRecorder::Journal().clear();
+    return text;
+  }
+  World world;
+};
+
+TEST_F(WorldLifecycle, HooksRunInOrderAcrossTheFirstFrames) {
+  GameObject* a = Recorded("a");
+  EXPECT_EQ(Journal(), "a:Awake a:OnEnable");
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(Journal(), "a:Start");
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(a->GetComponent<HookRecorder>()->updates, 2) << "Update runs on the frame of Start too";
+  EXPECT_EQ(Journal(), "");
+}
+
+TEST_F(WorldLifecycle, ActivationFollowsTheHierarchy) {
+  GameObject* parent = world.CreateGameObject("parent");
+  parent->SetActive(false);
+  GameObject* on = Recorded("on", parent);
+  GameObject* off = Recorded("off", parent);
+  off->SetActive(false);
+  EXPECT_EQ(Journal(), "") << "nothing is created under an inactive parent";
+
+  parent->SetActive(true);
+  EXPECT_EQ(Journal(), "on:Awake on:OnEnable");
+  EXPECT_TRUE(on->activeInHierarchy());
+  EXPECT_FALSE(off->activeInHierarchy());
+
+  off->SetActive(true);
+  parent->SetActive(false);
+  EXPECT_EQ(Journal(), "off:Awake off:OnEnable on:OnDisable off:OnDisable");
+  parent->SetActive(true);
+  EXPECT_EQ(Journal(), "on:OnEnable off:OnEnable") << "created runs once";
+}
+
+TEST_F(WorldLifecycle, DeactivationRunsChildrenFirst) {
+  GameObject* root = Recorded("root");
+  Recorded("child", Recorded("mid", root));
+  Journal();
+  root->SetActive(false);
+  EXPECT_EQ(Journal(), "child:OnDisable mid:OnDisable root:OnDisable");
+}
+
+TEST_F(WorldLifecycle, DisabledBehaviourGetsNoFrameHooksButIsCreated) {
+  GameObject* g = world.CreateGameObject("g");
+  g->SetActive(false);
+  auto* r = g->AddComponent<HookRecorder>();
+  r->SetEnabled(false);
+  g->SetActive(true);
+  EXPECT_EQ(Journal(), "g:Awake");
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(r->updates, 0);
+  r->SetEnabled(true);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(Journal(), "g:OnEnable g:Start");
+  EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(WorldLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNone) {
+  GameObject* g = Recorded("g");
+  Recorded("kid", g);
+  GameObjectRef ref(g);
+  Ref<HookRecorder> rec(g->GetComponent<HookRecorder>());
+  Journal();
+  world.Destroy(g);
+  EXPECT_TRUE(ref) << "still there until the frame ends";
+  world.Frame(1.0 / 60);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(rec);
+  EXPECT_EQ(Journal(), "g:Start kid:Start kid:OnDisable g:OnDisable kid:OnDestroy g:OnDestroy");
+  EXPECT_THROW(rec->updates++, NoneReferenceError);
+}
+
+TEST_F(WorldLifecycle, DelayedDestroyWaitsScaledTime) {
+  GameObjectRef ref(world.CreateGameObject("g"));
+  world.Destroy(ref.Get(), 0.5);
+  for (int i = 0; i < 29; ++i) world.Frame(1.0 / 60);
+  EXPECT_TRUE(ref);
+  world.Frame(1.0 / 60);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldLifecycle, NoneReferenceInAHookIsLoggedAndTheFrameGoesOn) {
+  GameObject* a = world.CreateGameObject("a");
+  auto* holder = a->AddComponent<RefHolder>();
+  GameObject* b = Recorded("b");
+  world.Frame(1.0 / 60);
+  int errors = Log::ErrorCount();
+  // A routine that dereferences none: the error names the place, the next behaviour still updates.
+  holder->StartRoutine([](RefHolder* h) -> Routine {
+    co_await NextFrame();
+    h->recorder->updates++;
+  }(holder));
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(Log::ErrorCount(), errors + 1);
+  EXPECT_TRUE(Log::Contains("/a (RefHolder): used a reference to a"));
+  EXPECT_EQ(b->GetComponent<HookRecorder>()->updates, 3);
+}
+
+TEST_F(WorldLifecycle, LookUpsByTypeTagAndPath) {
+  GameObject* first = world.CreateGameObject("first");
+  first->SetActive(false);
+  first->AddComponent<HookRecorder>();
+  GameObject* second = Recorded("second");
+  GameObject* kid = world.CreateGameObject("kid", second);
+  kid->tag = "Player";
+  EXPECT_EQ(FindObjectOfType<HookRecorder>(), second->GetComponent<HookRecorder>());
+  EXPECT_EQ(FindObjectOfType<HookRecorder>(true), first->GetComponent<HookRecorder>());
+  EXPECT_EQ(world.FindWithTag("Player"), kid);
+  EXPECT_EQ(world.FindByPath("/second/kid"), kid);
+  second->SetActive(false);
+  EXPECT_EQ(world.FindWithTag("Player"), nullptr) << "tag look-up sees active objects only";
+}
+
+TEST_F(WorldLifecycle, PersistentObjectsComeFirstAndSurviveUnload) {
+  Scene& level = world.AddScene("level", 1);
+  world.SetActiveScene(level);
+  world.StartScene(level);
+  GameObject* keep = Recorded("keep");
+  Recorded("lose");
+  world.DontDestroyOnLoad(keep);
+  Journal();
+  world.UnloadScene(level);
+  EXPECT_EQ(Journal(), "lose:OnDisable lose:OnDestroy");
+  EXPECT_EQ(world.FindByPath("/keep"), keep);
+}
+
+}  // namespace
+}  // namespace tps
