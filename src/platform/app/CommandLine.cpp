@@ -1,0 +1,221 @@
+#include "platform/app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace tps {
+namespace {
+
+constexpr int kMinWindowSide = 160;
+constexpr int kMaxWindowSide = 16384;
+
+// Reads a whole number made of digits only, within [low, high].
+template <typename T>
+std::optional<T> WholeNumber(std::string_view text, T low, T high) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+bool EndsWithPng(std::string_view file) {
+  if (file.size() <= 4) return false;
+  std::string ending(file.substr(file.size() - 4));
+  for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ending == ".png";
+}
+
+// Applies a value to the options; returns an error line or empty.
+using Apply = std::string (*)(Options&, std::string_view);
+
+struct OptionInfo {
+  std::string_view name;
+  std::string_view valueName;  // empty for a switch
+  std::string_view description;
+  Apply apply;
+};
+
+std::string Got(std::string_view what, std::string_view value) {
+  return "tps: " + std::string(what) + ", got '" + std::string(value) + "'";
+}
+
+const OptionInfo kOptions[] = {
+    {"--headless", "", "run without a window, on stepped time",
+     [](Options& o, std::string_view) {
+       o.headless = true;
+       return std::string();
+     }},
+    {"--script", "FILE", "run the commands in FILE",
+     [](Options& o, std::string_view v) {
+       o.script = v;
+       return std::string();
+     }},
+    {"--repl", "", "read commands from standard input",
+     [](Options& o, std::string_view) {
+       o.repl = true;
+       return std::string();
+     }},
+    {"--seed", "N", "seed the random source with N (0 to 4294967295)",
+     [](Options& o, std::string_view v) {
+       o.seed = WholeNumber<uint32_t>(v, 0, std::numeric_limits<uint32_t>::max());
+       return o.seed ? std::string() : Got("--seed needs a whole number from 0 to 4294967295", v);
+     }},
+    {"--data-dir", "DIR", "keep settings and saves in DIR",
+     [](Options& o, std::string_view v) {
+       o.dataDir = v;
+       return std::string();
+     }},
+    {"--now", "DATE-TIME", "fix the clock, e.g. 2026-12-23T10:30:00 or 2026-12-23",
+     [](Options& o, std::string_view v) {
+       o.now = Device::ParseDateTime(v);
+       return o.now ? std::string()
+                    : Got("--now needs a date and time like 2026-12-23T10:30:00, \"2026-12-23 10:30:00\" or "
+                          "2026-12-23",
+                          v);
+     }},
+    {"--assets", "DIR", "load assets from DIR instead of the built-in ones",
+     [](Options& o, std::string_view v) {
+       o.assetsDir = v;
+       return std::string();
+     }},
+    {"--demo", "", "play the headless demo",
+     [](Options& o, std::string_view) {
+       o.demo = true;
+       return std::string();
+     }},
+    {"--bench", "NAME", "run the benchmark NAME",
+     [](Options& o, std::string_view v) {
+       o.bench = v;
+       return std::string();
+     }},
+    {"--frames", "N", "run N frames, then stop",
+     [](Options& o, std::string_view v) {
+       const auto frames = WholeNumber<int>(v, 1, std::numeric_limits<int>::max());
+       o.frames = frames.value_or(0);
+       return frames ? std::string() : Got("--frames needs a whole number from 1 to 2147483647", v);
+     }},
+    {"--screenshot", "FILE.png", "save a screenshot to FILE.png",
+     [](Options& o, std::string_view v) {
+       o.screenshot = v;
+       return EndsWithPng(v) ? std::string() : Got("--screenshot needs a file name ending in .png", v);
+     }},
+    {"--window", "WxH", "window size in pixels, each side 160 to 16384 (default 1280x720)",
+     [](Options& o, std::string_view v) {
+       const size_t x = v.find_first_of("xX");
+       const auto width = x == std::string_view::npos
+                              ? std::nullopt
+                              : WholeNumber<int>(v.substr(0, x), kMinWindowSide, kMaxWindowSide);
+       const auto height = x == std::string_view::npos
+                               ? std::nullopt
+                               : WholeNumber<int>(v.substr(x + 1), kMinWindowSide, kMaxWindowSide);
+       if (!width || !height)
+         return Got("--window needs WIDTHxHEIGHT with each side from 160 to 16384, like 1280x720", v);
+       o.windowWidth = *width;
+       o.windowHeight = *height;
+       return std::string();
+     }},
+    {"--fullscreen", "", "start in full screen",
+     [](Options& o, std::string_view) {
+       o.fullscreen = true;
+       return std::string();
+     }},
+    {"--scene", "NAME", "start in the scene NAME",
+     [](Options& o, std::string_view v) {
+       o.scene = v;
+       return std::string();
+     }},
+};
+
+const OptionInfo* Find(std::string_view name) {
+  for (const OptionInfo& option : kOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// A following argument that is itself an option is not taken as a value: `--script --headless` is a
+// forgotten file name far more often than a file called "--headless".
+bool LooksLikeOption(std::string_view arg) {
+  return arg.starts_with("--") || IsHelp(arg);
+}
+
+bool LooksLikeTime(std::string_view arg) {
+  return arg.size() == 8 && arg[2] == ':' && arg[5] == ':';
+}
+
+std::string Parse(std::span<const char* const> args, Options& options) {
+  std::string_view nowValue;  // the value of --now when it was the option just read
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::string_view previousNow = std::exchange(nowValue, {});
+    if (!arg.starts_with("-") || arg == "-") {
+      if (!previousNow.empty() && LooksLikeTime(arg))
+        return "tps: unexpected argument '" + std::string(arg) +
+               "' (give a date and time as one argument: --now \"" + std::string(previousNow) + " " +
+               std::string(arg) + "\")";
+      return "tps: unexpected argument '" + std::string(arg) + "' (options start with --, see tps --help)";
+    }
+    const size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const OptionInfo* option = Find(name);
+    if (option == nullptr) return "tps: unknown option '" + std::string(name) + "' (see tps --help)";
+    std::string_view value;
+    if (option->valueName.empty()) {
+      if (equals != std::string_view::npos)
+        return "tps: " + std::string(name) + " takes no value, got '" + std::string(arg) + "'";
+    } else if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !LooksLikeOption(args[i + 1])) {
+      value = args[++i];
+    }
+    if (!option->valueName.empty() && value.empty())
+      return "tps: " + std::string(name) + " needs a value (" + std::string(name) + " " +
+             std::string(option->valueName) + ")";
+    if (std::string error = option->apply(options, value); !error.empty()) return error;
+    if (name == "--now") nowValue = value;
+  }
+  if (options.repl && !options.script.empty())
+    return "tps: --repl and --script cannot be used together (pick one)";
+  return {};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+  ParseResult result;
+  const std::span<const char* const> args(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
+  for (const char* arg : args)
+    if (IsHelp(arg)) {
+      result.options.help = true;
+      return result;
+    }
+  result.error = Parse(args, result.options);
+  return result;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: tps [options]\n"
+      "Values go after a space or an equals sign: --seed 7 or --seed=7.\n\n"
+      "Options:\n";
+  for (const OptionInfo& option : kOptions) {
+    std::string left = "  ";
+    left.append(option.name);
+    if (!option.valueName.empty()) left.append(" ").append(option.valueName);
+    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+    text += left + std::string(option.description) + "\n";
+  }
+  text += std::string("  -h, --help") + std::string(14, ' ') + "show this help and quit\n";
+  return text;
+}
+
+}  // namespace tps
