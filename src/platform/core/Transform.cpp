@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 
@@ -42,7 +43,23 @@ void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent ? glm::inverse(parent->transform.Rotation()) * world : world;
 }
 
-glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
+glm::vec3 Transform::EulerAngles() const { return glm::vec3(ToEulerDegrees(Rotation())); }
+
+// atan2 in double throughout: asin loses digits at a quarter turn about y, the commonest turn in a
+// Y-up game.
+glm::dvec3 Transform::ToEulerDegrees(const glm::quat& rotation) {
+  glm::dmat3 m = glm::mat3_cast(glm::dquat(rotation));  // m[column][row]
+  double cosY = std::sqrt(m[0][0] * m[0][0] + m[0][1] * m[0][1]);
+  double x, y = std::atan2(-m[0][2], cosY), z;
+  if (cosY > 1e-5) {
+    x = std::atan2(m[1][2], m[2][2]);
+    z = std::atan2(m[0][1], m[0][0]);
+  } else {  // gimbal lock: only x and z together are known, so z takes none of it
+    x = std::atan2(-m[2][1], m[1][1]);
+    z = 0;
+  }
+  return glm::degrees(glm::dvec3(x, y, z));
+}
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
 
 // Forward is +Z, as in the scene files and the camera rig.

@@ -23,6 +23,9 @@ class Transform {
   void SetRotation(const glm::quat& world);
   /// Rotation as Euler angles in degrees (x pitch, y yaw, z roll).
   glm::vec3 EulerAngles() const;
+  /// Euler degrees (x, then y, then z about the fixed axes, as glm::quat(radians) builds them), exact at
+  /// a quarter turn about y.
+  static glm::dvec3 ToEulerDegrees(const glm::quat& rotation);
   void SetEulerAngles(const glm::vec3& degrees);
   glm::vec3 Forward() const;
   glm::vec3 Right() const;
