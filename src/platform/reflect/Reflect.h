@@ -149,7 +149,7 @@ struct ValueTraits<GameObjectRef> {
 
 template <class C>
 struct ValueTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-  static FieldType Type() { return {ValueKind::Component, ValueKind::None, &C::StaticType()}; }
+  static FieldType Type() { return {ValueKind::Component, ValueKind::None, TypeLink(&C::StaticType)}; }
   static Value ToValue(const Ref<C>& v) { return ObjectRefValue{v.GetHandle()}; }
   static bool FromValue(const Value& v, Ref<C>& out, std::string& error) {
     if (v.IsNone()) {

@@ -14,11 +14,31 @@ struct TypeInfo;
 
 enum class ValueKind { None, Bool, Int, Float, String, Vec2, Vec3, Color, GameObject, Component, List };
 
+/// A component type known by its accessor, read when first needed: a type's table may name its own
+/// type (a field referring to another of its kind) while that table is still being built.
+class TypeLink {
+ public:
+  TypeLink() = default;
+  TypeLink(std::nullptr_t) {}
+  explicit TypeLink(const TypeInfo& (*staticType)()) : staticType_(staticType) {}
+  const TypeInfo* get() const { return staticType_ ? &staticType_() : nullptr; }
+  operator const TypeInfo*() const { return get(); }
+  const TypeInfo* operator->() const { return get(); }
+  const TypeInfo& operator*() const { return *get(); }
+
+ private:
+  const TypeInfo& (*staticType_)() = nullptr;
+};
+
 /// The declared type of a field or an operation argument.
 struct FieldType {
+  FieldType() = default;
+  FieldType(ValueKind kind_, ValueKind element_ = ValueKind::None, TypeLink component_ = {})
+      : kind(kind_), element(element_), component(component_) {}
+
   ValueKind kind = ValueKind::None;
   ValueKind element = ValueKind::None;  // for lists
-  const TypeInfo* component = nullptr;  // for component references and lists of them
+  TypeLink component;                   // for component references and lists of them
   /// "int", "float", "list of Label", "reference to AudioSource"...
   std::string Describe() const;
   /// The type of one list item.

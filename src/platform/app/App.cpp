@@ -1,0 +1,121 @@
+#include "platform/app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "platform/app/DataFolder.h"
+#include "platform/app/ScenarioHost.h"
+#include "platform/app/ScenarioRunner.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "platform/time/Time.h"
+
+namespace tps {
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+  if (world_) Shutdown(false);
+}
+
+bool App::Boot() {
+  Random::Seed(options_.seed.value_or(Random::kDefaultSeed));
+  if (options_.now) Device::SetNow(*options_.now);
+  Device::SetDesktop(!options_.headless);
+
+  std::filesystem::path dataDir = DataFolder(options_.dataDir);
+  store_.Open(dataDir / "settings.db");
+  SetPrefs(&store_);
+
+  world_ = std::make_unique<World>();
+  std::filesystem::path assets = options_.assetsDir.empty() ? std::filesystem::path(TPS_ASSETS_DIR)
+                                                            : std::filesystem::path(options_.assetsDir);
+  scenes_ = std::make_unique<SceneManager>(*world_, assets);
+  if (!scenes_->ReadBuildList()) return false;
+  return true;
+}
+
+void App::StepFrame(double realSeconds) {
+  world_->Frame(realSeconds);
+  scenes_->EndOfFrame();
+  store_.EndFrame();
+  Device::AdvanceFixedClock(realSeconds);
+}
+
+void App::FreshData() {
+  store_.DeleteAll();
+  store_.Save();
+}
+
+void App::Shutdown(bool clean) {
+  if (!world_) return;
+  world_->UnloadAllScenes();
+  scenes_.reset();
+  world_.reset();
+  if (clean)
+    store_.CloseClean();
+  else
+    store_.Close();
+  SetPrefs(nullptr);
+}
+
+int App::Run() {
+  if (options_.headless && !options_.script.empty()) return RunScript();
+  if (options_.headless && options_.repl) return RunRepl();
+  if (!options_.headless) {
+    Log::Warning("this build has no window yet; running headless");
+    options_.headless = true;
+  }
+  if (options_.demo) return RunDemo();
+  return RunLoop();
+}
+
+// Headless: the first scene (or --scene), a stepped clock, until --frames have run or the game quits.
+int App::RunLoop() {
+  bool loaded = options_.scene.empty() ? scenes_->LoadSceneNow(0) : scenes_->LoadSceneNow(options_.scene);
+  if (!loaded) {
+    Shutdown(false);
+    return 1;
+  }
+  for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+    StepFrame();
+    if (Device::QuitRequested()) break;
+  }
+  Shutdown(true);
+  return 0;
+}
+
+int App::RunScript() {
+  ScenarioRunner runner(ScenarioHost::ForApp(*this), std::cout);
+  int code = runner.RunFile(options_.script);
+  Shutdown(code != ScenarioRunner::kMalformed);
+  return code;
+}
+
+int App::RunRepl() {
+  ScenarioRunner runner(ScenarioHost::ForApp(*this), std::cout);
+  int code = runner.RunRepl(std::cin, isatty(STDIN_FILENO) != 0);
+  Shutdown(true);
+  return code;
+}
+
+int App::RunDemo() {
+  if (options_.frames == 0) options_.frames = 600;
+  Log::Info("demo: headless, " + std::to_string(options_.frames) + " frames of 1/60 s on a stepped clock");
+  for (size_t i = 0; i < scenes_->BuildList().size(); ++i)
+    Log::Info("demo: build index " + std::to_string(i) + " is \"" + scenes_->BuildList()[i] + "\"");
+  int code = RunLoop();
+  Log::Info("demo: ran " + std::to_string(Time::frameCount()) + " frames, " +
+            std::to_string(Time::time()).substr(0, 5) + " s of game time");
+  return code;
+}
+
+}  // namespace tps

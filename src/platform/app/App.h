@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/CommandLine.h"
+#include "platform/core/World.h"
+#include "platform/store/SettingsStore.h"
+
+namespace tps {
+
+class SceneManager;
+
+/// The running program: options, world, saved settings and scene manager, and the frame loop in its
+/// headless (stepped clock) and windowed (real clock) forms.
+class App {
+ public:
+  explicit App(Options options);
+  ~App();
+
+  /// Opens the store and the build list. False (with the reason logged) when the game cannot start.
+  bool Boot();
+  /// Runs what the options ask for and returns the process exit code.
+  int Run();
+  /// One frame of `realSeconds`; headless frames are 1/60 s.
+  void StepFrame(double realSeconds = kHeadlessFrame);
+  /// Commits settings, writes the backup on a clean quit, unloads everything.
+  void Shutdown(bool clean);
+
+  World& world() { return *world_; }
+  SettingsStore& store() { return store_; }
+  SceneManager& scenes() { return *scenes_; }
+  const Options& options() const { return options_; }
+  /// An empty store in place of the saved one (the scenario command "data fresh").
+  void FreshData();
+
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+ private:
+  int RunDemo();
+  int RunLoop();
+  int RunScript();
+  int RunRepl();
+
+  Options options_;
+  SettingsStore store_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace tps

@@ -1,0 +1,201 @@
+#include "platform/app/RefPath.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/reflect/TypeInfo.h"
+
+namespace tps {
+namespace {
+
+bool IsIdentifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsIdentifier(std::string_view text) {
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
+         std::all_of(text.begin(), text.end(), IsIdentifierChar);
+}
+
+std::string_view ReadIdentifier(std::string_view text, size_t& at) {
+  size_t start = at;
+  while (at < text.size() && IsIdentifierChar(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
+std::string Joined(const std::vector<std::string_view>& names) {
+  std::string out;
+  for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
+}
+
+// One name of an object path: a quoted run ("Main Camera") or the characters up to '/', '.' or '['.
+bool ReadPathSegment(std::string_view text, size_t& at, std::string& segment, std::string& error) {
+  segment.clear();
+  if (at < text.size() && text[at] == '"') {
+    size_t end = text.find('"', at + 1);
+    if (end == std::string_view::npos) {
+      error = "a quoted object name has no closing \"";
+      return false;
+    }
+    segment = text.substr(at + 1, end - at - 1);
+    at = end + 1;
+  } else {
+    while (at < text.size() && text[at] != '/' && text[at] != '.' && text[at] != '[') segment += text[at++];
+  }
+  if (segment.empty()) {
+    error = "an object path needs a name after each '/' (quote names with spaces or dots: /\"Main Camera\")";
+    return false;
+  }
+  return true;
+}
+
+bool ReadSteps(std::string_view text, size_t& at, std::vector<RefStep>& steps, std::string& error) {
+  while (at < text.size()) {
+    if (text[at] == '.') {
+      ++at;
+      std::string_view member = ReadIdentifier(text, at);
+      if (!IsIdentifier(member)) {
+        error = "'.' must be followed by a field or property name";
+        return false;
+      }
+      steps.push_back({std::string(member), -1});
+    } else if (text[at] == '[') {
+      size_t close = text.find(']', at);
+      std::string_view digits = close == std::string_view::npos ? "" : text.substr(at + 1, close - at - 1);
+      if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+          })) {
+        error = "a list index is a whole number 0 or above in brackets, like [3]";
+        return false;
+      }
+      steps.push_back({"", std::stoi(std::string(digits))});
+      at = close + 1;
+    } else {
+      error = "unexpected '" + std::string(1, text[at]) + "' (steps are .name or [index])";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The end of count(...): the ')' that closes the first '(' outside quotes.
+size_t ClosingParen(std::string_view text, size_t open) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& error) {
+  if (text.starts_with('@')) {
+    at = 1;
+    std::string_view typeName = ReadIdentifier(text, at);
+    out.root = RefPath::Root::Type;
+    out.type = TypeInfo::Find(typeName);
+    if (typeName.empty()) {
+      error = "'@' must be followed by a component type name, like @Label";
+      return false;
+    }
+    if (!out.type) {
+      error =
+          "no component type named " + std::string(typeName) + " ('list types' in the console shows them)";
+      return false;
+    }
+    return true;
+  }
+  if (text.starts_with('/')) {
+    out.root = RefPath::Root::Path;
+    while (at < text.size() && text[at] == '/') {
+      ++at;
+      std::string segment;
+      if (!ReadPathSegment(text, at, segment, error)) return false;
+      out.name += "/" + segment;
+    }
+    return true;
+  }
+  if (text.starts_with("pref:")) {
+    out.root = RefPath::Root::Pref;
+    std::string_view key = text.substr(5);
+    if (key.size() >= 2 && key.front() == '"' && key.back() == '"') key = key.substr(1, key.size() - 2);
+    if (key.empty()) {
+      error = "pref: must be followed by a key, like pref:haveCoins";
+      return false;
+    }
+    out.name = key;
+    at = text.size();
+    return true;
+  }
+  for (auto [prefix, root, names] :
+       {std::tuple{std::string_view("time."), RefPath::Root::Time, &RefPath::TimeProperties()},
+        std::tuple{std::string_view("scene."), RefPath::Root::Scene, &RefPath::SceneProperties()}}) {
+    if (!text.starts_with(prefix)) continue;
+    out.root = root;
+    out.name = text.substr(prefix.size());
+    at = text.size();
+    if (std::find(names->begin(), names->end(), out.name) == names->end()) {
+      error = std::string(prefix) + " is followed by one of " + Joined(*names);
+      return false;
+    }
+    return true;
+  }
+  if (text.starts_with("count(")) {
+    size_t close = ClosingParen(text, 5);
+    if (close == std::string_view::npos) {
+      error = "count( has no closing )";
+      return false;
+    }
+    std::string_view inside = text.substr(6, close - 6);
+    while (!inside.empty() && inside.front() == ' ') inside.remove_prefix(1);
+    while (!inside.empty() && inside.back() == ' ') inside.remove_suffix(1);
+    auto inner = std::make_shared<RefPath>();
+    if (!RefPath::Parse(inside, *inner, error)) return false;
+    out.root = RefPath::Root::Count;
+    out.inner = std::move(inner);
+    at = close + 1;
+    if (at != text.size()) {
+      error = "nothing may follow count(...)";
+      return false;
+    }
+    return true;
+  }
+  error = "a reference starts with @Type, /Path, pref:, time., scene. or count(";
+  return false;
+}
+
+}  // namespace
+
+bool RefPath::LooksLikeRef(std::string_view text) {
+  return text.starts_with('@') || text.starts_with('/') || text.starts_with("pref:") ||
+         text.starts_with("time.") || text.starts_with("scene.") || text.starts_with("count(");
+}
+
+bool RefPath::Parse(std::string_view text, RefPath& out, std::string& error) {
+  out = RefPath{};
+  out.text = text;
+  size_t at = 0;
+  if (!ParseRoot(text, out, at, error)) return false;
+  if (at < text.size() && out.root != Root::Type && out.root != Root::Path) {
+    error = "nothing may follow " + std::string(text.substr(0, at));
+    return false;
+  }
+  return ReadSteps(text, at, out.steps, error);
+}
+
+const std::vector<std::string_view>& RefPath::TimeProperties() {
+  static const std::vector<std::string_view> names{
+      "timeScale", "time", "deltaTime", "unscaledDeltaTime", "realtimeSinceStartup", "frameCount", "now"};
+  return names;
+}
+
+const std::vector<std::string_view>& RefPath::SceneProperties() {
+  static const std::vector<std::string_view> names{"active", "index"};
+  return names;
+}
+
+}  // namespace tps
