@@ -1,5 +1,6 @@
 #include "EngineProbes.h"
 
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
@@ -20,6 +21,7 @@ TPS_REFLECT(HookRecorder, Behaviour) {
   type.Field("updates", &HookRecorder::updates);
   type.Operation("ClearJournal", &HookRecorder::ClearJournal);
   type.Operation("GetJournal", &HookRecorder::GetJournal);
+  type.Property("journal", &HookRecorder::journal, &HookRecorder::SetJournal);
 }
 
 Routine TimeProbe::CountScaled() {
@@ -69,6 +71,20 @@ TPS_REFLECT(RefHolder, Behaviour) {
   type.Field("targets", &RefHolder::targets);
   type.Field("numbers", &RefHolder::numbers);
   type.Field("text", &RefHolder::text);
+}
+
+void PersistOnCreate::Awake() { DontDestroyOnLoad(&gameObject()); }
+
+TPS_REFLECT(PersistOnCreate, Behaviour) {}
+
+void Spawner::Spawn() {
+  if (templateObject) lastCopy = Instantiate(*templateObject);
+}
+
+TPS_REFLECT(Spawner, Behaviour) {
+  type.Field("templateObject", &Spawner::templateObject);
+  type.Field("lastCopy", &Spawner::lastCopy);
+  type.Operation("Spawn", &Spawner::Spawn);
 }
 
 }  // namespace tps

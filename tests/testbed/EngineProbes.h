@@ -20,6 +20,9 @@ class HookRecorder : public Behaviour {
   static std::string JournalText();
   void ClearJournal() { Journal().clear(); }
   std::string GetJournal() { return JournalText(); }
+  // The journal as a field for scripts; writing it clears it.
+  std::string journal() const { return JournalText(); }
+  void SetJournal(std::string) { Journal().clear(); }
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
@@ -65,6 +68,22 @@ class RefHolder : public Behaviour {
   std::vector<GameObjectRef> targets;
   std::vector<int> numbers;
   std::string text;
+};
+
+/// Makes its object persistent when created.
+class PersistOnCreate : public Behaviour {
+  TPS_TYPE(PersistOnCreate)
+ public:
+  void Awake() override;
+};
+
+/// Copies a template object on request.
+class Spawner : public Behaviour {
+  TPS_TYPE(Spawner)
+ public:
+  GameObjectRef templateObject;
+  GameObjectRef lastCopy;
+  void Spawn();
 };
 
 }  // namespace tps

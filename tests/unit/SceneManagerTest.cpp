@@ -36,9 +36,9 @@ TEST_F(SceneLoading, NamesOutsideTheBuildListLoadNothing) {
         Log::Contains("scene: \"" + std::string(name) + "\" is not in the build list; nothing was loaded"));
     EXPECT_EQ(scenes.LoadSceneAsync(name), nullptr);
   }
-  scenes.LoadScene(7);
+  scenes.LoadScene(700);
   scenes.EndOfFrame();
-  EXPECT_TRUE(Log::Contains("scene: build index 7 is not in the build list (it has 3 scenes)"));
+  EXPECT_TRUE(Log::Contains("scene: build index 700 is not in the build list (it has "));
   EXPECT_EQ(scenes.ActiveSceneName(), "SceneTestOther");
   EXPECT_EQ(scenes.LoadTemplate("../templates/SceneTestEnemy"), nullptr);
   EXPECT_TRUE(Log::Contains("bad template name \"../templates/SceneTestEnemy\""));

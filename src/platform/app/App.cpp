@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/app/DataFolder.h"
+#include "platform/app/Facility.h"
 #include "platform/app/ScenarioHost.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/device/Device.h"
@@ -40,6 +41,8 @@ bool App::Boot() {
                                                             : std::filesystem::path(options_.assetsDir);
   scenes_ = std::make_unique<SceneManager>(*world_, assets);
   if (!scenes_->ReadBuildList()) return false;
+  for (const Facility& facility : Facilities())
+    if (facility.start) facility.start(*this);
   return true;
 }
 
@@ -58,6 +61,9 @@ void App::FreshData() {
 void App::Shutdown(bool clean) {
   if (!world_) return;
   world_->UnloadAllScenes();
+  const std::vector<Facility>& facilities = Facilities();
+  for (auto it = facilities.rbegin(); it != facilities.rend(); ++it)
+    if (it->stop) it->stop(*this);
   scenes_.reset();
   world_.reset();
   if (clean)
@@ -70,8 +76,8 @@ void App::Shutdown(bool clean) {
 int App::Run() {
   if (options_.headless && !options_.script.empty()) return RunScript();
   if (options_.headless && options_.repl) return RunRepl();
-  if (!options_.headless) {
-    Log::Warning("this build has no window yet; running headless");
+  if (!options_.headless && !IsRealtime()) {
+    Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
   if (options_.demo) return RunDemo();
@@ -85,8 +91,17 @@ int App::RunLoop() {
     Shutdown(false);
     return 1;
   }
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
   for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
-    StepFrame();
+    if (IsRealtime()) {
+      if (!eventPump_()) break;
+      Clock::time_point now = Clock::now();
+      StepFrame(std::chrono::duration<double>(now - last).count());
+      last = now;
+    } else {
+      StepFrame();
+    }
     if (Device::QuitRequested()) break;
   }
   Shutdown(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ class App {
   const Options& options() const { return options_; }
   /// An empty store in place of the saved one (the scenario command "data fresh").
   void FreshData();
+  /// The window's event pump: once set (by the window facility), the app runs on the real clock and
+  /// calls it before every frame; it returns false when the player closes the window.
+  void SetEventPump(std::function<bool()> pump) { eventPump_ = std::move(pump); }
+  bool IsRealtime() const { return static_cast<bool>(eventPump_); }
 
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
 
@@ -45,6 +50,7 @@ class App {
   SettingsStore store_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
+  std::function<bool()> eventPump_;
 };
 
 }  // namespace tps
