@@ -32,9 +32,7 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
   if (!routine.Valid()) return {};
   entries_.push_back(Entry{nextId_++, owner, routine.Release()});
   uint64_t id = entries_.back().id;
-  // Resume by id: the body may start further routines and move the vector.
-  size_t index = entries_.size() - 1;
-  bool alive = Resume(entries_[index]);
+  bool alive = Resume(entries_.size() - 1);
   if (!alive) {
     Sweep();
     return {};
@@ -42,9 +40,8 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
   return RoutineHandle{id};
 }
 
-bool RoutineScheduler::Resume(Entry& entry) {
-  uint64_t id = entry.id;
-  Routine::Handle root = entry.root;
+bool RoutineScheduler::Resume(size_t index) {
+  Routine::Handle root = entries_[index].root;
   Routine::Handle leaf = Leaf(root);
   leaf.promise().wait = {};
   ++running_;
@@ -55,8 +52,8 @@ bool RoutineScheduler::Resume(Entry& entry) {
     root.promise().error = std::current_exception();
   }
   --running_;
-  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-  if (it == entries_.end()) return false;
+  // Entries are only appended while a routine runs (sweeping waits), so the index still holds.
+  Entry* it = &entries_[index];
   if (root.done()) {
     if (std::exception_ptr error = root.promise().error) {
       std::string what = "unknown error";
@@ -102,7 +99,7 @@ void RoutineScheduler::Tick(const Clock& clock) {
       e.stopped = true;
       continue;
     }
-    if (WaitIsOver(Leaf(e.root).promise().wait, clock)) Resume(entries_[i]);
+    if (WaitIsOver(Leaf(e.root).promise().wait, clock)) Resume(i);
   }
   Sweep();
 }

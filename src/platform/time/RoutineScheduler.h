@@ -34,7 +34,7 @@ class RoutineScheduler {
     Routine::Handle root;
     bool stopped = false;
   };
-  bool Resume(Entry& entry);
+  bool Resume(size_t index);
   void Sweep();
 
   ErrorReporter report_;
