@@ -210,6 +210,15 @@ ScenarioRunner::Outcome ScenarioRunner::Expect(const ScenarioCommand& c) {
     out_ << where_ << ": expected " << shown << ", got nothing (" << error << ")\n";
     return Outcome::Done;
   }
+  // A saved key never written reads as the default of the type it is read with: 0, 0.0 or "".
+  auto readAsNeverWritten = [](const ScenarioOperand& operand, Value& v, const Value& other) {
+    if (!v.IsNone() || !operand.ref || !operand.text.starts_with("pref:")) return;
+    if (other.Is<int>()) v = 0;
+    if (other.Is<float>()) v = 0.f;
+    if (other.Is<std::string>()) v = std::string();
+  };
+  readAsNeverWritten(left, a, b);
+  readAsNeverWritten(right, b, a);
   bool holds = false;
   if (!ValueCompare::Holds(a, c.op, b, holds, error)) return ReportError(error);
   // Show the value that was read: the left side's, or the right side's when only it is a reference.

@@ -1,0 +1,35 @@
+# ---- Audio -----------------------------------------------------------------------------------------------
+# OpenAL Soft plays, libsndfile reads the clips, and tools/soundgen makes every clip at build time
+# into the build tree, remaking only those whose recipe in tools/soundgen/clips.json changed.
+find_package(PkgConfig REQUIRED)
+if(NOT TARGET PkgConfig::OpenAL)
+  pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+endif()
+if(NOT TARGET PkgConfig::SndFile)
+  pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+endif()
+target_link_libraries(tps_platform PUBLIC PkgConfig::OpenAL PkgConfig::SndFile)
+set(TPS_GENERATED_AUDIO_DIR ${CMAKE_BINARY_DIR}/generated/audio)
+target_compile_definitions(tps_platform PRIVATE TPS_GENERATED_AUDIO_DIR="${TPS_GENERATED_AUDIO_DIR}")
+
+file(GLOB soundgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
+add_executable(soundgen ${soundgen_sources})
+target_link_libraries(soundgen PRIVATE PkgConfig::SndFile nlohmann_json::nlohmann_json Threads::Threads)
+add_custom_command(
+  OUTPUT ${TPS_GENERATED_AUDIO_DIR}/clips.stamp
+  COMMAND soundgen --manifest ${CMAKE_SOURCE_DIR}/tools/soundgen/clips.json --out ${TPS_GENERATED_AUDIO_DIR}
+  DEPENDS soundgen ${CMAKE_SOURCE_DIR}/tools/soundgen/clips.json
+  COMMENT "Generating the game's sounds"
+  VERBATIM)
+add_custom_target(sounds ALL DEPENDS ${TPS_GENERATED_AUDIO_DIR}/clips.stamp)
+
+# The programs that play the sounds are declared after this file; they wait for the sounds once all are.
+function(tps_players_need_sounds)
+  foreach(player tps tps_testbed_app unit_tests)
+    if(TARGET ${player})
+      add_dependencies(${player} sounds)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL tps_players_need_sounds)
+# ---- end of audio ------------------------------------------------------------------------------------
