@@ -122,14 +122,17 @@ int App::RunRepl() {
   return code;
 }
 
+// The headless demo is a scenario in the assets, run with every step printed.
 int App::RunDemo() {
-  if (options_.frames == 0) options_.frames = 600;
-  Log::Info("demo: headless, " + std::to_string(options_.frames) + " frames of 1/60 s on a stepped clock");
-  for (size_t i = 0; i < scenes_->BuildList().size(); ++i)
-    Log::Info("demo: build index " + std::to_string(i) + " is \"" + scenes_->BuildList()[i] + "\"");
-  int code = RunLoop();
-  Log::Info("demo: ran " + std::to_string(Time::frameCount()) + " frames, " +
-            std::to_string(Time::time()).substr(0, 5) + " s of game time");
+  std::filesystem::path assets = options_.assetsDir.empty() ? std::filesystem::path(TPS_ASSETS_DIR)
+                                                            : std::filesystem::path(options_.assetsDir);
+  std::filesystem::path script = assets / "demo" / "headless.scn";
+  Log::Info("demo: headless, on a stepped clock of 1/60 s frames; running " + script.string());
+  ScenarioRunner runner(ScenarioHost::ForApp(*this), std::cout);
+  runner.SetVerbose(true);
+  int code = runner.RunFile(script);
+  Log::Info("demo: ran " + std::to_string(Time::frameCount()) + " frames");
+  Shutdown(code != ScenarioRunner::kMalformed);
   return code;
 }
 

@@ -94,9 +94,11 @@ int ScenarioRunner::RunScript(std::string_view text, std::string_view name) {
   std::vector<ScenarioCommand> commands;
   bool malformed = false;
   int number = 0;
+  std::vector<std::string_view> lines{std::string_view{}};
   for (size_t start = 0; start <= text.size();) {
     size_t end = std::min(text.find('\n', start), text.size());
     ++number;
+    lines.push_back(text.substr(start, end - start));
     std::optional<ScenarioCommand> command;
     std::string error;
     if (!ScenarioParser::ParseLine(text.substr(start, end - start), number, command, error)) {
@@ -110,6 +112,7 @@ int ScenarioRunner::RunScript(std::string_view text, std::string_view name) {
   // A script with a malformed line runs nothing: the errors are all listed first.
   for (size_t i = 0; i < commands.size() && !malformed; ++i) {
     where_ = std::string(name) + ":" + std::to_string(commands[i].line);
+    if (verbose_) out_ << "> " << lines[commands[i].line] << "\n" << std::flush;
     Outcome outcome = Execute(commands[i]);
     if (outcome == Outcome::Error) malformed = true;
     if (outcome != Outcome::Done) break;
