@@ -53,6 +53,11 @@ void App::StepFrame(double realSeconds) {
   Device::AdvanceFixedClock(realSeconds);
 }
 
+void App::OnAppPaused(bool paused) {
+  world_->NotifyAppPaused(paused);
+  if (paused) store_.OnAppPaused();
+}
+
 void App::FreshData() {
   store_.DeleteAll();
   store_.Save();

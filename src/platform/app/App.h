@@ -31,6 +31,9 @@ class App {
   SettingsStore& store() { return store_; }
   SceneManager& scenes() { return *scenes_; }
   const Options& options() const { return options_; }
+  /// The app goes to the background (true) or comes back (false): behaviours hear of it, and going to
+  /// the background writes the saved settings, since a phone may end the app there.
+  void OnAppPaused(bool paused);
   /// An empty store in place of the saved one (the scenario command "data fresh").
   void FreshData();
   /// The window's event pump: once set (by the window facility), the app runs on the real clock and
