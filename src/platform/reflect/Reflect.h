@@ -288,29 +288,11 @@ class TypeBuilder {
   /// A field read and written through accessors, for values whose change must be noticed.
   template <class M>
   TypeBuilder& Property(const char* name, M (T::*getter)() const, void (T::*setter)(M)) {
-    info_.fields.push_back(
-        FieldInfo{name, ValueTraits<M>::Type(),
-                  [getter](const Component& c) { return ValueTraits<M>::ToValue((static_cast<const T&>(c).*getter)()); },
-                  [setter](Component& c, const Value& v, std::string& error) {
-                    M value{};
-                    if (!ValueTraits<M>::FromValue(v, value, error)) return false;
-                    (static_cast<T&>(c).*setter)(value);
-                    return true;
-                  }});
-    return *this;
+    return AddProperty<M>(name, getter, setter);
   }
   template <class M>
   TypeBuilder& Property(const char* name, const M& (T::*getter)() const, void (T::*setter)(const M&)) {
-    info_.fields.push_back(
-        FieldInfo{name, ValueTraits<M>::Type(),
-                  [getter](const Component& c) { return ValueTraits<M>::ToValue((static_cast<const T&>(c).*getter)()); },
-                  [setter](Component& c, const Value& v, std::string& error) {
-                    M value{};
-                    if (!ValueTraits<M>::FromValue(v, value, error)) return false;
-                    (static_cast<T&>(c).*setter)(value);
-                    return true;
-                  }});
-    return *this;
+    return AddProperty<M>(name, getter, setter);
   }
 
   /// A public operation, callable by name with its arguments.
@@ -343,6 +325,20 @@ class TypeBuilder {
   }
 
  private:
+  template <class M, class Getter, class Setter>
+  TypeBuilder& AddProperty(const char* name, Getter getter, Setter setter) {
+    info_.fields.push_back(
+        FieldInfo{name, ValueTraits<M>::Type(),
+                  [getter](const Component& c) { return ValueTraits<M>::ToValue((static_cast<const T&>(c).*getter)()); },
+                  [setter](Component& c, const Value& v, std::string& error) {
+                    M value{};
+                    if (!ValueTraits<M>::FromValue(v, value, error)) return false;
+                    (static_cast<T&>(c).*setter)(value);
+                    return true;
+                  }});
+    return *this;
+  }
+
   TypeInfo& info_;
 };
 
