@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Behaviour.h"
+#include "platform/navigation/NavMeshSettings.h"
+
+namespace tps {
+
+class NavCrowd;
+class NavMeshData;
+
+/// The navigation mesh of its scene: built from the scene's static geometry (NavGeometrySource) with
+/// these settings when the scene starts, or loaded from the cache when that geometry was built before.
+/// Agents on it walk in its crowd.
+class NavMeshSurface : public Behaviour {
+  TPS_TYPE(NavMeshSurface)
+ public:
+  float agentRadius = 0.5f;
+  float agentHeight = 2.f;
+  float maxClimb = 0.4f;
+  float maxSlope = 45.f;
+  float cellSize = 0.2f;
+
+  NavMeshSurface();
+  ~NavMeshSurface() override;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Builds or loads the mesh unless that was tried already; true when there is one.
+  bool EnsureBuilt();
+  /// Collects the geometry again and builds (or loads) its mesh; agents on the old one move over.
+  void BuildNavMesh();
+  /// Drops the mesh; its agents leave it until there is one again.
+  void RemoveData();
+
+  NavMeshSettings settings() const;
+  bool isBuilt() const { return data_ != nullptr; }
+  /// The mesh came from the cache rather than a build.
+  bool builtFromCache() const { return fromCache_; }
+  /// Recast builds this surface has run (cache loads do not count).
+  int buildCount() const { return builds_; }
+  int polygonCount() const;
+  /// The hash of the geometry and settings the mesh was made for.
+  uint64_t key() const { return key_; }
+  NavMeshData* data() { return data_.get(); }
+  NavCrowd* crowd() { return crowd_.get(); }
+
+  // Build results are read-only through reflection: writes are ignored.
+  void IgnoreWrite(bool) {}
+  void IgnoreWrite(int) {}
+
+ private:
+  void Build();
+
+  std::unique_ptr<NavMeshData> data_;
+  std::unique_ptr<NavCrowd> crowd_;
+  bool tried_ = false;
+  bool fromCache_ = false;
+  int builds_ = 0;
+  uint64_t key_ = 0;
+};
+
+}  // namespace tps
