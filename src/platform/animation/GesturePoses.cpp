@@ -1,0 +1,63 @@
+// Talking, waving, a fixed offset of one part, and no pose at all.
+#include "platform/animation/PoseKinds.h"
+#include "platform/animation/PoseMath.h"
+
+namespace tps {
+namespace {
+
+using namespace posemath;
+using C = PoseChannel;
+
+enum Talk { kNod, kTalkCycles, kGesture, kTalkBreath };
+
+// Nods on the words, a slow turn and tilt of the head, the right hand gesturing.
+void TalkPose(const PoseInput& in, Pose& out) {
+  const float* p = in.params;
+  float x = in.phase;
+  float nod = 0.5f * p[kNod] * (Wave(x, p[kTalkCycles]) + 0.6f * Wave(x, 2 * p[kTalkCycles], 0.1f));
+  Rotate(out, C::Head, nod, 6 * Wave(x, 1), 3 * Wave(x, 2, 0.25f));
+  Rotate(out, C::Spine, 0.4f * p[kTalkBreath] * Wave(x, 1), 0, 0);
+  Rotate(out, C::ArmR, -20 * p[kGesture], 0, 8);
+  Rotate(out, C::ForearmR, -(50 + 25 * Wave(x, 1)) * p[kGesture], 0, 0);
+  Rotate(out, C::ArmL, 0, 0, -5);
+}
+
+enum WaveHand { kWaveRaise, kSwing, kWaveCycles };
+
+void WavePose(const PoseInput& in, Pose& out) {
+  const float* p = in.params;
+  Rotate(out, C::ArmR, -15, 0, p[kWaveRaise]);
+  Rotate(out, C::ForearmR, 0, 0, p[kSwing] * Wave(in.phase, p[kWaveCycles]));
+  Rotate(out, C::ArmL, 0, 0, -5);
+  Rotate(out, C::Spine, 0, 8, -3);
+  Rotate(out, C::Head, 0, 10, -5);
+}
+
+enum Offset { kX, kY, kZ, kRx, kRy, kRz, kSx, kSy, kSz };
+
+// One part held away from rest: camera rigs, doors, a counter that swells. States of this pose blend into
+// each other over their transitions.
+void OffsetPose(const PoseInput& in, Pose& out) {
+  const float* p = in.params;
+  BonePose& bone = out.Set(in.target);
+  bone.position = glm::vec3(p[kX], p[kY], p[kZ]);
+  bone.rotation = Euler(p[kRx], p[kRy], p[kRz]);
+  bone.scale = glm::vec3(p[kSx], p[kSy], p[kSz]);
+}
+
+// Clips that only carry events.
+void NoPose(const PoseInput&, Pose&) {}
+
+}  // namespace
+
+void AddGesturePoses(std::vector<PoseKind>& kinds) {
+  kinds.push_back({"talk", &TalkPose, {{"nod", 8}, {"cycles", 3}, {"gesture", 1}, {"breath", 2}}});
+  kinds.push_back({"wave", &WavePose, {{"raise", 150}, {"swing", 25}, {"cycles", 3}}});
+  kinds.push_back(
+      {"offset",
+       &OffsetPose,
+       {{"x", 0}, {"y", 0}, {"z", 0}, {"rx", 0}, {"ry", 0}, {"rz", 0}, {"sx", 1}, {"sy", 1}, {"sz", 1}}});
+  kinds.push_back({"none", &NoPose, {}});
+}
+
+}  // namespace tps
