@@ -1,0 +1,31 @@
+#pragma once
+// The live joints and their Bullet constraints, formed once both of a joint's bodies are in the world
+// and dropped when either leaves. Internal.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsRecords.h"
+
+namespace tps {
+
+class Joint;
+
+class JointSet {
+ public:
+  void Add(Joint& joint);
+  void Remove(Joint& joint, btDiscreteDynamicsWorld& dynamics);
+  /// Drops the constraints that hold `body`, which is leaving; they form again when it is back.
+  void ForgetBody(const BodyRecord* body, btDiscreteDynamicsWorld& dynamics);
+  /// Forms, re-forms or drops each joint's constraint as its bodies and settings now are.
+  void Sync(btDiscreteDynamicsWorld& dynamics);
+  void Clear(btDiscreteDynamicsWorld& dynamics);
+
+ private:
+  static void Drop(JointRecord& joint, btDiscreteDynamicsWorld& dynamics);
+
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+};
+
+}  // namespace tps
