@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/GlMesh.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneBatches.h"
+#include "platform/render/ShadowMap.h"
+
+namespace tps {
+
+class Camera;
+
+/// What the last frame drew.
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int shadowInstances = 0;
+  int particles = 0;
+};
+
+/// Draws the live render components from the main camera with forward shading: the sun's shadow map,
+/// the lit, instanced meshes, the sky, particles and the screen filters. Every GL object it holds is made
+/// in Create and can be dropped in Release, so a lost context is survived by Release(false) + Create.
+class Renderer {
+ public:
+  Renderer() = default;
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Needs a current GL context. False with the reason when a shader does not build.
+  bool Create(std::string& error);
+  /// Drops every GL object; deletes them only when `contextAlive`.
+  void Release(bool contextAlive);
+  bool IsReady() const { return ready_; }
+  /// Draws a frame into the current framebuffer of `pixelSize` pixels.
+  void Render(glm::ivec2 pixelSize);
+  void RenderScene(glm::ivec2 pixelSize);
+  const RenderStats& Stats() const { return stats_; }
+  /// Draws the scene at this fraction of the window's pixels (0.25..1) and stretches it to fit; the UI
+  /// stays sharp. 1 draws straight into the window.
+  void SetRenderScale(float scale);
+  float RenderScale() const { return renderScale_; }
+
+  static constexpr int kShadowMapSize = 1024;
+
+ private:
+  const GlMesh& MeshFor(const MeshKey& key);
+  void DrawBatches(const std::vector<Batch>& batches);
+  void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
+  void DrawFilters();
+  void SetLitUniforms(const GlProgram& program, const Camera& camera, const glm::mat4& viewProj);
+
+  bool ready_ = false;
+  GlProgram lit_, litShadowed_, shadow_, sky_, particle_, filter_;
+  std::vector<std::pair<MeshKey, GlMesh>> meshes_;
+  GLuint instanceBuffer_ = 0, particleBuffer_ = 0, particleVao_ = 0, emptyVao_ = 0;
+  ShadowMap shadowMap_;
+  RenderTarget target_;
+  float renderScale_ = 1.f;
+  SceneBatches batches_;
+  RenderStats stats_;
+  std::vector<float> particleData_;
+};
+
+}  // namespace tps

@@ -1,0 +1,67 @@
+#include "platform/window/ImGuiLayer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+namespace tps {
+
+bool ImGuiLayer::Start(SDL_Window* window, void* glContext, const char* glslVersion) {
+  Stop();
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini beside the game
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+    ImGui::DestroyContext();
+    return false;
+  }
+  glslVersion_ = glslVersion;
+  started_ = true;
+  CreateGpu();
+  return gpuReady_;
+}
+
+void ImGuiLayer::Stop() {
+  if (!started_) return;
+  ReleaseGpu();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  started_ = false;
+}
+
+void ImGuiLayer::ReleaseGpu() {
+  if (!gpuReady_) return;
+  ImGui_ImplOpenGL3_Shutdown();
+  gpuReady_ = false;
+}
+
+void ImGuiLayer::CreateGpu() {
+  if (!started_ || gpuReady_) return;
+  gpuReady_ = ImGui_ImplOpenGL3_Init(glslVersion_);
+}
+
+void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
+  if (started_) ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void ImGuiLayer::BeginFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+void ImGuiLayer::EndFrame() {
+  ImGui::Render();
+  if (gpuReady_) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool ImGuiLayer::WantsText() const {
+  return started_ && ImGui::GetIO().WantTextInput;
+}
+
+}  // namespace tps

@@ -1,0 +1,33 @@
+#pragma once
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tps {
+
+/// Dear ImGui on the window: its context, the SDL2 platform backend (events, mouse, keyboard) and the
+/// OpenGL3 renderer backend. The UI draws between BeginFrame and EndFrame.
+class ImGuiLayer {
+ public:
+  /// Makes the ImGui context and starts both backends on the current GL context.
+  bool Start(SDL_Window* window, void* glContext, const char* glslVersion);
+  void Stop();
+  bool IsStarted() const { return started_; }
+  /// Drops the GPU side (font texture, shader, buffers) and makes it again on the current context.
+  void ReleaseGpu();
+  void CreateGpu();
+
+  void ProcessEvent(const SDL_Event& event);
+  void BeginFrame();
+  /// Renders what was drawn since BeginFrame into the current framebuffer.
+  void EndFrame();
+  /// True while a text field has the keyboard (the game should not read keys then).
+  bool WantsText() const;
+
+ private:
+  bool started_ = false;
+  bool gpuReady_ = false;
+  const char* glslVersion_ = nullptr;
+};
+
+}  // namespace tps

@@ -1,0 +1,352 @@
+#include "platform/window/Window.h"
+
+#include <cstdlib>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlInputBridge.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/FrameStats.h"
+#include "platform/window/ImGuiLayer.h"
+#include "platform/window/Screen.h"
+#include "platform/window/ScreenshotWriter.h"
+
+namespace tps {
+namespace {
+
+#if defined(__ANDROID__) || defined(TPS_GLES)
+constexpr bool kGles = true;
+#else
+constexpr bool kGles = false;
+#endif
+
+struct WindowState {
+  App* app = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  Renderer renderer;
+  ImGuiLayer imgui;
+  FrameStats stats;
+  SdlInputBridge input;
+  bool quit = false;
+  bool paused = false;
+  int framesDrawn = 0;
+  int loseContextAt = -1;  // a test hook: the frame at which the context is thrown away
+  std::string screenshot;
+  int screenshotFrame = 0;
+  bool vsync = true;
+};
+
+WindowState* state = nullptr;
+
+// Drawers and listeners may be added before the window opens (or when it never does).
+struct Hooks {
+  std::vector<std::pair<std::string, std::function<void()>>> drawers;
+  std::vector<std::pair<std::string, std::function<void(bool)>>> listeners;
+  bool statsVisible = false;
+};
+
+Hooks& hooks() {
+  static Hooks h;
+  return h;
+}
+
+const char* GlslVersion() {
+  return GlProgram::UsesEs() ? "#version 300 es" : "#version 330 core";
+}
+
+void UpdateScreen() {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(state->window, &w, &h);
+  SDL_GL_GetDrawableSize(state->window, &pw, &ph);
+  Screen::SetSize({static_cast<float>(w), static_cast<float>(h)}, {pw, ph});
+  Screen::SetFullscreen((SDL_GetWindowFlags(state->window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+bool MakeContext(std::string& error) {
+  state->context = SDL_GL_CreateContext(state->window);
+  if (!state->context) {
+    error = std::string("no OpenGL ") + (kGles ? "ES 3.0" : "3.3") + " context (" + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_GL_MakeCurrent(state->window, state->context);
+  // Late swaps tear rather than wait a whole frame, where the driver allows it.
+  if (state->vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!state->vsync) SDL_GL_SetSwapInterval(0);
+  return true;
+}
+
+void NotifyListeners(bool ready) {
+  auto listeners = hooks().listeners;
+  for (auto& [name, listener] : listeners) listener(ready);
+}
+
+void SetPaused(bool paused) {
+  if (state->paused == paused) return;
+  state->paused = paused;
+  state->app->world().NotifyAppPaused(paused);
+  if (paused) state->app->store().OnAppPaused();
+#if defined(__ANDROID__)
+  // A phone may have dropped the context while the game was away.
+  if (!paused) Window::RecreateContext();
+#endif
+}
+
+void HandleEvent(const SDL_Event& e) {
+  state->imgui.ProcessEvent(e);
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      state->quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        UpdateScreen();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) Window::ToggleFullscreen();
+      if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
+        hooks().statsVisible = !hooks().statsVisible;
+      break;
+    default:
+      break;
+  }
+  const bool isKey = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+  // Keys typed into a UI text field are not also game controls; releases always go through.
+  if (!(e.type == SDL_KEYDOWN && state->imgui.WantsText()) || !isKey) state->input.Handle(e, Screen::Size());
+}
+
+}  // namespace
+
+bool Window::Open(App& app, std::string& error) {
+  Close();
+  const Options& options = app.options();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL could not open a display (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Warning(std::string("window: no game controller support (") + SDL_GetError() + ")");
+  state = new WindowState;
+  state->app = &app;
+  state->vsync = options.bench.empty() && options.screenshot.empty();
+  if (kGles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Shaders can be held to GLSL ES 3.00 on a desktop too, to check they will build on phones.
+  const char* es = std::getenv("TPS_RENDER_GLSL_ES");
+  GlProgram::SetUseEs(kGles || (es && *es && std::string(es) != "0"));
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  state->window = SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight, flags);
+  if (!state->window) {
+    error = std::string("SDL could not make a window (") + SDL_GetError() + ")";
+    Close();
+    return false;
+  }
+  if (!MakeContext(error)) {
+    Close();
+    return false;
+  }
+  std::string renderError;
+  if (!state->renderer.Create(renderError)) {
+    error = "the renderer could not start: " + renderError;
+    Close();
+    return false;
+  }
+  if (!state->imgui.Start(state->window, state->context, GlslVersion())) {
+    error = "Dear ImGui could not start on this context";
+    Close();
+    return false;
+  }
+  UpdateScreen();
+  if (!options.screenshot.empty()) {
+    state->screenshot = options.screenshot;
+    state->screenshotFrame = options.frames > 0 ? options.frames : 1;
+  }
+  if (const char* at = std::getenv("TPS_RENDER_LOSE_CONTEXT_AT_FRAME")) state->loseContextAt = std::atoi(at);
+  if (const char* scale = std::getenv("TPS_RENDER_SCALE"))
+    state->renderer.SetRenderScale(static_cast<float>(std::atof(scale)));
+  NotifyListeners(true);
+  Log::Info(std::string("window: ") + std::to_string(Screen::PixelSize().x) + "x" +
+            std::to_string(Screen::PixelSize().y) + " pixels, " +
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void Window::Close() {
+  if (!state) return;
+  state->input.CloseAll();
+  if (state->context) {
+    NotifyListeners(false);
+    state->imgui.Stop();
+    state->renderer.Release(true);
+    SDL_GL_DeleteContext(state->context);
+  }
+  if (state->window) SDL_DestroyWindow(state->window);
+  delete state;
+  state = nullptr;
+  SDL_Quit();
+}
+
+bool Window::IsOpen() {
+  return state && state->context;
+}
+
+bool Window::PumpEvents() {
+  if (!IsOpen()) return false;
+  state->stats.FrameStart();
+  if (state->loseContextAt > 0 && state->framesDrawn == state->loseContextAt) {
+    state->loseContextAt = -1;
+    RecreateContext();
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  // In the background a phone gives no time to draw: wait for the way back.
+  while (state->paused && !state->quit && SDL_WaitEvent(&e)) HandleEvent(e);
+  state->input.ApplyCursorLock();
+  return !state->quit;
+}
+
+void Window::DrawFrame() {
+  if (!IsOpen()) return;
+  state->stats.RenderStart();
+  state->renderer.Render(Screen::PixelSize());
+  state->stats.UiStart();
+  state->imgui.BeginFrame();
+  auto drawers = hooks().drawers;  // a drawer may add or remove drawers
+  for (auto& [name, draw] : drawers) {
+    try {
+      draw();
+    } catch (const std::exception& error) {
+      Log::Error("overlay " + name + ": " + error.what());
+    }
+  }
+  if (hooks().statsVisible) {
+    const RenderStats& r = state->renderer.Stats();
+    state->stats.DrawOverlay(r.drawCalls, r.instances, r.particles);
+  }
+  state->imgui.EndFrame();
+  state->stats.PresentStart();
+  ++state->framesDrawn;
+  if (!state->screenshot.empty() && state->framesDrawn == state->screenshotFrame) {
+    std::string error;
+    if (ScreenshotWriter::Write(state->screenshot, Screen::PixelSize(), error))
+      Log::Info("screenshot: wrote " + state->screenshot);
+    else
+      Log::Error("screenshot: " + error);
+    if (state->app->options().frames == 0) Device::Quit();
+  }
+  SDL_GL_SwapWindow(state->window);
+  state->stats.PresentEnd();
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (!IsOpen()) return;
+  SDL_SetWindowFullscreen(state->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreen();
+}
+
+bool Window::IsFullscreen() {
+  return Screen::IsFullscreen();
+}
+
+void Window::SetStatsVisible(bool visible) {
+  hooks().statsVisible = visible;
+}
+
+bool Window::StatsVisible() {
+  return hooks().statsVisible;
+}
+
+void Window::AddOverlayDrawer(const std::string& name, std::function<void()> draw) {
+  for (auto& [existing, fn] : hooks().drawers)
+    if (existing == name) {
+      fn = std::move(draw);
+      return;
+    }
+  hooks().drawers.emplace_back(name, std::move(draw));
+}
+
+void Window::RemoveOverlayDrawer(const std::string& name) {
+  std::erase_if(hooks().drawers, [&](const auto& d) { return d.first == name; });
+}
+
+void Window::AddContextListener(const std::string& name, std::function<void(bool)> listener) {
+  RemoveContextListener(name);
+  hooks().listeners.emplace_back(name, std::move(listener));
+}
+
+void Window::RemoveContextListener(const std::string& name) {
+  std::erase_if(hooks().listeners, [&](const auto& l) { return l.first == name; });
+}
+
+void Window::RecreateContext() {
+  if (!IsOpen()) return;
+  NotifyListeners(false);
+  state->imgui.ReleaseGpu();
+  state->renderer.Release(true);
+  SDL_GL_DeleteContext(state->context);
+  state->context = nullptr;
+  std::string error;
+  if (!MakeContext(error)) {
+    Log::Error("window: the graphics context could not be made again: " + error);
+    state->quit = true;
+    return;
+  }
+  if (!state->renderer.Create(error)) Log::Error("window: the renderer could not start again: " + error);
+  state->imgui.CreateGpu();
+  NotifyListeners(true);
+  Log::Info("window: graphics context made again");
+}
+
+bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!IsOpen()) {
+    error = "no window is open";
+    return false;
+  }
+  return ScreenshotWriter::Write(path, Screen::PixelSize(), error);
+}
+
+SDL_Window* Window::SdlWindow() {
+  return state ? state->window : nullptr;
+}
+
+Renderer* Window::GetRenderer() {
+  return state ? &state->renderer : nullptr;
+}
+
+const FrameStats* Window::Stats() {
+  return state ? &state->stats : nullptr;
+}
+
+}  // namespace tps

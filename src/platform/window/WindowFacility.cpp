@@ -1,0 +1,68 @@
+// Opens the window unless the app is headless, and runs the render and particle systems.
+#include <cstdio>
+#include <string>
+
+#include "platform/app/App.h"
+#include "platform/app/Facility.h"
+#include "platform/device/Log.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/time/Time.h"
+#include "platform/window/FrameStats.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
+
+namespace tps {
+namespace {
+
+constexpr const char* kRenderSystem = "render";
+constexpr const char* kParticleSystem = "particles";
+
+void SimulateParticles() {
+  const float dt = Time::deltaTime();
+  auto emitters = RenderRegistry::Emitters();
+  for (ParticleEmitter* e : emitters) e->Simulate(dt);
+}
+
+// `--bench render`: the windowed frame times, printed when the app stops.
+void ReportBench(const FrameStats& stats) {
+  // The first frames build meshes and warm the driver up; they are not the steady state.
+  std::vector<FrameSplit> frames = stats.All();
+  const size_t warmup = std::min<size_t>(frames.size() / 10, 30);
+  frames.erase(frames.begin(), frames.begin() + static_cast<long>(warmup));
+  auto p = [&](double FrameSplit::*part, double f) { return FrameStats::Percentile(frames, part, f); };
+  std::printf(
+      "bench render: %zu frames at %dx%d: median %.2f ms, p99 %.2f ms (median simulation %.2f, render %.2f, "
+      "ui %.2f, present %.2f ms)\n",
+      frames.size(), Screen::PixelSize().x, Screen::PixelSize().y, p(&FrameSplit::total, 0.5),
+      p(&FrameSplit::total, 0.99), p(&FrameSplit::simulation, 0.5), p(&FrameSplit::render, 0.5),
+      p(&FrameSplit::ui, 0.5), p(&FrameSplit::present, 0.5));
+  std::fflush(stdout);
+}
+
+void Start(App& app) {
+  const Options& options = app.options();
+  Screen::SetSize({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)},
+                  {options.windowWidth, options.windowHeight});
+  app.world().AddSystem(World::Phase::AfterUpdate, kParticleSystem, SimulateParticles);
+  if (options.headless) return;
+  std::string error;
+  if (!Window::Open(app, error)) {
+    Log::Warning("window: " + error);
+    return;
+  }
+  app.SetEventPump([] { return Window::PumpEvents(); });
+  app.world().AddSystem(World::Phase::Render, kRenderSystem, [] { Window::DrawFrame(); });
+}
+
+void Stop(App& app) {
+  if (app.options().bench == "render" && Window::Stats()) ReportBench(*Window::Stats());
+  app.world().RemoveSystem(kRenderSystem);
+  app.world().RemoveSystem(kParticleSystem);
+  Window::Close();
+}
+
+const FacilityRegistrar kWindow{Facility{"window", 20, Start, Stop}};
+
+}  // namespace
+}  // namespace tps
