@@ -1,0 +1,30 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/reflect/Reflect.h"
+
+namespace tps {
+
+TPS_REFLECT(Canvas, Behaviour) {
+  type.Field("sortingOrder", &Canvas::sortingOrder);
+  type.Field("scaleMode", &Canvas::scaleMode);
+  type.Field("referenceResolution", &Canvas::referenceResolution);
+  type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  type.Field("scaleFactor", &Canvas::scaleFactor);
+}
+
+float Canvas::ScaleFor(glm::vec2 screen) const {
+  if (scaleMode == ScaleMode::ConstantPixelSize)
+    return std::isfinite(scaleFactor) && scaleFactor > 0 ? scaleFactor : 1.f;
+  if (!(referenceResolution.x > 0 && referenceResolution.y > 0) || !(screen.x > 0 && screen.y > 0))
+    return 1.f;
+  // A log-scale blend, so a screen twice as wide and half as high scales by 1 at match 0.5.
+  float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.f, 1.f) : 0.5f;
+  float logWidth = std::log2(screen.x / referenceResolution.x);
+  float logHeight = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+}  // namespace tps

@@ -1,0 +1,67 @@
+#include "platform/ui/Ui.h"
+
+#include <cassert>
+
+#include "platform/core/World.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/window/Screen.h"
+
+namespace tps {
+namespace {
+
+constexpr const char* kInputSystem = "ui.input";
+constexpr const char* kLayoutSystem = "ui.layout";
+
+struct UiState {
+  World* world = nullptr;
+  bool headless = true;
+  bool drawnByWindow = false;
+};
+
+UiState& State() {
+  static UiState state;
+  return state;
+}
+
+}  // namespace
+
+void Ui::Start(bool headless) {
+  Stop();
+  World* world = World::CurrentOrNull();
+  assert(world && "Ui::Start adds its systems to the current world; make the world first");
+  State().world = world;
+  State().headless = headless;
+  world->AddSystem(World::Phase::BeforeFrame, kInputSystem, [] { UiEventSystem::ProcessInput(); });
+  world->AddSystem(World::Phase::AfterUpdate, kLayoutSystem, [] {
+    if (!State().drawnByWindow) UiLayout::Build(ScreenSize());
+  });
+}
+
+void Ui::Stop() {
+  UiState& state = State();
+  if (state.world && World::CurrentOrNull() == state.world) {
+    state.world->RemoveSystem(kInputSystem);
+    state.world->RemoveSystem(kLayoutSystem);
+  }
+  state.world = nullptr;
+  UiEventSystem::Reset();
+}
+
+bool Ui::IsStarted() {
+  return State().world != nullptr;
+}
+
+bool Ui::IsHeadless() {
+  return State().headless;
+}
+
+void Ui::SetDrawnByWindow(bool drawn) {
+  State().drawnByWindow = drawn;
+}
+
+glm::vec2 Ui::ScreenSize() {
+  return Screen::Size();
+}
+
+}  // namespace tps

@@ -1,0 +1,176 @@
+#include "platform/ui/UiAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_freetype.h>
+
+#include "platform/ui/SpriteRegistry.h"
+
+#ifndef TPS_UI_FONT_DIR
+#define TPS_UI_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace tps {
+namespace {
+
+// Point sizes baked, about 1.4 apart: drawing scales a baked size down by at most that.
+constexpr float kSizes[] = {14, 20, 28, 40, 56, 80, 112};
+constexpr int kSizeCount = sizeof(kSizes) / sizeof(kSizes[0]);
+// Sizes from here on carry Latin letters only: they are for titles and numbers.
+constexpr float kLargeSize = 56;
+// A baked size this close above the size asked for is used as it is (whole-pixel glyphs).
+constexpr float kSnap = 1.06f;
+
+// Latin with its supplements, Cyrillic, general punctuation, currency, arrows and stars.
+const ImWchar kFullRanges[] = {0x0020, 0x017F, 0x0400, 0x045F, 0x2010, 0x203A, 0x20AC, 0x20AC,
+                               0x2122, 0x2122, 0x2190, 0x2193, 0x2605, 0x2606, 0};
+const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2026, 0x2026, 0};
+
+struct SpriteSpot {
+  int rect = -1;
+  glm::vec2 uvMin{0.f}, uvMax{0.f};
+};
+
+struct AtlasState {
+  const ImFontAtlas* atlas = nullptr;
+  float pixelScale = 0;
+  std::vector<ImFont*> regular, bold;  // one per size
+  std::map<std::string, SpriteSpot, std::less<>> sprites;
+  std::vector<unsigned char> regularData, boldData;
+};
+
+AtlasState& State() {
+  static AtlasState state;
+  return state;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return !out.empty();
+}
+
+// Copies a sprite into the texture with a one-pixel frame of its own edge pixels, so filtering at its
+// border never reads a neighbour.
+void Blit(unsigned char* texture, int textureWidth, int x0, int y0, const std::vector<unsigned char>& rgba,
+          int w, int h) {
+  for (int y = -1; y <= h; ++y) {
+    int sy = std::clamp(y, 0, h - 1);
+    for (int x = -1; x <= w; ++x) {
+      int sx = std::clamp(x, 0, w - 1);
+      const unsigned char* src = &rgba[(size_t(sy) * w + sx) * 4];
+      unsigned char* dst = &texture[(size_t(y0 + 1 + y) * textureWidth + (x0 + 1 + x)) * 4];
+      std::copy(src, src + 4, dst);
+    }
+  }
+}
+
+}  // namespace
+
+std::string UiAtlas::RegularFontFile() {
+  return std::string(TPS_UI_FONT_DIR) + "/DejaVuSans.ttf";
+}
+
+std::string UiAtlas::BoldFontFile() {
+  return std::string(TPS_UI_FONT_DIR) + "/DejaVuSans-Bold.ttf";
+}
+
+const float* UiAtlas::Sizes(int& count) {
+  count = kSizeCount;
+  return kSizes;
+}
+
+bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pixelScale, std::string& error) {
+  Forget();
+  AtlasState& state = State();
+  pixelScale = std::isfinite(pixelScale) && pixelScale > 0 ? pixelScale : 1.f;
+  if (!ReadFile(RegularFontFile(), state.regularData) || !ReadFile(BoldFontFile(), state.boldData)) {
+    error = RegularFontFile() + " or " + BoldFontFile() + " cannot be read (install fonts-dejavu-core)";
+    return false;
+  }
+  atlas.Clear();
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  for (int bold = 0; bold < 2; ++bold) {
+    std::vector<unsigned char>& data = bold ? state.boldData : state.regularData;
+    for (float size : kSizes) {
+      ImFontConfig config;
+      config.FontDataOwnedByAtlas = false;  // the bytes stay in this file's state
+      config.PixelSnapH = true;
+      std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %.0f", bold ? " Bold" : "", size);
+      ImFont* font = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), size * pixelScale,
+                                                &config, size >= kLargeSize ? kLatinRanges : kFullRanges);
+      (bold ? state.bold : state.regular).push_back(font);
+    }
+  }
+  for (const SpriteInfo& sprite : sprites.All())
+    state.sprites[sprite.name].rect = atlas.AddCustomRectRegular(sprite.width + 2, sprite.height + 2);
+  if (!atlas.Build()) {
+    error = "the font atlas could not be built (too large for one texture?)";
+    Forget();
+    atlas.Clear();
+    return false;
+  }
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+  for (const SpriteInfo& sprite : sprites.All()) {
+    SpriteSpot& spot = state.sprites[sprite.name];
+    const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(spot.rect);
+    std::vector<unsigned char> rgba;
+    std::string pixelError;
+    if (!rect || !rect->IsPacked() || !sprites.LoadPixels(sprite, rgba, pixelError)) {
+      if (!pixelError.empty()) error = pixelError;
+      spot.rect = -1;
+      continue;
+    }
+    Blit(pixels, width, rect->X, rect->Y, rgba, sprite.width, sprite.height);
+    spot.uvMin = {(rect->X + 1.f) / width, (rect->Y + 1.f) / height};
+    spot.uvMax = {(rect->X + 1.f + sprite.width) / width, (rect->Y + 1.f + sprite.height) / height};
+  }
+  std::erase_if(state.sprites, [](const auto& entry) { return entry.second.rect < 0; });
+  atlas.SetTexID(nullptr);  // the renderer makes the texture anew
+  state.atlas = &atlas;
+  state.pixelScale = pixelScale;
+  return true;
+}
+
+bool UiAtlas::IsBuiltFor(const ImFontAtlas& atlas, float pixelScale) {
+  return State().atlas == &atlas && State().pixelScale == pixelScale && atlas.IsBuilt();
+}
+
+void UiAtlas::Forget() {
+  AtlasState& state = State();
+  state.atlas = nullptr;
+  state.pixelScale = 0;
+  state.regular.clear();
+  state.bold.clear();
+  state.sprites.clear();
+}
+
+ImFont* UiAtlas::Font(float points, bool bold) {
+  const std::vector<ImFont*>& fonts = bold ? State().bold : State().regular;
+  if (fonts.empty()) return nullptr;
+  for (int i = 0; i < kSizeCount; ++i)
+    if (kSizes[i] * kSnap >= points) return fonts[i];
+  return fonts.back();
+}
+
+bool UiAtlas::SpriteUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax) {
+  auto it = State().sprites.find(name);
+  if (it == State().sprites.end()) return false;
+  uvMin = it->second.uvMin;
+  uvMax = it->second.uvMax;
+  return true;
+}
+
+}  // namespace tps

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace tps {
+
+class SpriteRegistry;
+
+/// The UI's fonts and pictures inside ImGui's font atlas, so the window's ImGui renderer uploads them
+/// as one texture with its own font and text and pictures draw in one batch. The game's sans-serif
+/// face (DejaVu Sans, regular and bold) is baked with FreeType at several sizes, times the screen's
+/// pixels per point; text is drawn from the nearest baked size at or above the size asked for (snapped
+/// to it when within a few percent), so it stays sharp at any canvas scale.
+class UiAtlas {
+ public:
+  /// Adds the fonts and every sprite of `sprites` to `atlas` and builds it; the renderer must upload the
+  /// font texture afterwards. False with the reason (missing font file...); ImGui's own font is kept.
+  static bool Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pixelScale, std::string& error);
+  /// True when Build last ran on this atlas for this pixel scale.
+  static bool IsBuiltFor(const ImFontAtlas& atlas, float pixelScale);
+  /// Forgets the atlas (its ImGui context is going away).
+  static void Forget();
+
+  /// The baked font for text of `points` size, or null before Build.
+  static ImFont* Font(float points, bool bold);
+  /// Where a sprite lies in the atlas texture; false when it is not in it.
+  static bool SpriteUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax);
+  /// The point sizes baked (times the pixel scale).
+  static const float* Sizes(int& count);
+
+  /// The regular and bold font files.
+  static std::string RegularFontFile();
+  static std::string BoldFontFile();
+};
+
+}  // namespace tps

@@ -1,0 +1,63 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/ui/UiNode.h"
+
+namespace tps {
+
+class GameObject;
+class UiBehaviour;
+
+/// Every canvas of the loaded scenes laid out for one screen size: the visible objects in draw order
+/// (canvases by sorting order, then scene order; inside a canvas, parents before children, siblings
+/// in order). It answers where objects are and what a touch lands on. Building it runs the widgets'
+/// layout hooks (scroll views place their content, sliders their fill). Headless runs build it each
+/// frame and on every pointer event; the window builds it again to draw.
+class UiLayout {
+ public:
+  /// Lays out every canvas of the current world for a screen of `screenSize` points.
+  static UiLayout Build(glm::vec2 screenSize);
+
+  glm::vec2 screenSize() const { return screenSize_; }
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+  /// The enabled widgets on a node's object, in component order.
+  std::span<UiBehaviour* const> Widgets(const UiNode& node) const {
+    return {widgets_.data() + node.firstWidget, node.widgetCount};
+  }
+  /// The node of an object, or null when it is not shown.
+  const UiNode* Find(const GameObject& object) const;
+  /// The top-most object under `point` with a raycast target that takes touches there, or null.
+  const UiNode* HitTest(glm::vec2 point) const;
+
+  struct Overlay {
+    UiBehaviour* owner;
+    size_t node;
+  };
+  /// Open overlays (drop-down lists), in draw order.
+  const std::vector<Overlay>& overlays() const { return overlays_; }
+  /// The top-most overlay that covers `point`, or null.
+  const Overlay* OverlayAt(glm::vec2 point) const;
+
+ private:
+  struct State {
+    const class Canvas* canvas;
+    UiScreenRect clip;
+    float canvasScale;
+    glm::vec2 objectScale;
+    float alpha;
+    bool interactable;
+    bool blocksRaycasts;
+  };
+  void Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
+  UiScreenRect ToScreen(const CanvasRect& area, float canvasScale) const;
+
+  glm::vec2 screenSize_{0.f};
+  std::vector<UiNode> nodes_;
+  std::vector<UiBehaviour*> widgets_;
+  std::vector<Overlay> overlays_;
+};
+
+}  // namespace tps

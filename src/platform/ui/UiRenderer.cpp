@@ -1,0 +1,71 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <map>
+#include <string>
+
+#include <imgui.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/device/Log.h"
+#include "platform/ui/ImGuiPainter.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSelectable.h"
+
+namespace tps {
+
+bool UiRenderer::PrepareAtlas(ImFontAtlas& atlas, float pixelScale) {
+  static bool failed = false;
+  if (failed || UiAtlas::IsBuiltFor(atlas, pixelScale)) return false;
+  std::string error;
+  if (!UiAtlas::Build(atlas, SpriteRegistry::Default(), pixelScale, error)) {
+    failed = true;
+    Log::Error("ui: " + error + "; text uses ImGui's own font and pictures show as plain colour");
+    return true;
+  }
+  if (!error.empty()) Log::Warning("ui: " + error);
+  return true;
+}
+
+void UiRenderer::Draw(ImDrawList* drawList, glm::vec2 screenSize) {
+  if (!drawList) return;
+  UiLayout layout = UiLayout::Build(screenSize);
+  ImGuiPainter painter(*drawList, SpriteRegistry::Default());
+  Paint(painter, layout);
+}
+
+void UiRenderer::Paint(UiPainter& painter, const UiLayout& layout) {
+  // Tints first: a selectable may tint a graphic drawn before it.
+  std::map<const UiGraphic*, Color> tints;
+  for (const UiNode& node : layout.nodes())
+    for (const UiBehaviour* widget : layout.Widgets(node))
+      if (const UiSelectable* selectable = UiCast<UiSelectable>(widget))
+        if (const UiGraphic* graphic = selectable->TargetGraphic())
+          tints[graphic] = selectable->CurrentTint();
+  const Color white{1, 1, 1, 1};
+  auto tintOf = [&](const UiBehaviour* widget) {
+    const UiGraphic* graphic = UiCast<UiGraphic>(widget);
+    auto it = graphic ? tints.find(graphic) : tints.end();
+    return it == tints.end() ? white : it->second;
+  };
+
+  UiScreenRect screen{0, 0, layout.screenSize().x, layout.screenSize().y};
+  UiScreenRect clip = screen;
+  bool clipped = false;
+  for (const UiNode& node : layout.nodes()) {
+    if (node.clip != clip) {
+      if (clipped) painter.PopClip();
+      clipped = node.clip != screen;
+      if (clipped) painter.PushClip(node.clip);
+      clip = node.clip;
+    }
+    if (node.alpha <= 0) continue;
+    for (const UiBehaviour* widget : layout.Widgets(node)) widget->Draw(painter, node, tintOf(widget));
+  }
+  if (clipped) painter.PopClip();
+  for (const UiLayout::Overlay& overlay : layout.overlays())
+    overlay.owner->DrawOverlay(painter, layout.nodes()[overlay.node]);
+}
+
+}  // namespace tps

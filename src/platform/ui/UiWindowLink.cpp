@@ -1,0 +1,76 @@
+#include "platform/ui/UiWindowLink.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <string>
+
+#include "platform/ui/InputField.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
+
+namespace tps {
+namespace {
+
+constexpr const char* kName = "ui";
+
+void AppendUtf8(std::string& out, unsigned c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void PrepareAtlas() {
+  if (ImGui::GetCurrentContext()) UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, Screen::PixelScale());
+}
+
+void DrawOverlay() {
+  // Characters typed since the last frame go to the focused field (ImGui gathers them from SDL).
+  if (UiEventSystem::Focused()) {
+    std::string typed;
+    for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
+      if (c >= 0x20 && c != 0x7F) AppendUtf8(typed, c);
+    if (!typed.empty()) UiEventSystem::TypeText(typed);
+  }
+  UiRenderer::Draw(ImGui::GetBackgroundDrawList(), Screen::Size());
+}
+
+}  // namespace
+
+void UiWindowLink::Attach() {
+  if (!Window::IsOpen()) return;
+  Window::AddContextListener(kName, [](bool ready) {
+    if (ready) PrepareAtlas();
+  });
+  Window::AddOverlayDrawer(kName, DrawOverlay);
+  Ui::SetDrawnByWindow(true);
+  InputField::SetKeyboardHook([](InputField&, bool show) {
+    if (show)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  });
+  // The window opened before the UI started: its first context is ready already.
+  PrepareAtlas();
+}
+
+void UiWindowLink::Detach() {
+  Window::RemoveOverlayDrawer(kName);
+  Ui::SetDrawnByWindow(false);
+  Window::RemoveContextListener(kName);
+  InputField::SetKeyboardHook(nullptr);
+  UiAtlas::Forget();
+}
+
+}  // namespace tps

@@ -1,0 +1,42 @@
+#include "UiTestReceiver.h"
+
+#include <sstream>
+
+#include "platform/core/World.h"
+#include "platform/reflect/Reflect.h"
+
+namespace tps {
+
+TPS_REFLECT(UiTestReceiver, Behaviour) {
+  type.Field("calls", &UiTestReceiver::calls);
+  type.Field("lastInt", &UiTestReceiver::lastInt);
+  type.Field("lastFloat", &UiTestReceiver::lastFloat);
+  type.Field("lastText", &UiTestReceiver::lastText);
+  type.Field("lastFlag", &UiTestReceiver::lastFlag);
+  type.Field("journal", &UiTestReceiver::journal);
+  type.Operation("Count", &UiTestReceiver::Count);
+  type.Operation("TakeInt", &UiTestReceiver::TakeInt);
+  type.Operation("TakeFloat", &UiTestReceiver::TakeFloat);
+  type.Operation("TakeText", &UiTestReceiver::TakeText);
+  type.Operation("TakeFlag", &UiTestReceiver::TakeFlag);
+  type.Operation("DestroySelf", &UiTestReceiver::DestroySelf);
+}
+
+void UiTestReceiver::TakeFloat(float v) {
+  lastFloat = v;
+  std::ostringstream text;
+  text << v;
+  Note("TakeFloat:" + text.str());
+}
+
+void UiTestReceiver::DestroySelf() {
+  Note("DestroySelf");
+  World::Current().DestroyImmediate(&gameObject());
+}
+
+void UiTestReceiver::Note(const std::string& entry) {
+  ++calls;
+  journal += (journal.empty() ? "" : " ") + entry;
+}
+
+}  // namespace tps

@@ -1,0 +1,185 @@
+// What widgets draw, seen through a painter that records: fills, slices, tints, clipping, and the
+// whole demo scene through ImGui's draw lists with the real atlas.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <cmath>
+
+#include "../testbed/UiTestBuilder.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiFontMetrics.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/window/Screen.h"
+
+namespace tps {
+namespace {
+
+class RecordingPainter : public UiPainter {
+ public:
+  struct Shape {
+    std::vector<UiVertex> vertices;
+    std::string sprite;
+    Color color;
+    UiScreenRect clip;
+  };
+  void Triangles(const UiVertex* v, int count, std::string_view sprite, const Color& color) override {
+    shapes.push_back({{v, v + count}, std::string(sprite), color, Clip()});
+  }
+  void Text(glm::vec2, std::string_view text, float, bool, const Color& color) override {
+    texts.push_back(std::string(text));
+    textColors.push_back(color);
+  }
+  void PushClip(const UiScreenRect& rect) override {
+    clips.push_back(clips.empty() ? rect : clips.back().Intersect(rect));
+  }
+  void PopClip() override { clips.pop_back(); }
+  const UiFontMetrics& Metrics() const override { return UiFontMetrics::Approximate(); }
+  const SpriteInfo* Sprite(std::string_view name) const override {
+    return SpriteRegistry::Default().Find(name);
+  }
+
+  UiScreenRect Clip() const { return clips.empty() ? UiScreenRect{0, 0, 1e9f, 1e9f} : clips.back(); }
+  /// The area the triangles cover, in square points.
+  float Area() const {
+    float area = 0;
+    for (const Shape& s : shapes)
+      for (size_t i = 0; i + 2 < s.vertices.size(); i += 3) {
+        glm::vec2 a = s.vertices[i].position, b = s.vertices[i + 1].position, c = s.vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+      }
+    return area;
+  }
+
+  std::vector<Shape> shapes;
+  std::vector<std::string> texts;
+  std::vector<Color> textColors;
+  std::vector<UiScreenRect> clips;
+};
+
+class UiDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override { canvas = UiTestBuilder::Canvas("Hud"); }
+  RecordingPainter Paint() {
+    RecordingPainter painter;
+    UiRenderer::Paint(painter, UiLayout::Build({1920, 1080}));
+    return painter;
+  }
+
+  World world;
+  GameObject* canvas = nullptr;
+};
+
+TEST_F(UiDrawTest, AFilledImageCoversItsFillAmount) {
+  auto* image = UiTestBuilder::Centered(canvas, "Bar", {0, 0}, {200, 100})->AddComponent<Image>();
+  image->sprite.name = "icon_health";
+  image->type = Image::ImageType::Filled;
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+  };
+  const Case cases[] = {{Image::FillMethod::Horizontal, 0, true}, {Image::FillMethod::Horizontal, 1, true},
+                        {Image::FillMethod::Vertical, 0, true},   {Image::FillMethod::Radial360, 0, true},
+                        {Image::FillMethod::Radial360, 2, false}, {Image::FillMethod::Radial180, 1, true},
+                        {Image::FillMethod::Radial90, 3, false}};
+  // Straight fills are exact everywhere; a full turn about the centre is exact at eighths (each eighth
+  // covers an eighth of the box), and sweeps about an edge or a corner at their halves.
+  for (const Case& c : cases) {
+    bool eighths = c.method != Image::FillMethod::Radial180 && c.method != Image::FillMethod::Radial90;
+    for (float amount : {0.f, 0.125f, 0.25f, 0.5f, 0.75f, 1.f}) {
+      if (!eighths && amount != 0 && amount != 0.5f && amount != 1) continue;
+      image->fillMethod = c.method;
+      image->fillOrigin = c.origin;
+      image->fillClockwise = c.clockwise;
+      image->fillAmount = amount;
+      RecordingPainter painter = Paint();
+      EXPECT_NEAR(painter.Area(), 200 * 100 * amount, 1.f)
+          << "method " << int(c.method) << " origin " << c.origin << " amount " << amount;
+      if (amount > 0) {
+        EXPECT_EQ(painter.shapes.at(0).sprite, "icon_health");
+      }
+    }
+  }
+  // A quarter from the bottom, clockwise, is the lower-left quarter of the box (screen y down).
+  image->fillMethod = Image::FillMethod::Radial360;
+  image->fillOrigin = 0;
+  image->fillClockwise = true;
+  image->fillAmount = 0.25f;
+  RecordingPainter quarter = Paint();
+  for (const UiVertex& v : quarter.shapes.at(0).vertices) {
+    EXPECT_LE(v.position.x, 960.01f);
+    EXPECT_GE(v.position.y, 539.99f);
+  }
+}
+
+TEST_F(UiDrawTest, ASlicedImageKeepsItsCornersAndFillsTheBox) {
+  auto* image = UiTestBuilder::Centered(canvas, "Panel", {0, 0}, {300, 200})->AddComponent<Image>();
+  image->sprite.name = "ui_rounded";
+  image->type = Image::ImageType::Sliced;
+  RecordingPainter painter = Paint();
+  ASSERT_EQ(painter.shapes.size(), 9u);
+  EXPECT_NEAR(painter.Area(), 300 * 200, 0.5f);
+  const SpriteInfo* info = SpriteRegistry::Default().Find("ui_rounded");
+  ASSERT_NE(info, nullptr);
+  const RecordingPainter::Shape& corner = painter.shapes[0];
+  EXPECT_FLOAT_EQ(corner.vertices[1].position.x - corner.vertices[0].position.x, float(info->border[0]))
+      << "the corner is drawn at its own size";
+  EXPECT_FLOAT_EQ(corner.vertices[1].uv.x, float(info->border[0]) / info->width);
+}
+
+TEST_F(UiDrawTest, AButtonTintsItsGraphicAndGroupsFadeText) {
+  Button* button = UiTestBuilder::ButtonAt(canvas, "Play", {0, 0}, {300, 100});
+  button->gameObject().GetComponent<Image>()->color = {1, 0, 0, 1};
+  auto* label =
+      UiTestBuilder::Centered(&button->gameObject(), "Text", {0, 0}, {300, 100})->AddComponent<Label>();
+  label->text = "Play";
+  button->interactable = false;
+  RecordingPainter painter = Paint();
+  ASSERT_EQ(painter.shapes.size(), 1u);
+  EXPECT_EQ(painter.shapes[0].color, (Color{0.78f, 0, 0, 0.5f})) << "disabled tint times the image colour";
+  ASSERT_EQ(painter.texts, std::vector<std::string>{"Play"});
+  EXPECT_EQ(painter.textColors[0], (Color{1, 1, 1, 1})) << "only the target graphic is tinted";
+}
+
+TEST_F(UiDrawTest, TheDemoSceneDrawsThroughImGuiWithEveryPictureInTheAtlas) {
+  SceneManager scenes(world, TPS_TEST_ASSETS_DIR);
+  ASSERT_TRUE(scenes.ReadBuildList());
+  ASSERT_TRUE(scenes.LoadSceneNow("UiDemo")) << (scenes.LastErrors().empty() ? "" : scenes.LastErrors()[0]);
+
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(1280, 720);
+  io.DeltaTime = 1.f / 60;
+  io.IniFilename = nullptr;
+  ASSERT_TRUE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f));
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "a second call finds it built";
+  for (const SpriteInfo& sprite : SpriteRegistry::Default().All()) {
+    glm::vec2 a, b;
+    EXPECT_TRUE(UiAtlas::SpriteUv(sprite.name, a, b)) << sprite.name;
+  }
+  int count = 0;
+  const float* sizes = UiAtlas::Sizes(count);
+  EXPECT_EQ(UiAtlas::Font(sizes[0] * 0.5f, false), UiAtlas::Font(sizes[0], false));
+  EXPECT_NE(UiAtlas::Font(sizes[1] + 1, true), UiAtlas::Font(sizes[1] + 1, false));
+  EXPECT_LE(io.Fonts->TexWidth, 4096);
+  EXPECT_LE(io.Fonts->TexHeight, 4096);
+
+  ImGui::NewFrame();
+  UiRenderer::Draw(ImGui::GetBackgroundDrawList(), {1280, 720});
+  ImGui::Render();
+  EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 500);
+  ImGui::DestroyContext();
+  UiAtlas::Forget();
+}
+
+}  // namespace
+}  // namespace tps
