@@ -1,0 +1,17 @@
+#include "platform/kit/ShotHit.h"
+
+#include "platform/kit/Health.h"
+
+namespace tps {
+
+Health* ShotHit::OwnHealth() const {
+  GameObject* struck = object();
+  return struck ? struck->GetComponent<Health>() : nullptr;
+}
+
+void ShotHit::CopyIdentityTo(Health& target) const {
+  target.shootByID = shot.shootByID;
+  target.shooterID = shot.shooterID;
+}
+
+}  // namespace tps
