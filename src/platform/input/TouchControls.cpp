@@ -197,8 +197,8 @@ void TouchControls::Build() {
     button->dragLooks = spec.dragLooks;
     button->pressedColor = {1.f, 1.f, 1.f, 2.f};  // pressed buttons light up
     GameObject* face = Child(object, spec.icon[0] ? "Icon" : "Text");
-    face->GetComponent<UiRect>()->SetStretched({spec.size * 0.22f, spec.size * 0.22f},
-                                               {-spec.size * 0.22f, -spec.size * 0.22f});
+    const glm::vec2 inset(spec.size * 0.22f);
+    face->GetComponent<UiRect>()->SetStretched(inset, inset);
     if (spec.icon[0]) {
       Image* icon = face->AddComponent<Image>();
       icon->sprite.name = spec.icon;
