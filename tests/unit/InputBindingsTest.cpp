@@ -1,16 +1,18 @@
 // Desktop bindings: the defaults, a file that rebinds, and files with mistakes in them.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "../testbed/ShooterActionsPrinter.h"
+#include "platform/app/App.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/TouchControls.h"
 
 namespace tps {
 namespace {
@@ -195,6 +197,28 @@ TEST_F(InputBindingsTest, LoadNamesTheFileAndToleratesItsAbsence) {
       << loaded.errors()[0];
   EXPECT_EQ(loaded.Controls(InputBindings::Action::Pause), std::vector{InputControl::OfKey(Key::P)});
   EXPECT_EQ(loaded.Controls(InputBindings::Action::Fire), std::vector{InputControl::OfMouse(0)});
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(InputBindingsTest, TheAppReadsTheFileInItsDataFolder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tps-input-app-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "input.json") << R"({"jump": "f"})";
+  Options options;
+  options.headless = true;
+  options.dataDir = folder.string();
+  options.assetsDir = TPS_TEST_ASSETS_DIR;
+  options.touch = true;
+  {
+    App app(options);
+    ASSERT_TRUE(app.Boot());
+    EXPECT_EQ(InputBindings::Current().Controls(InputBindings::Action::Jump),
+              std::vector{InputControl::OfKey(Key::F)});
+    EXPECT_TRUE(TouchControls::Wanted());  // --touch
+    app.Shutdown(true);
+  }
+  TouchControls::SetShownOnDesktop(false);
   std::filesystem::remove_all(folder);
 }
 

@@ -51,7 +51,9 @@ class InputBindings {
   static std::string_view ActionName(Action action);
   static std::optional<Action> ActionFromName(std::string_view name);
 
+  /// What the action is bound to.
   const std::vector<InputControl>& Controls(Action action) const;
+  /// Binds the action to exactly these controls (none unbinds it).
   void Bind(Action action, std::vector<InputControl> controls);
   /// Any of its controls held (or pressed this frame); mouse controls only when `withMouse`.
   bool Held(Action action, bool withMouse = true) const;
@@ -66,6 +68,7 @@ class InputBindings {
 
   /// The bindings InputActions reads (the input facility loads them at start).
   static InputBindings& Current();
+  /// Replaces the bindings InputActions reads.
   static void SetCurrent(InputBindings bindings);
 
  private:

@@ -16,17 +16,20 @@ struct InputControl {
   Key key = Key::None;
   int mouseButton = 0;
 
+  /// A key, a mouse button (0 left, 1 right, 2 middle), a wheel turn up or down.
   static InputControl OfKey(Key key) { return {Kind::Key, key, 0}; }
   static InputControl OfMouse(int button) { return {Kind::MouseButton, Key::None, button}; }
   static InputControl Wheel(bool up) { return {up ? Kind::WheelUp : Kind::WheelDown, Key::None, 0}; }
 
   /// The control with that name (any case), or none.
   static std::optional<InputControl> FromName(std::string_view name);
+  /// The name a settings file uses.
   std::string Name() const;
   /// Down now. A wheel turn counts as held in the frame it happened.
   bool Held() const;
   /// Went down this frame.
   bool Pressed() const;
+  /// A mouse button or the wheel.
   bool UsesMouse() const { return kind != Kind::Key; }
 
   friend bool operator==(const InputControl&, const InputControl&) = default;

@@ -24,6 +24,7 @@ class TouchJoystick : public UiBehaviour {
 
   /// The walk direction, x right and y forward, length at most 1.
   glm::vec2 value() const { return value_; }
+  /// A finger drives it.
   bool isHeld() const { return finger_ != kNoFinger; }
   /// The pointer that drives it, or a value no pointer has.
   int finger() const { return finger_; }

@@ -14,12 +14,15 @@ class TouchLookArea : public UiBehaviour {
  public:
   float sensitivity = 1.f;
 
+  /// A finger drives it.
   bool isHeld() const { return finger_ != kNoFinger; }
   /// The pointer that drives it, or a value no pointer has.
   int finger() const { return finger_; }
   /// The look gathered this frame.
   glm::vec2 look() const;
+  /// Lets go of the finger.
   void Release();
+  /// Adds this frame's look to `actions`.
   void AddTo(ShooterActions& actions) const;
 
   bool IsRaycastTarget() const override { return true; }
