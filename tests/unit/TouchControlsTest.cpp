@@ -10,6 +10,7 @@
 #include "platform/app/ScenarioHost.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "platform/input/TouchButton.h"
@@ -154,6 +155,18 @@ TEST_F(TouchControlsTest, ButtonsActWhenTheFingerGoesDown) {
     Button(c.button)->Release();
     ++id;
   }
+}
+
+TEST_F(TouchControlsTest, AnUnknownButtonActionIsLoggedOnceAndDoesNothing) {
+  Log::SetEcho(false);
+  Log::Clear();
+  Button("Jump")->action = "jumpp";
+  Finger(1, TouchPhase::Began, Center("Jump"));
+  EXPECT_EQ(Frame(), ShooterActions{});
+  EXPECT_EQ(Frame(), ShooterActions{});
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_TRUE(Log::Contains("/Touch/Pad/Jump (TouchButton): action \"jumpp\" is not one of fire, aim"));
+  Log::SetEcho(true);
 }
 
 TEST_F(TouchControlsTest, StickLookAndAButtonWorkAtOnce) {
