@@ -160,11 +160,12 @@ TEST_F(TouchControlsTest, ButtonsActWhenTheFingerGoesDown) {
 TEST_F(TouchControlsTest, AnUnknownButtonActionIsLoggedOnceAndDoesNothing) {
   Log::SetEcho(false);
   Log::Clear();
+  const int errorsBefore = Log::ErrorCount();
   Button("Jump")->action = "jumpp";
   Finger(1, TouchPhase::Began, Center("Jump"));
   EXPECT_EQ(Frame(), ShooterActions{});
   EXPECT_EQ(Frame(), ShooterActions{});
-  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
   EXPECT_TRUE(Log::Contains("/Touch/Pad/Jump (TouchButton): action \"jumpp\" is not one of fire, aim"));
   Log::SetEcho(true);
 }
