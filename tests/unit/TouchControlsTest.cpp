@@ -207,6 +207,8 @@ TEST_F(TouchControlsTest, SwitchedOffTheyGiveNothing) {
          Input::AddMouseDelta({1, 0});
        }},
   };
+  Input::SimulateTouch(9, TouchPhase::Began, {0, 0});  // a touch device, for the layout of Fire
+  const glm::vec2 fire = Center("Fire");
   for (const Case& c : cases) {
     Input::Reset();
     UiEventSystem::Reset();
@@ -214,8 +216,9 @@ TEST_F(TouchControlsTest, SwitchedOffTheyGiveNothing) {
     controls = world.CreateGameObject("Touch")->AddComponent<TouchControls>();
     c.switchOff(*controls);
     Input::EndFrame();  // the probe mouse movement is not a look
+    EXPECT_FALSE(UiEventSystem::IsPointerOverUi(fire)) << c.how;
     Finger(1, TouchPhase::Began, kStickLanding);
-    Finger(2, TouchPhase::Began, Center("Fire"));
+    Finger(2, TouchPhase::Began, fire);
     Finger(3, TouchPhase::Began, kLookStart);
     Frame();
     Finger(1, TouchPhase::Moved, kStickLanding + glm::vec2(50, 0));

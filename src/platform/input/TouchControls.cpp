@@ -138,17 +138,21 @@ void TouchControls::OnEnable() {
 
 void TouchControls::OnDisable() {
   std::erase_if(Controls().controls, [this](const Ref<TouchControls>& c) { return !c || c.Get() == this; });
+  ShowPad(false);
 }
 
 void TouchControls::OnLayout(const UiNode&) {
+  ShowPad(Wanted());
+}
+
+void TouchControls::ShowPad(bool shown) {
   // Hidden controls stay in place (the game may be switching them), they just cannot be seen or touched.
   GameObject* pad = gameObject().Find("Pad");
   CanvasGroup* group = pad ? pad->GetComponent<CanvasGroup>() : nullptr;
   if (!group) return;
-  const bool wanted = Wanted();
-  group->alpha = wanted ? 1.f : 0.f;
-  group->interactable = wanted;
-  group->blocksRaycasts = wanted;
+  group->alpha = shown ? 1.f : 0.f;
+  group->interactable = shown;
+  group->blocksRaycasts = shown;
 }
 
 GameObject* TouchControls::Child(GameObject* parent, const char* name) {

@@ -49,6 +49,7 @@ class TouchControls : public UiBehaviour {
 
  private:
   void Build();
+  void ShowPad(bool shown);
   GameObject* Child(GameObject* parent, const char* name);
 
   std::vector<Ref<TouchButton>> buttons_;
