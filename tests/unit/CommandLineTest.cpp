@@ -54,6 +54,11 @@ const std::vector<GoodLine>& GoodLines() {
          o.fullscreen = true;
          o.scene = "Harbour";
        }},
+      {{"--touch", "--headless"},
+       [](Options& o) {
+         o.touch = true;
+         o.headless = true;
+       }},
       {{"--seed", "1", "--seed", "2"}, [](Options& o) { o.seed = 2u; }},  // the last one counts
       {{"--scene=a=b"}, [](Options& o) { o.scene = "a=b"; }},
       {{"--help"}, [](Options& o) { o.help = true; }},

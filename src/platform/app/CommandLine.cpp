@@ -125,6 +125,11 @@ const OptionInfo kOptions[] = {
        o.fullscreen = true;
        return std::string();
      }},
+    {"--touch", "", "show the on-screen touch controls on a desktop",
+     [](Options& o, std::string_view) {
+       o.touch = true;
+       return std::string();
+     }},
     {"--scene", "NAME", "start in the scene NAME",
      [](Options& o, std::string_view v) {
        o.scene = v;

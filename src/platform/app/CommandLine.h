@@ -22,6 +22,7 @@ struct Options {
   std::string screenshot;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
+  bool touch = false;  // on-screen touch controls without a touch screen
   std::string scene;
   bool help = false;
   bool operator==(const Options&) const = default;

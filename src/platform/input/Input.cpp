@@ -21,6 +21,7 @@ struct ButtonState {
 struct PadState {
   int deviceId = 0;
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes{};
+  std::array<float, static_cast<size_t>(GamepadAxis::Count)> lastAxes{};
   std::array<ButtonState, static_cast<size_t>(GamepadButton::Count)> buttons{};
 };
 
@@ -34,7 +35,14 @@ struct InputState {
   std::vector<Touch> touches;
   std::vector<PadState> pads;
   bool cursorLocked = false;
+  bool mouseSeen = false;
+  bool touchFirst = false;
 };
+
+int64_t& FrameCounter() {
+  static int64_t frames = 0;
+  return frames;
+}
 
 InputState& State() {
   static InputState state;
@@ -124,6 +132,20 @@ float Input::GetGamepadAxis(int pad, GamepadAxis axis) {
   return state && index < state->axes.size() ? state->axes[index] : 0.f;
 }
 
+float Input::GetGamepadAxisLastFrame(int pad, GamepadAxis axis) {
+  PadState* state = Pad(pad);
+  const auto index = static_cast<size_t>(axis);
+  return state && index < state->lastAxes.size() ? state->lastAxes[index] : 0.f;
+}
+
+bool Input::TouchScreenFirst() {
+  return State().touchFirst;
+}
+
+int64_t Input::FrameIndex() {
+  return FrameCounter();
+}
+
 bool Input::GetGamepadButton(int pad, GamepadButton button) {
   const ButtonState* b = PadButton(pad, button);
   return b && b->held;
@@ -153,6 +175,7 @@ void Input::SetMouseButtonHeld(int button, bool held) {
   if (!state) return;
   state->Set(held);
   InputState& s = State();
+  s.mouseSeen = true;
   // The mouse drives the pointer unless a finger already does.
   if (button == 0 && s.pointerTouch < 0) {
     s.pointer.Set(held);
@@ -168,6 +191,7 @@ void Input::SetMousePosition(glm::vec2 position) {
 
 void Input::AddMouseDelta(glm::vec2 delta) {
   State().mouseDelta += delta;
+  if (delta != glm::vec2(0.f)) State().mouseSeen = true;
 }
 void Input::AddScroll(glm::vec2 delta) {
   State().scroll += delta;
@@ -196,6 +220,7 @@ void Input::SimulateTouch(int id, TouchPhase phase, glm::vec2 position) {
   if (phase == TouchPhase::Began) {
     if (it != s.touches.end()) return;  // already down
     s.touches.push_back(Touch{id, TouchPhase::Began, position, {0.f, 0.f}});
+    if (!s.mouseSeen) s.touchFirst = true;
     if (s.pointerTouch < 0 && !s.pointer.held) {
       s.pointerTouch = id;
       s.pointerPosition = position;
@@ -223,7 +248,7 @@ void Input::SimulateTouch(int id, TouchPhase phase, glm::vec2 position) {
 int Input::ConnectGamepad(int deviceId) {
   int index = GamepadIndex(deviceId);
   if (index >= 0) return index;
-  State().pads.push_back(PadState{deviceId, {}, {}});
+  State().pads.push_back(PadState{deviceId, {}, {}, {}});
   return GamepadCount() - 1;
 }
 
@@ -263,8 +288,11 @@ void Input::EndFrame() {
   for (ButtonState& k : s.keys) k.EndFrame();
   for (ButtonState& m : s.mouse) m.EndFrame();
   s.pointer.EndFrame();
-  for (PadState& pad : s.pads)
+  for (PadState& pad : s.pads) {
     for (ButtonState& b : pad.buttons) b.EndFrame();
+    pad.lastAxes = pad.axes;
+  }
+  ++FrameCounter();
   s.mouseDelta = s.scroll = glm::vec2(0.f);
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,14 @@ class Input {
   static bool GetGamepadButton(int pad, GamepadButton button);
   static bool GetGamepadButtonDown(int pad, GamepadButton button);
   static bool GetGamepadButtonUp(int pad, GamepadButton button);
+  /// The axis as it was at the end of the last frame (for trigger edges).
+  static float GetGamepadAxisLastFrame(int pad, GamepadAxis axis);
+
+  /// True once a finger touched the screen before any mouse button or movement: a touch device.
+  static bool TouchScreenFirst();
+  /// Counts finished frames (EndFrame calls); edges that code keeps itself are stamped with it.
+  /// Reset does not restart it, so an old stamp never reads as this frame.
+  static int64_t FrameIndex();
 
   /// Asks the window to hide the cursor and report only relative motion (mouse look).
   static void SetCursorLocked(bool locked);
