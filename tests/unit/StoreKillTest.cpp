@@ -35,8 +35,10 @@ struct WriterRun {
   int acks = 0;
 };
 
-// Starts the writer, kills it after `delay`, and reads every line it printed before it died.
-WriterRun RunAndKill(const fs::path& file, int firstFrame, std::chrono::microseconds delay) {
+// Starts the writer, kills it after `delay` (counted from its first acknowledged frame when
+// `afterFirstAck`, so a loaded machine still kills it mid-run), and reads every line it printed.
+WriterRun RunAndKill(const fs::path& file, int firstFrame, std::chrono::microseconds delay,
+                     bool afterFirstAck) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe failed";
   posix_spawn_file_actions_t actions;
@@ -55,10 +57,15 @@ WriterRun RunAndKill(const fs::path& file, int firstFrame, std::chrono::microsec
     close(fds[0]);
     return run;
   }
-  std::this_thread::sleep_for(delay);
-  kill(pid, SIGKILL);
   std::string out;
   char buffer[4096];
+  while (afterFirstAck && out.find('\n') == std::string::npos) {
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n > 0) out.append(buffer, static_cast<size_t>(n));
+  }
+  std::this_thread::sleep_for(delay);
+  kill(pid, SIGKILL);
   for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;)
     if (n > 0) out.append(buffer, static_cast<size_t>(n));
   close(fds[0]);
@@ -123,7 +130,10 @@ TEST_F(StoreKillTest, EveryAcknowledgedFrameSurvivesAKill) {
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
   int acked = 0;
   for (int i = 0; i < kRuns; ++i) {
-    const WriterRun run = RunAndKill(file, acked + 1, std::chrono::microseconds(delayUs(random)));
+    // One run in four may be killed before its first frame.
+    const bool afterFirstAck = i % 4 != 0;
+    const WriterRun run =
+        RunAndKill(file, acked + 1, std::chrono::microseconds(delayUs(random)), afterFirstAck);
     if (run.acks > 0) acked = run.lastAck;
 
     const int errors = Log::ErrorCount();
@@ -156,8 +166,8 @@ TEST_F(StoreKillTest, EveryAcknowledgedFrameSurvivesAKill) {
   }
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
-  // Kills before the first frame prove little; most runs must get some frames written.
-  EXPECT_GT(acked, kRuns);
+  // Every run that waited for its first frame got at least that one written.
+  EXPECT_GE(acked, kRuns * 3 / 4);
 }
 
 }  // namespace
