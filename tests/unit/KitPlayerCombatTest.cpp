@@ -93,6 +93,16 @@ TEST_F(KitPlayerCombatTest, HeldFireAimsFromTheMuzzleAtTheViewsCentreAndKillsThe
   EXPECT_EQ(pistol->ammoInMagazine, 30);
 }
 
+TEST_F(KitPlayerCombatTest, WhatIsBetweenTheCameraAndThePlayerIsNotAimedAt) {
+  // A post right behind the player, in the camera's line of sight but not pulling it in (its sphere
+  // cast runs from the pivot, beside the post).
+  GameObject* post = PhysicsTestScene::Box(
+      world, "Post", view->transform().Position() + glm::vec3(0.f, 0.f, 1.f), {0.1f, 0.1f, 0.1f});
+  post->tag = "Enemy";
+  Frames(1);
+  EXPECT_NEAR(controller->aimPoint().z, 7.5f, 0.01f) << "still on the dummy";
+}
+
 TEST_F(KitPlayerCombatTest, AutoFireShootsOnlyWhileTheViewIsOnAnEnemy) {
   actions.weaponSlotPressed = 0;  // the pistol: auto-fire repeats it at its rate
   Run(0.5);

@@ -118,6 +118,28 @@ TEST_F(KitRagdollTest, TheFallWaitsTheDeathClipsLength) {
   EXPECT_FLOAT_EQ(ragdoll->FallTime(), 1.2f) << "a clip that cannot be read falls back to the same";
 }
 
+TEST_F(KitRagdollTest, ACopyOfABuiltCharacterKeepsOneBodyAPartAndFallsAlone) {
+  DeathRagdoll* original = Soldier(DeathType::Ragdoll);
+  GameObject* copy =
+      world.Instantiate(health->gameObject(), {3.f, 0.05f, 0.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+  Frames(2);
+  auto* copied = copy->GetComponent<DeathRagdoll>();
+  ASSERT_NE(copied->ragdoll(), nullptr);
+  std::vector<Rigidbody*> limbs = Limbs(copied);
+  ASSERT_EQ(limbs.size(), 6u);
+  for (Rigidbody* limb : limbs) {
+    EXPECT_EQ(&limb->gameObject().Root(), copy) << "the copy's own parts";
+    int bodies = 0;
+    for (const auto& component : limb->gameObject().components())
+      bodies += dynamic_cast<Rigidbody*>(component.get()) != nullptr;
+    EXPECT_EQ(bodies, 1) << limb->gameObject().name << ": not built twice";
+  }
+  copy->GetComponent<Health>()->SetCurrentHealth(0);
+  EXPECT_TRUE(copied->isLimp());
+  EXPECT_FALSE(original->isLimp());
+  for (Rigidbody* limb : Limbs(original)) EXPECT_TRUE(limb->isKinematic());
+}
+
 TEST_F(KitRagdollTest, ComingBackToLifeStandsTheCharacterUp) {
   DeathRagdoll* ragdoll = Soldier(DeathType::Ragdoll);
   GameObject* head = health->gameObject().Find("Body/Head");
