@@ -134,15 +134,18 @@ void ShooterPlayerController::SetCrouching(bool crouch) {
   CharacterMotor* motor = Motor();
   if (!motor || crouch == crouching_) return;
   if (!crouch && !RoomToStand()) return;
-  float from = motor->height;
   float to = crouch ? std::min(crouchHeight, standHeight_) : standHeight_;
   crouching_ = crouch;
   motor->height = to;
   // The character's own capsule (what shots strike) shrinks with it, its bottom kept at the feet.
-  if (auto* capsule = gameObject().GetComponent<CapsuleCollider>(); capsule && from > 0) {
-    float scale = to / from;
-    capsule->height *= scale;
-    capsule->center.y *= scale;
+  if (auto* capsule = gameObject().GetComponent<CapsuleCollider>(); capsule && standHeight_ > 0) {
+    if (crouch) {
+      capsuleHeight_ = capsule->height;
+      capsuleCentreY_ = capsule->center.y;
+    }
+    float scale = to / standHeight_;
+    capsule->height = capsuleHeight_ * scale;
+    capsule->center.y = capsuleCentreY_ * scale;
   }
 }
 

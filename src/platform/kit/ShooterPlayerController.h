@@ -79,6 +79,9 @@ class ShooterPlayerController : public Behaviour {
   ShooterActions actions_;
   bool crouching_ = false;
   float standHeight_ = 1.8f;
+  // The character's capsule as it stood, kept while crouched.
+  float capsuleHeight_ = 0;
+  float capsuleCentreY_ = 0;
   glm::vec3 aimPoint_{0.f};
   glm::vec3 aimDirection_{0.f, 0.f, 1.f};
   bool aimOnEnemy_ = false;
