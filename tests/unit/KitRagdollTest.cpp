@@ -58,6 +58,9 @@ TEST_F(KitRagdollTest, ThePartsFollowTheLivingCharacterThenFallAtOnceAndSettleOn
   ASSERT_EQ(limbs.size(), 6u) << "body, head, two arms, two legs";
   for (Rigidbody* limb : limbs) EXPECT_TRUE(limb->isKinematic()) << limb->gameObject().name;
   GameObject* body = health->gameObject().Find("Body");
+  for (Collider* c : body->GetComponentsInChildren<Collider>(true))
+    EXPECT_FALSE(c->enabled()) << c->gameObject().name << ": alive, shots strike the capsule, not the limbs";
+  Physics::SyncTransforms();
   EXPECT_NEAR(body->GetComponent<Rigidbody>()->position().z, health->transform().Position().z, 1e-4f)
       << "the hips' body walks with the character";
 

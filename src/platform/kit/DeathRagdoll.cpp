@@ -26,6 +26,10 @@ TPS_REFLECT(DeathRagdoll, Behaviour) {
   type.Operation("GoLimp", &DeathRagdoll::GoLimp);
 }
 
+Ragdoll* DeathRagdoll::ragdoll() const {
+  return ragdoll_.Get();
+}
+
 Health* DeathRagdoll::OwnHealth() const {
   return gameObject().GetComponentInParent<Health>();
 }

@@ -32,7 +32,8 @@ class DeathRagdoll : public Behaviour {
   /// Seconds a type 1 death waits before going limp.
   float FallTime() const;
   bool isLimp() const { return limp_; }
-  Ragdoll* ragdoll() const { return ragdoll_.Get(); }
+  /// The ragdoll built, or null (no Body part, or not started yet).
+  Ragdoll* ragdoll() const;
 
   void Start() override;
   void Update() override;

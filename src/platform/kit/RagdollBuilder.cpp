@@ -102,6 +102,10 @@ Ragdoll* RagdollBuilder::Build(GameObject& character, float totalMass) {
   if (!ragdoll) ragdoll = character.AddComponent<Ragdoll>();
   // Listed, so bodies the character carries (a weapon, a grenade in hand) never go limp with it.
   if (ragdoll->bodies.empty()) ragdoll->bodies = std::move(limbs);
+  // The limbs' colliders only while limp: alive, the game's own colliders (the capsule, a head marker)
+  // are what shots strike, and queries pass the living limbs by.
+  ragdoll->toggleColliders = true;
+  ragdoll->SetSimulated(false);
   return ragdoll;
 }
 
