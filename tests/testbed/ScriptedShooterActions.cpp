@@ -19,7 +19,7 @@ TPS_REFLECT(ScriptedShooterActions, Behaviour) {
   type.Operation("Cycle", &ScriptedShooterActions::Cycle);
 }
 
-void ScriptedShooterActions::Awake() {
+void ScriptedShooterActions::Start() {
   auto* controller = gameObject().GetComponent<ShooterPlayerController>();
   if (!controller) return;
   Ref<ScriptedShooterActions> self(this);

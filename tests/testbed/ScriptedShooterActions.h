@@ -24,7 +24,7 @@ class ScriptedShooterActions : public Behaviour {
   void Slot(int slot) { pending_.weaponSlotPressed = slot; }
   void Cycle(int direction) { pending_.weaponCycle = direction; }
 
-  void Awake() override;
+  void Start() override;
 
  private:
   ShooterActions Next();
