@@ -1,6 +1,7 @@
 // The player's hands: shots go from the muzzle to what the centre of the view is on and kill a dummy,
 // the auto-fire switch shoots while the view is on an enemy, reloads, weapon switches by slot and
-// cycle (with the held weapon's look following), grenades thrown along the view.
+// cycle (with the held weapon's look following), grenades thrown along the view, and no input at all
+// while dead or paused.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -148,6 +149,37 @@ TEST_F(KitPlayerCombatTest, SlotsAndCyclingSwitchTheWeaponAndTheHeldModelFollows
   EXPECT_TRUE(HeldPart()->enabled());
   equip->Unequip();
   EXPECT_FALSE(HeldPart()->enabled()) << "nothing in hand, nothing shown";
+}
+
+TEST_F(KitPlayerCombatTest, NeitherADeadPlayerNorAPausedGameTakesInput) {
+  auto* thrower = player->AddComponent<GrenadeThrower>();
+  Frames(1);
+  ShooterWeapon* rifle = equip->currentWeapon();
+  struct Case {
+    const char* what;
+    void (*stop)(Health&);
+  };
+  const Case cases[] = {
+      {"paused", [](Health&) { Time::SetTimeScale(0); }},
+      {"dead", [](Health& h) { h.SetCurrentHealth(0); }},
+  };
+  for (const Case& c : cases) {
+    c.stop(*health);
+    float yaw = view->yaw();
+    glm::vec3 feet = Feet();
+    actions.move = {0.f, 1.f};
+    actions.fireHeld = actions.firePressed = actions.grenadePressed = true;
+    actions.look = {300.f, 0.f};
+    actions.weaponSlotPressed = 0;
+    Frames(10);
+    EXPECT_EQ(rifle->shotsFired(), 0) << c.what;
+    EXPECT_EQ(thrower->count, thrower->maxCount) << c.what;
+    EXPECT_EQ(view->yaw(), yaw) << c.what;
+    EXPECT_EQ(equip->currentSlot(), 1) << c.what;
+    EXPECT_NEAR(glm::length(Feet() - feet), 0.f, 1e-3f) << c.what;
+    Time::SetTimeScale(1);
+    actions = ShooterActions{};
+  }
 }
 
 TEST_F(KitPlayerCombatTest, AGrenadeGoesAlongTheViewAndLowersTheCount) {

@@ -1,6 +1,6 @@
 // The player's legs: walking and running along the camera's heading while facing it, crouching on a
-// lower capsule that only stands up with room overhead, jumping and landing, never passing through a
-// wall however fast, and a dead player taking no input.
+// lower capsule that only stands up with room overhead, jumping and landing, and never passing through a
+// wall however fast.
 #include <gtest/gtest.h>
 
 #include "../testbed/PlayerTestFixture.h"
@@ -84,18 +84,6 @@ TEST_F(KitPlayerMoveTest, AtHighSpeedItStillStopsAtAWall) {
   Run(1);
   EXPECT_LT(Feet().z, 4.95f - motor->radius + 0.01f) << "on the near side of the wall";
   EXPECT_GT(Feet().z, 4.95f - motor->radius - 0.1f) << "pressed against it";
-}
-
-TEST_F(KitPlayerMoveTest, ADeadPlayerTakesNoInput) {
-  health->SetCurrentHealth(0);
-  actions.move = {0.f, 1.f};
-  actions.look = {400.f, 0.f};
-  actions.jumpPressed = true;
-  glm::vec3 from = Feet();
-  float yaw = view->yaw();
-  Run(1);
-  EXPECT_NEAR(glm::length(Feet() - from), 0.f, 1e-3f);
-  EXPECT_EQ(view->yaw(), yaw) << "the view no longer turns";
 }
 
 }  // namespace

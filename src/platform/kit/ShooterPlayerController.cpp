@@ -94,6 +94,8 @@ void ShooterPlayerController::Update() {
     if (CharacterMotor* motor = Motor()) motor->SetMoveInput({0.f, 0.f});
     return;
   }
+  // A paused game (no time this frame) takes no input, so a tap on the pause screen never fires.
+  if (Time::deltaTime() <= 0) return;
   actions_ = source_ ? source_() : InputActions::Read();
   ThirdPersonCamera* view = View();
   if (view) {
