@@ -114,6 +114,16 @@ TEST_F(KitRagdollTest, DeathTypesChooseWhenTheBodyGoesLimp) {
   }
 }
 
+TEST_F(KitRagdollTest, ACharacterKilledBeforeItsFirstFrameFallsAllTheSame) {
+  health = Character("Soldier", 100, {0.f, 0.05f, 0.f});
+  health->deathType = DeathType::Ragdoll;
+  BuildHumanoid(health->gameObject(), HumanoidLook{});
+  auto* ragdoll = health->gameObject().AddComponent<DeathRagdoll>();
+  health->SetCurrentHealth(0);
+  Frames(1);
+  EXPECT_TRUE(ragdoll->isLimp());
+}
+
 TEST_F(KitRagdollTest, TheFallWaitsTheDeathClipsLength) {
   DeathRagdoll* ragdoll = Soldier(DeathType::AnimationThenRagdoll);
   EXPECT_FLOAT_EQ(ragdoll->FallTime(), 1.2f) << "HumanDeathForward is 1.2 s";

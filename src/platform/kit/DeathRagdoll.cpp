@@ -53,6 +53,8 @@ void DeathRagdoll::Start() {
     health->AddDeadListener([self](GameObject&) {
       if (DeathRagdoll* r = self.Get()) r->OnDeath();
     });
+    // Killed before its first frame (spawned into a blast): it falls all the same.
+    if (health->isDead) OnDeath();
   }
 }
 
