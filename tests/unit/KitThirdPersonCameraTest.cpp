@@ -35,6 +35,13 @@ TEST_F(KitThirdPersonCameraTest, LookTurnsAtTheSensitivityWithinThePitchLimits) 
   EXPECT_NEAR(glm::dot(view->transform().Forward(), glm::vec3(0.f, 0.f, 1.f)), 1.f, 1e-4f);
 }
 
+TEST_F(KitThirdPersonCameraTest, WithItsTargetGoneTheCameraStaysPut) {
+  glm::vec3 at = view->transform().Position();
+  world.DestroyImmediate(player);
+  Frames(10);
+  EXPECT_EQ(view->transform().Position(), at);
+}
+
 TEST_F(KitThirdPersonCameraTest, AWallBehindThePlayerPullsTheCameraInAndItEasesBackOut) {
   float wanted = view->wantedDistance();
   EXPECT_NEAR(view->distance(), wanted, 1e-3f) << "nothing in the way";

@@ -120,6 +120,8 @@ void ThirdPersonCamera::Start() {
 }
 
 void ThirdPersonCamera::LateUpdate() {
+  // With nothing to follow (the player destroyed), the camera stays where it was.
+  if (!target) return;
   Place(Time::deltaTime());
 }
 
