@@ -27,6 +27,7 @@ TPS_REFLECT(CharacterMotor, Behaviour) {
   type.Field("runSpeed", &CharacterMotor::runSpeed);
   type.Field("jumpSpeed", &CharacterMotor::jumpSpeed);
   type.Field("turnSpeed", &CharacterMotor::turnSpeed);
+  type.Field("turnToMove", &CharacterMotor::turnToMove);
   type.Field("slopeLimit", &CharacterMotor::slopeLimit);
   type.Field("skinWidth", &CharacterMotor::skinWidth);
   type.Field("relativeToView", &CharacterMotor::relativeToView);
@@ -137,7 +138,7 @@ void CharacterMotor::Update() {
     velocity_.y = 0;
   }
   jumpAsked_ = false;
-  TurnToward(walk, dt);
+  if (turnToMove) TurnToward(walk, dt);
 
   bool wasGrounded = grounded_;
   grounded_ = !physics;

@@ -25,6 +25,8 @@ class CharacterMotor : public Behaviour {
   float jumpSpeed = 5;
   /// Degrees a second the character turns toward where it walks.
   float turnSpeed = 720;
+  /// Turns toward where it walks; off when a controller turns it (the player faces the camera's way).
+  bool turnToMove = true;
   /// Steepest ground it stands on, degrees.
   float slopeLimit = 50;
   /// Gap kept to surfaces so the capsule never starts a sweep touching them.

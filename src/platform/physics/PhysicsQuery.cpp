@@ -32,14 +32,18 @@ bool Accepts(const QueryFilter& filter, const ColliderRecord& record) {
   return !filter.ignoreObject || !IsUnder(object, *filter.ignoreObject);
 }
 
-// A body's colliders are told apart only once a shape of it is hit.
+// A body's colliders are told apart only once a shape of it is hit; but a body under the ignored object
+// has all its colliders there, so the caster's own limbs cost no narrow phase.
 bool AcceptsProxy(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
   auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   switch (static_cast<BulletProxyKind>(object->getUserIndex())) {
     case BulletProxyKind::Collider:
       return Accepts(filter, *static_cast<const ColliderRecord*>(object->getUserPointer()));
-    case BulletProxyKind::Body:
-      return true;
+    case BulletProxyKind::Body: {
+      const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+      return !filter.ignoreObject || !body->rigidbody ||
+             !IsUnder(body->rigidbody->gameObject(), *filter.ignoreObject);
+    }
     case BulletProxyKind::None:
       break;
   }

@@ -535,6 +535,8 @@ void PhysicsWorld::SyncMoving() {
     querySyncValid_ = true;
   }
   for (BodyRecord* b : queryBodies_) {
+    // Nothing of a body without solid shapes can be met (a living character's ragdoll limbs).
+    if (b->solids.empty()) continue;
     PhysicsPose pose = Unscaled(PhysicsPose::Of(b->rigidbody->gameObject()));
     if (pose == b->pose) continue;
     b->pose = pose;

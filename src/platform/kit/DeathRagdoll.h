@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tps {
+
+class Collider;
+class Health;
+class Ragdoll;
+
+/// Lets a part-built character fall as a ragdoll when it dies, as its Health's `deathType` says: 2 at
+/// once, 1 once the death-fall animation has played, 0 never. Going limp stops the character's capsule
+/// (its own colliders), its motor and its animator; coming back to life stands it up again. Builds the
+/// ragdoll (RagdollBuilder) when it starts.
+class DeathRagdoll : public Behaviour {
+  TPS_TYPE(DeathRagdoll)
+ public:
+  float totalMass = 70;
+  /// The death-fall clip whose length a type 1 death waits, unless `deathFallTime` is above 0.
+  std::string deathClip = "HumanDeathForward";
+  float deathFallTime = 0;
+
+  /// Switches to the ragdoll now (the character must be dead).
+  void GoLimp();
+  /// Seconds a type 1 death waits before going limp.
+  float FallTime() const;
+  bool isLimp() const { return limp_; }
+  /// The ragdoll built, or null (no Body part, or not started yet).
+  Ragdoll* ragdoll() const;
+
+  void Start() override;
+  void Update() override;
+  void IgnoreWrite(bool) {}
+
+ private:
+  struct Rest {
+    GameObjectRef part;
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+  };
+  void OnDeath();
+  void StandUp();
+  Health* OwnHealth() const;
+
+  Ref<Ragdoll> ragdoll_;
+  std::vector<Rest> rest_;
+  std::vector<Ref<Component>> stopped_;
+  bool limp_ = false;
+};
+
+}  // namespace tps
