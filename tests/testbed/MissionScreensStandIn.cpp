@@ -14,13 +14,17 @@ TPS_REFLECT(MissionScreensStandIn, Behaviour) {
       .Field("isGamePause", &S::isGamePause)
       .Field("crosshair", &S::crosshair)
       .Field("requests", &S::requests)
-      .Field("shown", &S::shown);
+      .Field("shown", &S::shown)
+      .Field("soloExtrasHidden", &S::soloExtrasHidden)
+      .Field("otherUIShown", &S::otherUIShown);
   type.Operation("TriggerScreen", &S::TriggerScreen)
       .Operation("TriggerScreenWithoutDelay", &S::TriggerScreenWithoutDelay)
       .Operation("BtnOnResumeClick", &S::BtnOnResumeClick)
       .Operation("BtnOnNextClick", &S::BtnOnNextClick)
       .Operation("BtnOnRestartClick", &S::BtnOnRestartClick)
-      .Operation("BtnOnMainClick", &S::BtnOnMainClick);
+      .Operation("BtnOnMainClick", &S::BtnOnMainClick)
+      .Operation("DisableSoloModeOtherUI", &S::DisableSoloModeOtherUI)
+      .Operation("ToSetOtherUI", &S::ToSetOtherUI);
 }
 
 namespace {

@@ -27,6 +27,11 @@ class MissionScreensStandIn : public Behaviour {
   void BtnOnNextClick();
   void BtnOnRestartClick();
   void BtnOnMainClick(std::string sceneName);
+  void DisableSoloModeOtherUI() { soloExtrasHidden = true; }
+  void ToSetOtherUI(bool toSet) { otherUIShown = toSet; }
+
+  bool soloExtrasHidden = false;
+  bool otherUIShown = true;
 
  private:
   Routine ShowAfter(int screenID, float time);
