@@ -152,8 +152,10 @@ void GameManagerScript::OnEnable() {
 void GameManagerScript::Update() {
   // The claim panel is seen before the mission-complete screen.
   if (claim_pnl && claim_pnl->activeInHierarchy()) {
-    if (GameObject* complete = MissionLinks::Screen(1); complete && complete->activeSelf())
+    if (GameObject* complete = MissionLinks::Screen(1); complete && complete->activeSelf()) {
       complete->SetActive(false);
+      completeHeldBack_ = true;
+    }
   }
 }
 
@@ -255,6 +257,10 @@ void GameManagerScript::TriggerAds(int sceneID) {
 void GameManagerScript::gunclaim_fn() {
   if (shs) shs->BtnClickSFX(2);
   if (claim_pnl) claim_pnl->SetActive(false);
+  // Only a complete screen the panel held back: a claim before the win (or on a level that is not won
+  // by kills) lets the screen come when the level is won.
+  if (!completeHeldBack_) return;
+  completeHeldBack_ = false;
   if (GameObject* complete = MissionLinks::Screen(1)) complete->SetActive(true);
 }
 

@@ -80,6 +80,8 @@ class GameManagerScript : public Behaviour {
  private:
   void StartSoloMission();
   void CheckGunReward();
+
+  bool completeHeldBack_ = false;
 };
 
 }  // namespace tps
