@@ -6,7 +6,6 @@
 
 #include "platform/device/Log.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/MeshShape.h"
 #include "stores/DataFileReader.h"
 
 namespace tps {
@@ -26,9 +25,9 @@ void ReadCharacter(DataFileReader& r, const Json& o, const std::string& at, Char
   r.Text(o, at, "name", c.name);
   if (r.Text(o, at, "head", c.head)) {
     bool shape = false;
-    for (std::string_view name : EnumNames(MeshShape{})) shape = shape || name == c.head;
+    for (std::string_view name : {"sphere", "box", "capsule", "cylinder"}) shape = shape || name == c.head;
     if (!shape)
-      r.Error(at + "/head", "\"" + c.head + "\" is not a head shape (use Sphere, Box, Capsule or Cylinder)");
+      r.Error(at + "/head", "\"" + c.head + "\" is not a head shape (use sphere, box, capsule or cylinder)");
   }
   Material(r, o, at, "hair", c.hair);
   Material(r, o, at, "skin", c.skin);

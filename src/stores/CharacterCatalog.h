@@ -9,7 +9,8 @@ namespace tps {
 /// One character of the character store: how the menu character is dressed, its price and bars.
 struct CharacterData {
   std::string name;
-  /// The head's shape ("Sphere", "Box", "Capsule", "Cylinder") and hair and skin materials.
+  /// The head's shape ("sphere", "box", "capsule", "cylinder", as MeshRenderer names them) and hair and skin
+  /// materials.
   std::string head;
   std::string hair;
   std::string skin;
