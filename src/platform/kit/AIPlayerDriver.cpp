@@ -150,18 +150,10 @@ glm::vec3 AIPlayerDriver::Heading(GameObject& foe, float distance, float deltaTi
     goal = here + way * 2.f;
   }
   bool wants = glm::dot(way, way) > 0.f;
-  if (stuck_.Update(deltaTime, here, goal, wants)) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-      float angle = Random::Range(0.f, 6.2831853f);
-      NavMeshHit hit;
-      if (NavMesh::SamplePosition(here + glm::vec3(std::sin(angle), 0.f, std::cos(angle)) * 4.f, 1.5f, hit)) {
-        detourGoal_ = hit.position;
-        detourUntil_ = Time::time() + kDetourTime;
-        pathAge_ = 1e9f;
-        strafeSide_ = -strafeSide_;
-        break;
-      }
-    }
+  if (stuck_.Update(deltaTime, here, goal, wants) && AIStuckWatch::FindDetour(here, detourGoal_)) {
+    detourUntil_ = Time::time() + kDetourTime;
+    pathAge_ = 1e9f;
+    strafeSide_ = -strafeSide_;
   }
   return way;
 }

@@ -196,19 +196,10 @@ void AIShooter::WalkTo(NavMeshAgent& legs, const glm::vec3& goal, float stopping
 }
 
 bool AIShooter::PickDetour(const glm::vec3& here) {
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    float angle = Random::Range(0.f, 6.2831853f);
-    float reach = Random::Range(3.f, 6.f);
-    NavMeshHit hit;
-    if (!NavMesh::SamplePosition(here + glm::vec3(std::sin(angle), 0.f, std::cos(angle)) * reach, 1.5f, hit))
-      continue;
-    if (FlatDistance(hit.position, here) < 2.f) continue;
-    detourGoal_ = hit.position;
-    detourUntil_ = Time::time() + kDetourTime;
-    ++detours_;
-    return true;
-  }
-  return false;
+  if (!AIStuckWatch::FindDetour(here, detourGoal_)) return false;
+  detourUntil_ = Time::time() + kDetourTime;
+  ++detours_;
+  return true;
 }
 
 void AIShooter::Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime) {
@@ -262,13 +253,17 @@ void AIShooter::Walk(NavMeshAgent& legs, GameObject& target, float distance, flo
 void AIShooter::Shoot(ShooterWeapon& gun, const glm::vec3& eye, const glm::vec3& aimPoint, float deltaTime) {
   const AIDifficulty& tuning = Tuning();
   reactionLeft_ = std::max(0.f, reactionLeft_ - deltaTime);
+  if (reactionLeft_ > 0.f) {
+    gun.ReleaseTrigger();
+    burstClock_ = 0;  // the first burst opens when it has reacted
+    return;
+  }
   glm::vec3 to = aimPoint - eye;
-  float want = glm::degrees(std::atan2(to.x, to.z));
-  float facing = std::abs(std::remainder(want - ai::YawOf(transform().Forward()), 360.f));
+  float facing = std::abs(std::remainder(ai::YawOf(to) - ai::YawOf(transform().Forward()), 360.f));
   burstClock_ += deltaTime;
   if (burstClock_ >= tuning.burstTime + tuning.burstPause) burstClock_ = 0;
   bool inBurst = burstClock_ < tuning.burstTime;
-  if (reactionLeft_ > 0.f || facing > kFireCone || !inBurst || gun.isReloading()) {
+  if (facing > kFireCone || !inBurst || gun.isReloading()) {
     gun.ReleaseTrigger();
     return;
   }

@@ -45,7 +45,7 @@ class AIShooter : public Behaviour {
   float aimHeight = 1.2f;
   /// Seconds between choices of target and between looks (rays) at it.
   float thinkInterval = 0.25f;
-  float sightInterval = 0.1f;
+  float sightInterval = 0.2f;
   /// Seconds it keeps facing where a target was last seen or shot from.
   float memoryTime = 3;
   /// An AIDifficultyLevel: easy 0, normal 1, hard 2.

@@ -1,5 +1,6 @@
 #include "platform/kit/AISight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -34,8 +35,11 @@ bool AISight::Clear(const GameObject& self, const GameObject& target, const glm:
   QueryFilter filter;
   filter.layerMask = mask;
   filter.ignoreObject = &self;
+  // The ray stops short of the point: the target's own body would always be struck, and each shape a
+  // ray meets costs a convex cast.
   RaycastHit hit;
-  if (!ShotResolver::Raycast(eye, to / distance, distance, filter, hit)) return true;
+  float reach = std::max(distance - targetRadius, distance * 0.5f);
+  if (!ShotResolver::Raycast(eye, to / distance, reach, filter, hit)) return true;
   const GameObject* seen = hit.gameObject.Get();
   return seen && (Under(*seen, target) || Under(target, *seen));
 }

@@ -14,6 +14,8 @@ struct AISight {
   float range = 30.f;
   /// Layers that block the view.
   uint32_t mask = 0xffffffffu;
+  /// How far short of the point the view ray stops (about the target's body radius).
+  float targetRadius = 0.5f;
 
   /// `point` is in range and inside the cone about the flat heading `forward`.
   bool InCone(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& point) const;

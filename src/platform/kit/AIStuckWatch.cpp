@@ -1,7 +1,12 @@
 #include "platform/kit/AIStuckWatch.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+
+#include "platform/device/Random.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace tps {
 namespace {
@@ -11,6 +16,24 @@ float Flat(const glm::vec3& a, const glm::vec3& b) {
 }
 
 }  // namespace
+
+bool AIStuckWatch::FindDetour(const glm::vec3& here, glm::vec3& spot) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    float angle = Random::Range(0.f, 6.2831853f);
+    float reach = Random::Range(3.f, 6.f);
+    NavMeshHit hit;
+    if (!NavMesh::SamplePosition(here + glm::vec3(std::sin(angle), 0.f, std::cos(angle)) * reach, 1.5f, hit))
+      continue;
+    if (Flat(hit.position, here) < 2.f) continue;
+    // Not on the far side of what it is stuck against (an island the way cannot reach).
+    NavMeshPath path;
+    if (!NavMesh::CalculatePath(here, hit.position, path) || path.status != NavMeshPathStatus::Complete)
+      continue;
+    spot = hit.position;
+    return true;
+  }
+  return false;
+}
 
 void AIStuckWatch::Start(const glm::vec3& position, const glm::vec3& goal) {
   watching_ = true;

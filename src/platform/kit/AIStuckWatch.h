@@ -15,6 +15,10 @@ class AIStuckWatch {
   /// seconds pass without progress (the character should plan again or pick another spot).
   bool Update(float deltaTime, const glm::vec3& position, const glm::vec3& goal, bool wantsToMove);
 
+  /// A spot 3 to 6 m from `here` that can be walked to (random, from the game's source); false when six
+  /// tries found none.
+  static bool FindDetour(const glm::vec3& here, glm::vec3& spot);
+
   /// Seconds of the spells that outlasted the patience, summed.
   double stuckSeconds() const { return stuckSeconds_; }
   /// Times the patience ran out.

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include <cstdlib>
 #include "platform/app/App.h"
 #include "platform/app/BenchRegistry.h"
 #include "platform/core/World.h"
@@ -58,26 +58,15 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
     Navigation::Update(world, Time::deltaTime());
     navigation += Seconds(Clock::now() - t);
   });
+  // Bots steer at 30 Hz and coast between steps (TPS_ARENA_CROWD_HZ=60 steers every frame).
+  const char* hz = std::getenv("TPS_ARENA_CROWD_HZ");
+  float crowdRate = hz ? static_cast<float>(std::atof(hz)) : 30.f;
+  Navigation::SetCrowdStep(crowdRate > 0.f && crowdRate < 60.f ? 1.f / crowdRate : 0.f);
   AIProfile::enabled = true;
   AIProfile::seconds = 0;
 
   Clock::time_point start = Clock::now();
-  for (int i = 0; i < frames; ++i) {
-    app.StepFrame();
-    if (std::getenv("ARENA_DEBUG") && i % 120 == 0)
-      for (int f = 0; f < referee.fighterCount(); ++f) {
-        GameObject* g = referee.fighter(f);
-        auto* bot = g->GetComponent<AIShooter>();
-        auto* h = g->GetComponent<Health>();
-        auto* gun = g->GetComponentInChildren<ShooterWeapon>(true);
-        glm::vec3 p = g->transform.Position();
-        std::printf("t=%.1f %s pos %.1f %.1f %.1f hp %d state %d sees %d target %s ammo %d shots %d\n",
-                    Time::time(), g->name.c_str(), p.x, p.y, p.z, h->currentHealth,
-                    bot ? bot->stateValue() : -1, bot ? bot->seesTarget() : -1,
-                    bot && bot->target() ? bot->target()->name.c_str() : "-", gun->ammoInMagazine,
-                    gun->shotsFired());
-      }
-  }
+  for (int i = 0; i < frames; ++i) app.StepFrame();
   double wall = Seconds(Clock::now() - start);
   AIProfile::enabled = false;
 

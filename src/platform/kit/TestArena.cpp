@@ -31,9 +31,10 @@ constexpr float kHeight = 1.8f;
 constexpr float kWallHeight = 3.f;
 
 // A block of level: collides, blocks the navigation mesh (or is walked on), and is drawn.
-GameObject* Block(World& world, GameObject& parent, const std::string& name, const glm::vec3& base,
-                  const glm::vec3& size, float yaw, const char* material, bool walkable = false) {
-  GameObject* box = world.CreateGameObject(name, &parent);
+GameObject* Block(World& world, const std::string& name, const glm::vec3& base, const glm::vec3& size,
+                  float yaw, const char* material, bool walkable = false) {
+  // Roots, like the fighters: physics reads every collider's pose each step.
+  GameObject* box = world.CreateGameObject(name);
   box->transform.localPosition = base + glm::vec3(0.f, size.y * 0.5f, 0.f);
   box->transform.SetEulerAngles(glm::vec3(0.f, yaw, 0.f));
   box->AddComponent<BoxCollider>()->size = size;
@@ -49,22 +50,21 @@ GameObject* Block(World& world, GameObject& parent, const std::string& name, con
 
 void BuildLevel(World& world, GameObject& root, const ArenaOptions& o) {
   float half = o.size * 0.5f;
-  Block(world, root, "Floor", glm::vec3(0.f, -1.f, 0.f), glm::vec3(o.size + 2.f, 1.f, o.size + 2.f), 0.f,
-        "Ground", true);
+  Block(world, "Floor", glm::vec3(0.f, -1.f, 0.f), glm::vec3(o.size + 2.f, 1.f, o.size + 2.f), 0.f, "Ground",
+        true);
   const glm::vec3 walls[4][2] = {{{0.f, 0.f, half + 0.5f}, {o.size + 2.f, kWallHeight, 1.f}},
                                  {{0.f, 0.f, -half - 0.5f}, {o.size + 2.f, kWallHeight, 1.f}},
                                  {{half + 0.5f, 0.f, 0.f}, {1.f, kWallHeight, o.size}},
                                  {{-half - 0.5f, 0.f, 0.f}, {1.f, kWallHeight, o.size}}};
   for (int i = 0; i < 4; ++i)
-    Block(world, root, "Wall" + std::to_string(i), walls[i][0] - glm::vec3(0.f, 0.f, 0.f), walls[i][1], 0.f,
+    Block(world, "Wall" + std::to_string(i), walls[i][0] - glm::vec3(0.f, 0.f, 0.f), walls[i][1], 0.f,
           "Concrete");
   // Cover between the spawn areas: some tall enough to hide a standing fighter, some waist high.
   float spread = half - 2.f, band = half - 9.f;
   for (int i = 0; i < o.coverBoxes; ++i) {
     glm::vec3 base(Random::Range(-spread, spread), 0.f, Random::Range(-band, band));
     glm::vec3 size(Random::Range(1.f, 3.f), Random::Value() < 0.5f ? 1.f : 2.f, Random::Range(1.f, 3.f));
-    Block(world, root, "Cover" + std::to_string(i), base, size, Random::Range(0.f, 90.f),
-          i % 2 ? "Crate" : "Wood");
+    Block(world, "Cover" + std::to_string(i), base, size, Random::Range(0.f, 90.f), i % 2 ? "Crate" : "Wood");
   }
   auto* surface = world.CreateGameObject("NavMesh", &root)->AddComponent<NavMeshSurface>();
   surface->agentRadius = kRadius;
@@ -72,9 +72,10 @@ void BuildLevel(World& world, GameObject& root, const ArenaOptions& o) {
   surface->EnsureBuilt();
 }
 
-GameObject* Fighter(World& world, GameObject& root, const std::string& name, const char* tag,
-                    const glm::vec3& at, float yaw, int health, const ArenaOptions& o, const char* shirt) {
-  GameObject* f = world.CreateGameObject(name, &root);
+GameObject* Fighter(World& world, const std::string& name, const char* tag, const glm::vec3& at, float yaw,
+                    int health, const ArenaOptions& o, const char* shirt) {
+  // At the root: every look at a fighter's position is one transform, not a chain.
+  GameObject* f = world.CreateGameObject(name);
   f->tag = tag;
   f->transform.localPosition = at;
   f->transform.SetEulerAngles(glm::vec3(0.f, yaw, 0.f));
@@ -103,6 +104,7 @@ void AddBot(GameObject& f, const ArenaOptions& o, std::vector<std::string> foes)
   legs->height = kHeight;
   legs->speed = 3.5f;
   legs->angularSpeed = 360.f;
+  legs->avoidanceQuality = 1;
   auto* bot = f.AddComponent<AIShooter>();
   bot->targetTags = std::move(foes);
   bot->difficulty = static_cast<int>(o.difficulty);
@@ -132,8 +134,8 @@ ArenaReferee& TestArena::Build(World& world, const ArenaOptions& o) {
   int sideA = o.teamA + (o.player ? 1 : 0);
   int index = 0;
   if (o.player) {
-    GameObject* p = Fighter(world, *root, "Player", "Player", spot(index++, sideA, zA), 0.f, o.playerHealth,
-                            o, "Cloth_Blue");
+    GameObject* p =
+        Fighter(world, "Player", "Player", spot(index++, sideA, zA), 0.f, o.playerHealth, o, "Cloth_Blue");
     auto* driver = p->AddComponent<AIPlayerDriver>();
     driver->skill = static_cast<int>(o.playerSkill);
     driver->detectRange = o.size * 1.5f;
@@ -143,13 +145,13 @@ ArenaReferee& TestArena::Build(World& world, const ArenaOptions& o) {
     referee.Add(*p, 0);
   }
   for (int i = 0; i < o.teamA; ++i) {
-    GameObject* f = Fighter(world, *root, "A" + std::to_string(i + 1), "CompanionAI",
-                            spot(index++, sideA, zA), 0.f, o.botHealth, o, "Cloth_Green");
+    GameObject* f = Fighter(world, "A" + std::to_string(i + 1), "CompanionAI", spot(index++, sideA, zA), 0.f,
+                            o.botHealth, o, "Cloth_Green");
     AddBot(*f, o, {"Enemy"});
     referee.Add(*f, 0);
   }
   for (int i = 0; i < o.teamB; ++i) {
-    GameObject* f = Fighter(world, *root, "B" + std::to_string(i + 1), "Enemy", spot(i, o.teamB, zB), 180.f,
+    GameObject* f = Fighter(world, "B" + std::to_string(i + 1), "Enemy", spot(i, o.teamB, zB), 180.f,
                             o.botHealth, o, "Cloth_Red");
     AddBot(*f, o, {"Player", "CompanionAI"});
     referee.Add(*f, 1);
