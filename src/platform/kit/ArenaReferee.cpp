@@ -17,6 +17,8 @@ TPS_REFLECT(ArenaReferee, Behaviour) {
 void ArenaReferee::Add(GameObject& fighter, int team) {
   Fighter f;
   f.object = &fighter;
+  f.health = fighter.GetComponent<Health>();
+  f.bot = fighter.GetComponent<AIShooter>();
   f.team = team == 0 ? 0 : 1;
   f.spawn = fighter.transform.Position();
   f.facing = fighter.transform.Rotation();
@@ -41,8 +43,7 @@ int ArenaReferee::alive(int team) const {
 double ArenaReferee::stuckSeconds() const {
   double sum = 0;
   for (const Fighter& f : fighters_)
-    if (GameObject* g = f.object.Get())
-      if (auto* bot = g->GetComponent<AIShooter>()) sum += bot->stuckWatch().stuckSeconds();
+    if (AIShooter* bot = f.bot.Get()) sum += bot->stuckWatch().stuckSeconds();
   return sum;
 }
 
@@ -53,7 +54,7 @@ void ArenaReferee::Respawn(Fighter& f) {
   g->transform.SetPosition(f.spawn);
   g->transform.SetRotation(f.facing);
   g->SetActive(true);
-  if (auto* health = g->GetComponent<Health>()) health->ResetHealth();
+  if (Health* health = f.health.Get()) health->ResetHealth();
   if (auto* gun = g->GetComponentInChildren<ShooterWeapon>()) {
     gun->CancelReload();
     gun->ammoInMagazine = gun->magazineSize;
@@ -68,11 +69,11 @@ void ArenaReferee::Update() {
     GameObject* g = f.object.Get();
     if (!g) continue;
     if (f.diedAt < 0) {
-      Health* health = g->GetComponent<Health>();
+      Health* health = f.health.Get();
       if (health && health->isDead) {
         f.diedAt = now;
         ++deaths_[f.team];
-      } else if (g->activeInHierarchy() && g->GetComponent<AIShooter>()) {
+      } else if (f.bot && g->activeInHierarchy()) {
         botSeconds_ += dt;
       }
       continue;

@@ -6,8 +6,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace tps {
+
+class AIShooter;
+class Health;
 
 /// Keeps an arena fight going: it counts each death as a kill for the other side, takes the dead off
 /// the field after `removeDelay` and brings them back at their spawn after `respawnDelay`, with full
@@ -39,6 +43,8 @@ class ArenaReferee : public Behaviour {
  private:
   struct Fighter {
     GameObjectRef object;
+    Ref<Health> health;
+    Ref<AIShooter> bot;
     int team = 0;
     glm::vec3 spawn{0.f};
     glm::quat facing{1.f, 0.f, 0.f, 0.f};
