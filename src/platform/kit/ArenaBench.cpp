@@ -69,6 +69,7 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   for (int i = 0; i < frames; ++i) app.StepFrame();
   double wall = Seconds(Clock::now() - start);
   AIProfile::enabled = false;
+  Navigation::SetCrowdStep(0.f);
 
   double game = Time::time();
   double perFrame = 1e6 / frames;
@@ -77,8 +78,9 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   double botSeconds = referee.botSeconds();
   double stuck = referee.stuckSeconds();
   std::printf("bench %s: %s, seed %u\n", app.options().bench.c_str(), title, options.seed);
-  std::printf("  game time      %.1f s in %d frames of 1/60 s (arena built in %.1f ms)\n", game, frames,
-              buildSeconds * 1e3);
+  std::printf(
+      "  game time      %.1f s in %d frames of 1/60 s (arena built in %.1f ms), crowds steered at %.0f Hz\n",
+      game, frames, buildSeconds * 1e3, crowdRate > 0.f && crowdRate < 60.f ? crowdRate : 60.f);
   std::printf("  wall time      %.3f s: %.0f game seconds per wall second\n", wall,
               wall > 0 ? game / wall : 0.0);
   std::printf(
