@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
 constexpr float kWallHeight = 3.f;
+constexpr float kCoverGap = 2.5f;
 
 // A block of level: collides, blocks the navigation mesh (or is walked on), and is drawn.
 GameObject* Block(World& world, const std::string& name, const glm::vec3& base, const glm::vec3& size,
@@ -59,11 +61,22 @@ void BuildLevel(World& world, GameObject& root, const ArenaOptions& o) {
   for (int i = 0; i < 4; ++i)
     Block(world, "Wall" + std::to_string(i), walls[i][0] - glm::vec3(0.f, 0.f, 0.f), walls[i][1], 0.f,
           "Concrete");
-  // Cover between the spawn areas: some tall enough to hide a standing fighter, some waist high.
+  // Cover between the spawn areas: some tall enough to hide a standing fighter, some waist high. Boxes
+  // keep a gap two fighters can pass each other in: a gap one wide makes two bots meeting in it wait.
   float spread = half - 2.f, band = half - 9.f;
+  std::vector<glm::vec3> placed;  // x, z and the footprint's reach
   for (int i = 0; i < o.coverBoxes; ++i) {
-    glm::vec3 base(Random::Range(-spread, spread), 0.f, Random::Range(-band, band));
-    glm::vec3 size(Random::Range(1.f, 3.f), Random::Value() < 0.5f ? 1.f : 2.f, Random::Range(1.f, 3.f));
+    glm::vec3 base(0.f), size(0.f);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      base = glm::vec3(Random::Range(-spread, spread), 0.f, Random::Range(-band, band));
+      size = glm::vec3(Random::Range(1.f, 3.f), Random::Value() < 0.5f ? 1.f : 2.f, Random::Range(1.f, 3.f));
+      float reach = 0.5f * std::hypot(size.x, size.z);
+      bool clear = std::all_of(placed.begin(), placed.end(), [&](const glm::vec3& p) {
+        return std::hypot(p.x - base.x, p.y - base.z) >= p.z + reach + kCoverGap;
+      });
+      if (clear) break;
+    }
+    placed.emplace_back(base.x, base.z, 0.5f * std::hypot(size.x, size.z));
     Block(world, "Cover" + std::to_string(i), base, size, Random::Range(0.f, 90.f), i % 2 ? "Crate" : "Wood");
   }
   auto* surface = world.CreateGameObject("NavMesh", &root)->AddComponent<NavMeshSurface>();
