@@ -46,10 +46,11 @@ class KitArenaTest : public ::testing::Test {
     ShotHitRules::Clear();
     ShooterWeapon::ReloadRules().Clear();
   }
+  // The helpers build in the current world, so a case may run in a fresh world of its own.
   /// A block standing on y = 0 that collides and blocks (or carries) the navigation mesh.
   GameObject* Block(const std::string& name, const glm::vec3& base, const glm::vec3& size,
                     bool walkable = false) {
-    GameObject* box = world.CreateGameObject(name);
+    GameObject* box = World::Current().CreateGameObject(name);
     box->transform.localPosition = base + glm::vec3(0.f, size.y * 0.5f, 0.f);
     box->AddComponent<BoxCollider>()->size = size;
     auto* source = box->AddComponent<NavMeshSource>();
@@ -64,7 +65,8 @@ class KitArenaTest : public ::testing::Test {
   }
   /// Whole 1/60 s frames covering `seconds`.
   void Run(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) world.Frame(1.0 / 60);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
+      World::Current().Frame(1.0 / 60);
   }
 
   World world;
