@@ -59,8 +59,7 @@ void BuildLevel(World& world, GameObject& root, const ArenaOptions& o) {
                                  {{half + 0.5f, 0.f, 0.f}, {1.f, kWallHeight, o.size}},
                                  {{-half - 0.5f, 0.f, 0.f}, {1.f, kWallHeight, o.size}}};
   for (int i = 0; i < 4; ++i)
-    Block(world, "Wall" + std::to_string(i), walls[i][0] - glm::vec3(0.f, 0.f, 0.f), walls[i][1], 0.f,
-          "Concrete");
+    Block(world, "Wall" + std::to_string(i), walls[i][0], walls[i][1], 0.f, "Concrete");
   // Cover between the spawn areas: some tall enough to hide a standing fighter, some waist high. Boxes
   // keep a gap two fighters can pass each other in: a gap one wide makes two bots meeting in it wait.
   float spread = half - 2.f, band = half - 9.f;
