@@ -144,7 +144,11 @@ void MMHandler::OnEnable() {
   const std::string coins = std::to_string(prefs.GetInt(keys::kHaveCoins));
   SetText(coinsCounter, coins);
   if (Time::timeScale() < 1) Time::SetTimeScale(1);
-  if (auto* sound = FindObjectOfType<SoundHandlerScript>()) sound->TriggerMMSelectionBG();
+  if (auto* sound = FindObjectOfType<SoundHandlerScript>()) {
+    sound->TriggerMMSelectionBG();
+    // The menu music starts at its own level; the player's volume, when set, stays what they chose.
+    if (float music = prefs.GetFloat(keys::kMusic); music > 0 && bgSource) bgSource->SetVolume(music);
+  }
   if (sensitivityHandler) sensitivityHandler->SetValueWithoutNotify(prefs.GetFloat(keys::kSensitivity));
   SetText(coinText, coins);
   SetText(coinTextProfile, coins);
