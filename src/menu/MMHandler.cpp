@@ -111,6 +111,7 @@ TPS_REFLECT(MMHandler, Behaviour) {
 
 void MMHandler::Awake() {
   if (!instance) instance = this;
+  RatePrompt::SetStoreLink(rateUsLink);
   if (playerNameTag) playerNameTag->text = Prefs().GetString(keys::kPlayerName);
   msh = MMStatsHolder::Instance ? MMStatsHolder::Instance
                                 : Ref<MMStatsHolder>(FindObjectOfType<MMStatsHolder>());

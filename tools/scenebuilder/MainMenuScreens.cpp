@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "services/AdsIconAd.h"
+#include "services/AdsNativeAd.h"
 
 namespace tps::build {
 
@@ -80,6 +82,10 @@ void BuildHomeScreen(MenuContext& menu) {
     ButtonAt(w, home, entries[i].name, entries[i].caption, {{0.5f, 0.5f}, {x, y}, {300, 110}},
              {{menu.canvas, entries[i].operation, ""}});
   }
+  auto* iconAd = Box(w, home, "IconAd", {{1.f, 0.f}, {-140, 320}, {160, 160}})->AddComponent<AdsIconAd>();
+  iconAd->sceneIndex = 5;
+  iconAd->animationType = 1;
+  iconAd->isAnimationInfinite = true;
   GameObject* logo = Box(w, menu.canvas, "Logo", {{0.5f, 0.5f}, {300, 180}, {1000, 260}});
   Label* title = Text(w, logo, "Title", "URBAN STRIKE FORCE", {{0.5f, 0.5f}, {0, 40}, {1000, 140}}, 96);
   title->fontStyle = Label::FontStyle::Bold;
@@ -156,6 +162,8 @@ void BuildQuitScreen(MenuContext& menu) {
   GameObject* box = Box(w, screen, "Box", {{0.5f, 0.5f}, {0, 0}, {900, 460}});
   Panel(w, box, "Background", colors::kPanel, "ui_panel");
   Text(w, box, "Question", "Leave the city for now?", {{0.5f, 0.5f}, {0, 100}, {800, 100}}, 48);
+  Box(w, screen, "NativeAd", {{0.5f, 0.5f}, {0, -380}, {900, 200}})->AddComponent<AdsNativeAd>()->sceneIndex =
+      2;
   ButtonAt(w, box, "Yes", "YES", {{0.5f, 0.5f}, {-200, -100}, {300, 110}},
            {{menu.canvas, "BtnYesSFX", ""}, {menu.canvas, "yes_fn", ""}}, colors::kBad);
   ButtonAt(w, box, "No", "NO", {{0.5f, 0.5f}, {200, -100}, {300, 110}},
