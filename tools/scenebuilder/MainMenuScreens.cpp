@@ -3,6 +3,8 @@
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "menu/MMHandler.h"
+#include "menu/MMTutorialHandlerScript.h"
+#include "menu/MMWeaponSelectionTutorialHandler.h"
 #include "menu/ModeSelectionHandlerScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -168,6 +170,46 @@ void BuildQuitScreen(MenuContext& menu) {
            {{menu.canvas, "BtnYesSFX", ""}, {menu.canvas, "yes_fn", ""}}, colors::kBad);
   ButtonAt(w, box, "No", "NO", {{0.5f, 0.5f}, {200, -100}, {300, 110}},
            {{menu.canvas, "BtnNoSFX", ""}, {menu.canvas, "no_fn", ""}}, colors::kGood);
+}
+
+void BuildMenuTutorial(MenuContext& menu) {
+  World& w = menu.world;
+  GameObject* home = menu.screens->Find("Home");
+  GameObject* loadout = menu.screens->Find("PlayerConfiguration");
+  GameObject* levels = menu.screens->Find("SoloLevels");
+
+  // Home: one training button in place of the missions and the loadout while the tutorial is pending.
+  Button* training = ButtonAt(w, home, "Training", "TRAINING", {{0.5f, 0.5f}, {-600, 150}, {620, 140}},
+                              {{menu.canvas, "BtnOnWeaponStoreClick", ""}}, colors::kAccent);
+  training->gameObject().SetActive(false);
+  Label* hint =
+      Text(w, home, "TrainingHint", "Start your training here", {{0.5f, 0.5f}, {-600, 250}, {620, 60}}, 36);
+  hint->color = colors::kGold;
+  hint->gameObject().SetActive(false);
+
+  // The level screen's training ground: the demo environment's first level, which ends the tutorial.
+  ButtonAt(w, levels, "Training", "TRAINING", {{0.5f, 0.f}, {-120, 230}, {300, 90}},
+           {{menu.canvas, "OnEnvClick", "0"},
+            {menu.canvas, "BtnOnDemoEnvSelection", ""},
+            {menu.canvas, "OnTriggerModeSelectionNext", ""}},
+           colors::kAccent);
+
+  auto* weaponStep = loadout->AddComponent<MMWeaponSelectionTutorialHandler>();
+  weaponStep->btnNext = loadout->Find("Next");
+  weaponStep->btnBack = menu.canvas->Find("BottomBar");
+  Button* next = weaponStep->btnNext->GetComponent<Button>();
+  next->onClickTargets.insert(next->onClickTargets.begin(), loadout);
+  next->onClickOperations.insert(next->onClickOperations.begin(), "ChangeSceneIDFOrTutorial");
+  next->onClickArguments.insert(next->onClickArguments.begin(), "");
+
+  // Made last, so the hub and its screens are set up before it rearranges them.
+  auto* hubStep = Object(w, "Tutorial", menu.canvas)->AddComponent<MMTutorialHandlerScript>();
+  hubStep->btnBattleTutorial = &training->gameObject();
+  hubStep->btnTutorialBattle = &hint->gameObject();
+  hubStep->btnStore = home->Find("Loadout");
+  hubStep->btnOrgBattle = home->Find("Missions");
+  hubStep->MMScreen = {home, menu.canvas->Find("Logo")};
+  hubStep->EnvSelectionScreen = {levels};
 }
 
 }  // namespace tps::build

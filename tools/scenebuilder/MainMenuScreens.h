@@ -40,5 +40,7 @@ void BuildQuitScreen(MenuContext& menu);
 void BuildCountryList(MenuContext& menu);
 void BuildLanguagePanel(MenuContext& menu);
 void BuildDailyReward(MenuContext& menu);
+/// The first-run path: the training buttons and the behaviours that rearrange the hub for it.
+void BuildMenuTutorial(MenuContext& menu);
 
 }  // namespace tps::build

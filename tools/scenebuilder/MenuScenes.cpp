@@ -7,6 +7,7 @@
 #include "core/GameplayStatistic.h"
 #include "core/MMStatsHolder.h"
 #include "menu/MMHandler.h"
+#include "menu/MMTutorial.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -55,6 +56,8 @@ void BuildMainMenu(World& world) {
     holder->envSceneName.push_back("Env" + std::to_string(environment));
   Object(world, "Main Camera")->AddComponent<AudioListener>();
 
+  Object(world, "MMTutorial")->AddComponent<MMTutorial>();
+
   GameObject* canvas = CanvasObject(world, "MainMenu");
   auto* hub = canvas->AddComponent<MMHandler>();
   hub->rateUsLink = "https://play.google.com/store/apps/details?id=com.urbanstrikeforce.game";
@@ -81,6 +84,7 @@ void BuildMainMenu(World& world) {
   BuildCountryList(menu);
   BuildLanguagePanel(menu);
   BuildDailyReward(menu);
+  BuildMenuTutorial(menu);
 }
 
 }  // namespace tps::build
