@@ -1,5 +1,6 @@
 #include "MenuScenes.h"
 
+#include "AttractScene.h"
 #include "AudioObjects.h"
 #include "MainMenuScreens.h"
 #include "SceneBuilder.h"
@@ -85,6 +86,8 @@ void BuildMainMenu(World& world) {
   BuildLanguagePanel(menu);
   BuildDailyReward(menu);
   BuildMenuTutorial(menu);
+
+  BuildAttractScene(world);
 }
 
 }  // namespace tps::build
