@@ -37,12 +37,13 @@ struct Stop {
   bool headshot;
   bool ragdoll;
 };
-// PDR for three stops, the SMG for three (drawn at stop 3), then the carbine (drawn at stop 6).
+// The pistol for three stops, the SMG for three (drawn after stop 2, holstering the pistol at stop 3),
+// then the carbine (drawn after stop 5, holstering the SMG at stop 6; put away at the loop's stop 0).
 const Stop kLoop[kStops] = {
-    {true, false, false, false, false, false}, {true, false, false, false, true, false},
-    {true, false, false, false, false, true},  {false, true, false, true, false, false},
-    {false, true, false, false, true, false},  {false, true, false, false, false, true},
-    {false, false, true, true, true, false},   {false, false, true, false, false, false}};
+    {true, false, false, true, false, false}, {true, false, false, false, true, false},
+    {true, false, false, false, false, true}, {false, true, false, true, false, false},
+    {false, true, false, false, true, false}, {false, true, false, false, false, true},
+    {false, false, true, true, true, false},  {false, false, true, false, false, false}};
 
 glm::vec3 RoutePoint(int i) {
   const float angle = static_cast<float>(i) * 6.2831855f / kStops;
@@ -70,7 +71,7 @@ GameObject* Muzzle(World& world, GameObject* parent, glm::vec3 at) {
 LegacyAnimation* Weapon(World& world, GameObject* walker, const std::string& name, glm::vec3 size,
                         std::vector<std::string> clips, bool shown, std::vector<GameObjectRef>& muzzles) {
   GameObject* weapon = Object(world, name, walker);
-  weapon->transform.localPosition = {0.3f, 1.45f, 0.5f};
+  weapon->transform.localPosition = {0.25f, 1.4f, 0.6f};
   auto* body = weapon->AddComponent<MeshRenderer>();
   body->size = size;
   body->material = "Metal_Dark";
@@ -131,9 +132,9 @@ void BuildAttractScene(World& world) {
       Weapon(world, walker, "PDR", {0.08f, 0.16f, 0.45f}, {"PDRfire", "PDRreload", "PDRhide"}, true, muzzles);
   weapons->pdrModel = &weapons->pdrAnimation->gameObject();
   weapons->smgAnimator = Weapon(world, walker, "SMG", {0.08f, 0.18f, 0.5f},
-                                {"smgfire_1", "smgreload_1", "smghide_1"}, true, muzzles);
+                                {"smgfire_1", "smgreload_1", "smghide_1"}, false, muzzles);
   weapons->carbineAnimator = Weapon(world, walker, "Carbine", {0.08f, 0.16f, 0.8f},
-                                    {"carbineFire", "carbineReload", "carbineHide"}, true, muzzles);
+                                    {"carbineFire", "carbineReload", "carbineHide"}, false, muzzles);
   weapons->thumperAnim = Weapon(world, walker, "Thumper", {0.14f, 0.2f, 0.6f},
                                 {"thumperfire_1", "thumperreload2", "thumperHide_1"}, false, muzzles);
   weapons->scrifleAniamtor = Weapon(world, walker, "Scrifle", {0.08f, 0.16f, 1.f},
@@ -170,6 +171,9 @@ void BuildAttractScene(World& world) {
     enemy->player = walker;
     enemy->isHeadshot = stop.headshot;
     enemy->isRagdollDie = stop.ragdoll;
+    // The last enemy of a weapon's run brings out the next weapon as it leaves.
+    if (i == 2) enemy->enableObjOnDisable.push_back(&weapons->smgAnimator->gameObject());
+    if (i == 5) enemy->enableObjOnDisable.push_back(&weapons->carbineAnimator->gameObject());
     if (stop.ragdoll) {
       // One body that falls when the enemy dies; kinematic and without collisions until then.
       GameObject* ragdoll = Object(world, "Ragdoll", enemyObject);

@@ -35,6 +35,8 @@ Image* Panel(World& world, GameObject* parent, const std::string& name, Color co
   auto* image = Fill(world, parent, name)->AddComponent<Image>();
   image->sprite = {sprite};
   image->color = color;
+  // Shaped panels keep their corners whatever their size.
+  if (sprite != "ui_white") image->type = Image::ImageType::Sliced;
   return image;
 }
 

@@ -39,7 +39,7 @@ struct Place {
 namespace colors {
 inline constexpr Color kBackdrop{0.06f, 0.07f, 0.09f, 1.f};
 inline constexpr Color kPanel{0.12f, 0.14f, 0.18f, 0.94f};
-inline constexpr Color kShade{0.f, 0.f, 0.f, 0.6f};
+inline constexpr Color kShade{0.f, 0.f, 0.f, 0.45f};
 inline constexpr Color kAccent{0.95f, 0.62f, 0.12f, 1.f};
 inline constexpr Color kButton{0.22f, 0.26f, 0.33f, 1.f};
 inline constexpr Color kGood{0.2f, 0.62f, 0.3f, 1.f};
