@@ -116,6 +116,7 @@ void BuildCountryList(MenuContext& menu) {
   Text(w, list, "Title", "CHOOSE YOUR COUNTRY", {{0.5f, 1.f}, {0, -80}, {1200, 80}}, 56);
   GameObject* view = Box(w, list, "Flags", {{0.5f, 0.5f}, {0, -60}, {1700, 820}});
   auto* scroll = view->AddComponent<ScrollView>();
+  scroll->stackChildren = false;  // a grid: the flags keep their places
   GameObject* content = Box(w, view, "Content", {{0.5f, 1.f}, {0, 0}, {1700, 10}});
   scroll->content = content;
   for (int i = 0; i < kFlags; ++i) {

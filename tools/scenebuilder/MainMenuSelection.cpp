@@ -28,7 +28,7 @@ void BuildSoloLevelScreen(MenuContext& menu) {
   GameObject* screen = AddScreen(menu, "SoloLevels", "SOLO MISSIONS");
   auto* levels = screen->AddComponent<LevelSelectionHandler>();
   levels->checksSprites = {{"ui_circle"}, {"icon_check"}};
-  levels->btnLevelSprites = {{"icon_lock"}, {"ui_rounded"}};
+  levels->btnLevelSprites = {{"ui_panel"}, {"ui_rounded"}};
 
   GameObject* column = Box(w, screen, "Environments", {{0.f, 0.5f}, {280, -20}, {440, 760}});
   for (int e = 0; e < kEnvironments; ++e) {
@@ -56,8 +56,9 @@ void BuildSoloLevelScreen(MenuContext& menu) {
 
   levels->levelDesText.push_back(
       Text(w, screen, "EnvironmentName", kEnvironmentNames[0], {{0.5f, 1.f}, {240, -250}, {900, 70}}, 44));
-  GameObject* view = Box(w, screen, "LevelList", {{0.5f, 0.5f}, {240, -90}, {1180, 560}});
+  GameObject* view = Box(w, screen, "LevelList", {{0.5f, 0.5f}, {240, -40}, {1180, 460}});
   auto* scroll = view->AddComponent<ScrollView>();
+  scroll->stackChildren = false;  // a grid: the buttons keep their places
   GameObject* content = Box(w, view, "Content", {{0.5f, 1.f}, {0, 0}, {1180, 10}});
   scroll->content = content;
   levels->levelHolderContent = content;
@@ -68,7 +69,7 @@ void BuildSoloLevelScreen(MenuContext& menu) {
         ButtonAt(w, content, "Level" + std::to_string(l + 1), "", {{0.5f, 1.f}, {x, y}, {160, 160}},
                  {{screen, "BtnOnLevelClick", std::to_string(l)}});
     button->interactable = false;
-    button->gameObject().GetComponent<Image>()->sprite = {"icon_lock"};
+    button->gameObject().GetComponent<Image>()->sprite = {"ui_panel"};
     Label* number = Text(w, &button->gameObject(), "Number", std::to_string(l + 1),
                          {{0.5f, 0.5f}, {0, 0}, {140, 80}}, 56);
     number->gameObject().SetActive(false);
