@@ -127,6 +127,9 @@ void BuildCountryList(MenuContext& menu) {
     Picture(w, &button->gameObject(), "Picture", Numbered("flag_", i), {{0.5f, 0.5f}, {0, 0}, {165, 110}});
     menu.hub->flagsSprites.push_back({Numbered("flag_", i)});
   }
+  ButtonAt(w, list, "Close", "", {{1.f, 1.f}, {-80, -80}, {90, 90}},
+           {{menu.canvas, "BtnBackSFX", ""}, {list, "SetActive", "false"}});
+  Picture(w, list->Find("Close"), "Icon", "icon_close", {{0.5f, 0.5f}, {0, 0}, {60, 60}});
   // The profile's flag and the hub's flag open the list.
   for (GameObject* opener :
        {menu.screens->Find("Profile/ProfileMain/Flag"), menu.canvas->Find("TopBar/Flag")})
