@@ -14,7 +14,7 @@ target_link_libraries(tps_platform PUBLIC PkgConfig::SDL2 PkgConfig::Epoxy PkgCo
 # The screenshot test: the testbed's render scene under a virtual X server, at two window sizes. The
 # checker starts the app and reads the picture back; it reports "skipped" (77) when xvfb-run is absent.
 add_executable(render_shot_check ${CMAKE_SOURCE_DIR}/tests/tools/RenderShotCheck.cpp)
-target_link_libraries(render_shot_check PRIVATE PkgConfig::Stb)
+target_link_libraries(render_shot_check PRIVATE PkgConfig::Stb nlohmann_json::nlohmann_json)
 foreach(size 1280x720 640x480)
   add_test(NAME render.screenshot.${size}
     COMMAND render_shot_check $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
