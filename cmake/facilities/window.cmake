@@ -27,4 +27,9 @@ add_test(NAME render.screenshot.context-loss
     $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
     ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-context-loss.png 1280x720)
 set_tests_properties(render.screenshot.context-loss PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The window on a display: the background and back, sizes, resizing and full screen (tests/unit/WindowTest.cpp).
+add_test(NAME window.on-display
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }; \
+exec xvfb-run -a -s '-screen 0 1920x1080x24' \"$0\" --gtest_filter='WindowTest.*'" $<TARGET_FILE:unit_tests>)
+set_tests_properties(window.on-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # ---- end of window, rendering and input -------------------------------------------------------------
