@@ -53,6 +53,7 @@ WindowState* state = nullptr;
 struct Hooks {
   std::vector<std::pair<std::string, std::function<void()>>> drawers;
   std::vector<std::pair<std::string, std::function<void(bool)>>> listeners;
+  std::vector<std::pair<std::string, std::function<bool()>>> frameStarts;
   bool statsVisible = false;
 };
 
@@ -254,6 +255,10 @@ void Window::DrawFrame() {
   state->stats.RenderStart();
   state->renderer.Render(Screen::PixelSize());
   state->stats.UiStart();
+  bool fontsChanged = false;
+  auto frameStarts = hooks().frameStarts;
+  for (auto& [name, listener] : frameStarts) fontsChanged = listener() || fontsChanged;
+  if (fontsChanged) state->imgui.ReloadFonts();
   state->imgui.BeginFrame();
   auto drawers = hooks().drawers;  // a drawer may add or remove drawers
   for (auto& [name, draw] : drawers) {
@@ -315,6 +320,15 @@ void Window::AddOverlayDrawer(const std::string& name, std::function<void()> dra
 
 void Window::RemoveOverlayDrawer(const std::string& name) {
   std::erase_if(hooks().drawers, [&](const auto& d) { return d.first == name; });
+}
+
+void Window::AddFrameStartListener(const std::string& name, std::function<bool()> listener) {
+  RemoveFrameStartListener(name);
+  hooks().frameStarts.emplace_back(name, std::move(listener));
+}
+
+void Window::RemoveFrameStartListener(const std::string& name) {
+  std::erase_if(hooks().frameStarts, [&](const auto& l) { return l.first == name; });
 }
 
 void Window::AddContextListener(const std::string& name, std::function<void(bool)> listener) {
