@@ -29,6 +29,7 @@ constexpr float kLargeSize = 56;
 constexpr float kSnap = 1.06f;
 // Sizes drawn that no baked size fits are baked too, on the next build, up to this many a style.
 constexpr size_t kMaxExtraSizes = 12;
+constexpr int kMaxTextureSide = 4096;
 
 // Latin with its supplements, Cyrillic, general punctuation, currency, arrows and stars.
 const ImWchar kFullRanges[] = {0x0020, 0x017F, 0x0400, 0x045F, 0x2010, 0x203A, 0x20AC, 0x20AC,
@@ -46,6 +47,7 @@ struct AtlasState {
   std::vector<float> sizes[2];         // baked point sizes, ascending: regular, bold
   std::vector<float> extra[2];         // drawn sizes baked beside the fixed ones
   bool extraWanted = false;            // a size was drawn that the atlas lacks
+  bool extraFull = false;              // no room left in the texture for drawn sizes
   std::vector<ImFont*> regular, bold;  // one per size
   std::map<std::string, SpriteSpot, std::less<>> sprites;
   std::vector<unsigned char> regularData, boldData;
@@ -129,6 +131,13 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     atlas.Clear();
     return false;
   }
+  // Phones take textures of 4096 pixels a side; the drawn sizes give way first.
+  if (atlas.TexHeight > kMaxTextureSide && (!state.extra[0].empty() || !state.extra[1].empty())) {
+    state.extra[0].clear();
+    state.extra[1].clear();
+    state.extraFull = true;
+    return Build(atlas, sprites, pixelScale, error);
+  }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -172,6 +181,7 @@ void UiAtlas::Forget() {
 void UiAtlas::ForgetDrawnSizes() {
   for (auto& extra : State().extra) extra.clear();
   State().extraWanted = false;
+  State().extraFull = false;
 }
 
 ImFont* UiAtlas::Font(float points, bool bold) {
@@ -194,7 +204,8 @@ ImFont* UiAtlas::FontToDraw(float points, bool bold) {
   if (baked <= points * kSnap || points > kSizes[kSizeCount - 1]) return font;
   std::vector<float>& extra = state.extra[bold ? 1 : 0];
   const float wanted = std::max(1.f, std::round(points * scale)) / scale;
-  if (extra.size() < kMaxExtraSizes && std::find(extra.begin(), extra.end(), wanted) == extra.end()) {
+  if (!state.extraFull && extra.size() < kMaxExtraSizes &&
+      std::find(extra.begin(), extra.end(), wanted) == extra.end()) {
     extra.push_back(wanted);
     state.extraWanted = true;
   }
