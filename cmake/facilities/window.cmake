@@ -27,6 +27,12 @@ add_test(NAME render.screenshot.context-loss
     $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
     ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-context-loss.png 1280x720)
 set_tests_properties(render.screenshot.context-loss PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Every shader (the renderer's and ImGui's) built as GLSL ES 3.00, as a phone builds them.
+add_test(NAME render.screenshot.glsl-es
+  COMMAND ${CMAKE_COMMAND} -E env TPS_RENDER_GLSL_ES=1
+    $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
+    ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-glsl-es.png 1280x720)
+set_tests_properties(render.screenshot.glsl-es PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # The window on a display: the background and back, sizes, resizing and full screen (tests/unit/WindowTest.cpp).
 add_test(NAME window.on-display
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }; \

@@ -212,7 +212,8 @@ bool Window::Open(App& app, std::string& error) {
   Log::Info(std::string("window: ") + std::to_string(Screen::PixelSize().x) + "x" +
             std::to_string(Screen::PixelSize().y) + " pixels, " +
             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", shaders in " +
+            (GlProgram::UsesEs() ? "GLSL ES 3.00" : "GLSL 3.30"));
   return true;
 }
 
