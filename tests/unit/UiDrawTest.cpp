@@ -193,6 +193,11 @@ TEST_F(UiDrawTest, TheDemoSceneDrawsThroughImGuiWithEveryPictureInTheAtlas) {
   EXPECT_LE(io.Fonts->TexHeight, 4096);
   drawFrame();
   EXPECT_FALSE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "the same layout needs no further sizes";
+  GameObject* title = world.FindByPath("DemoCanvas/Title");
+  ASSERT_NE(title, nullptr);
+  title->transform.localScale = {1.13f, 1.13f, 1.f};
+  drawFrame();
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "text that grows in place costs no rebuild";
   ImGui::DestroyContext();
   UiAtlas::Forget();
   UiAtlas::ForgetDrawnSizes();

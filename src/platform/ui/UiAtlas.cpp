@@ -47,6 +47,9 @@ struct AtlasState {
   std::vector<float> sizes[2];         // baked point sizes, ascending: regular, bold
   std::vector<float> extra[2];         // drawn sizes baked beside the fixed ones
   bool extraWanted = false;            // a size was drawn that the atlas lacks
+  bool noting = true;                  // FontToDraw notes missing sizes
+  bool hasLayout = false;              // a layout was begun since the drawn sizes were forgotten
+  size_t layout = 0;                   // its signature
   bool extraFull = false;              // no room left in the texture for drawn sizes
   std::vector<ImFont*> regular, bold;  // one per size
   std::map<std::string, SpriteSpot, std::less<>> sprites;
@@ -182,6 +185,8 @@ void UiAtlas::ForgetDrawnSizes() {
   for (auto& extra : State().extra) extra.clear();
   State().extraWanted = false;
   State().extraFull = false;
+  State().hasLayout = false;
+  State().noting = true;
 }
 
 ImFont* UiAtlas::Font(float points, bool bold) {
@@ -197,7 +202,7 @@ ImFont* UiAtlas::Font(float points, bool bold) {
 ImFont* UiAtlas::FontToDraw(float points, bool bold) {
   ImFont* font = Font(points, bold);
   AtlasState& state = State();
-  if (!font || !std::isfinite(points) || points <= 0) return font;
+  if (!font || !state.noting || !std::isfinite(points) || points <= 0) return font;
   // The font's own size is in pixels; so is the grid the glyphs should sit on.
   const float scale = state.pixelScale > 0 ? state.pixelScale : 1.f;
   const float baked = font->FontSize / scale;
@@ -210,6 +215,17 @@ ImFont* UiAtlas::FontToDraw(float points, bool bold) {
     state.extraWanted = true;
   }
   return font;
+}
+
+void UiAtlas::BeginLayout(size_t signature) {
+  AtlasState& state = State();
+  state.noting = !state.hasLayout || signature != state.layout;
+  state.layout = signature;
+  state.hasLayout = true;
+}
+
+void UiAtlas::SetNotingSizes(bool noting) {
+  State().noting = noting;
 }
 
 int UiAtlas::BakedSizeCount(bool bold) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ class UiAtlas {
   static ImFont* Font(float points, bool bold);
   /// The same for drawing: also notes the size for the next Build when no baked size fits it.
   static ImFont* FontToDraw(float points, bool bold);
+  /// A rebuild takes tens of milliseconds, so sizes are noted only in the first frame of a new layout
+  /// (the renderer tells its `signature`: screen size, canvases, objects), not while text or scales
+  /// animate; those fall back to the nearest baked size. SetNotingSizes turns noting on or off.
+  static void BeginLayout(size_t signature);
+  static void SetNotingSizes(bool noting);
   /// How many sizes the last Build baked for the style.
   static int BakedSizeCount(bool bold);
   /// Where a sprite lies in the atlas texture; false when it is not in it.
