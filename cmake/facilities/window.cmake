@@ -38,4 +38,8 @@ add_test(NAME window.on-display
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }; \
 exec xvfb-run -a -s '-screen 0 1920x1080x24' \"$0\" --gtest_filter='WindowTest.*'" $<TARGET_FILE:unit_tests>)
 set_tests_properties(window.on-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Mesa's rasteriser takes a thread per core by default; two keep these from crowding the other tests.
+set_tests_properties(render.screenshot.1280x720 render.screenshot.640x480 render.screenshot.context-loss
+                     render.screenshot.glsl-es window.on-display
+                     PROPERTIES ENVIRONMENT LP_NUM_THREADS=2 PROCESSORS 2)
 # ---- end of window, rendering and input -------------------------------------------------------------
