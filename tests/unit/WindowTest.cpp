@@ -95,9 +95,9 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(app->scenes().LoadSceneNow("Small"));
   }
   void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  // X11 answers a resize or a mode change some time later: pumps until `done` or about two seconds.
+  // X11 answers a resize or a mode change some time later: pumps until `done` or about five seconds.
   bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 500; ++i) {
       Window::PumpEvents();
       if (done()) return true;
       SDL_Delay(10);

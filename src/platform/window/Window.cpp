@@ -95,8 +95,8 @@ void NotifyListeners(bool ready) {
 void SetPaused(bool paused) {
   if (state->paused == paused) return;
   state->paused = paused;
-  Log::Info(paused ? "window: in the background; saved settings written" : "window: back in the foreground");
   state->app->OnAppPaused(paused);
+  Log::Info(paused ? "window: in the background; saved settings written" : "window: back in the foreground");
 #if defined(__ANDROID__)
   // A phone may have dropped the context while the game was away.
   if (!paused) Window::RecreateContext();
