@@ -39,7 +39,13 @@ add_test(NAME window.on-display
 exec xvfb-run -a -s '-screen 0 1920x1080x24' \"$0\" --gtest_filter='WindowTest.*'" $<TARGET_FILE:unit_tests>)
 set_tests_properties(window.on-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # Mesa's rasteriser takes a thread per core by default; two keep these from crowding the other tests.
+# Mesa's drivers are unloaded before the leak check runs, so their leftovers cannot be told from ours
+# (the stacks end in the unloaded module): under the sanitizers these runs check memory errors, not leaks.
+set(window_test_env LP_NUM_THREADS=2)
+if(TPS_SANITIZE)
+  list(APPEND window_test_env ASAN_OPTIONS=detect_leaks=0)
+endif()
 set_tests_properties(render.screenshot.1280x720 render.screenshot.640x480 render.screenshot.context-loss
                      render.screenshot.glsl-es window.on-display
-                     PROPERTIES ENVIRONMENT LP_NUM_THREADS=2 PROCESSORS 2)
+                     PROPERTIES ENVIRONMENT "${window_test_env}" PROCESSORS 2)
 # ---- end of window, rendering and input -------------------------------------------------------------
