@@ -57,10 +57,13 @@ void CrossHairHandler::Start() {
 }
 
 void CrossHairHandler::OnEnable() {
-  haveView_ = false;
-  target_ = nullptr;
-  lookScale_ = 1.f;
   StartRoutine(AssistEveryFrame());
+}
+
+void CrossHairHandler::OnDisable() {
+  target_ = nullptr;
+  previous_ = nullptr;
+  lookScale_ = 1.f;
 }
 
 Routine CrossHairHandler::AssistEveryFrame() {
@@ -103,35 +106,40 @@ void CrossHairHandler::ShowChoice() {
 }
 
 void CrossHairHandler::Assist() {
-  ShooterPlayerController* shooter = Player();
-  ThirdPersonCamera* view = shooter ? shooter->View() : FindObjectOfType<ThirdPersonCamera>();
-  if (!view) return;
-  glm::vec2 now{view->yaw(), view->pitch()};
-  GameObject* previous = target_.Get();
   target_ = nullptr;
   lookScale_ = 1.f;
-  bool working = haveView_ && Time::deltaTime() > 0.f && !(shooter && shooter->IsDead()) && IsAssistEnabled();
-  if (working) {
-    Candidate candidate = FindTarget(*view, shooter);
-    if (candidate.object) {
-      AimAssistSettings settings = Settings();
-      glm::vec2 angles = AimAssist::Angles(candidate.point - view->Pivot());
-      glm::vec2 turn{0.f};
-      if (candidate.object == previous)
-        turn = {std::remainder(angles.x - targetAngles_.x, 360.f), angles.y - targetAngles_.y};
-      // The player's look since the last frame is what the controller applied; keep only a share of it.
-      glm::vec2 look{std::remainder(now.x - lastView_.x, 360.f), now.y - lastView_.y};
-      lookScale_ = AimAssist::LookScale(candidate.miss, settings);
-      glm::vec2 assisted = lastView_ + look * lookScale_ +
-                           AimAssist::Follow(candidate.miss, turn, Time::deltaTime(), settings);
-      view->SetYaw(std::remainder(assisted.x, 360.f));
-      view->SetPitch(assisted.y);
-      target_ = candidate.object;
-      targetAngles_ = angles;
-    }
+  ShooterPlayerController* shooter = Player();
+  // Only a controller that took the player's look this frame is assisted.
+  if (!shooter || !shooter->enabled() || shooter->IsDead() || Time::deltaTime() <= 0.f) return;
+  ThirdPersonCamera* view = shooter->View();
+  if (!view || !IsAssistEnabled()) return;
+
+  glm::vec2 look = shooter->lastActions().look;
+  glm::vec2 turned{look.x * view->horizontalSpeed, -look.y * view->verticalSpeed};
+  glm::vec2 now{view->yaw(), view->pitch()};
+  // Where the crosshair was before the player's look of this frame decides how much of it to keep.
+  view->SetYaw(std::remainder(now.x - turned.x, 360.f));
+  view->SetPitch(now.y - turned.y);
+  Candidate candidate = FindTarget(*view, shooter);
+  view->SetYaw(now.x);
+  view->SetPitch(now.y);
+  if (!candidate.object) {
+    previous_ = nullptr;
+    return;
   }
-  lastView_ = {view->yaw(), view->pitch()};
-  haveView_ = true;
+  AimAssistSettings settings = Settings();
+  glm::vec2 angles = AimAssist::Angles(candidate.point - view->Pivot());
+  glm::vec2 targetTurn{0.f};
+  if (candidate.object == previous_.Get())
+    targetTurn = {std::remainder(angles.x - targetAngles_.x, 360.f), angles.y - targetAngles_.y};
+  lookScale_ = AimAssist::LookScale(candidate.miss, settings);
+  glm::vec2 assisted = now - turned * (1.f - lookScale_) +
+                       AimAssist::Follow(candidate.miss, targetTurn, Time::deltaTime(), settings);
+  view->SetYaw(std::remainder(assisted.x, 360.f));
+  view->SetPitch(assisted.y);
+  target_ = candidate.object;
+  previous_ = candidate.object;
+  targetAngles_ = angles;
 }
 
 CrossHairHandler::Candidate CrossHairHandler::FindTarget(const ThirdPersonCamera& view,

@@ -44,6 +44,7 @@ class CrossHairHandler : public Behaviour {
   float lookScale() const { return lookScale_; }
 
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void IgnoreWrite(float) {}
   void IgnoreTarget(GameObjectRef) {}
@@ -64,9 +65,9 @@ class CrossHairHandler : public Behaviour {
   void ShowChoice();
 
   GameObjectRef target_;
+  // The enemy followed last frame and its direction from the pivot then.
+  GameObjectRef previous_;
   glm::vec2 targetAngles_{0.f};
-  glm::vec2 lastView_{0.f};
-  bool haveView_ = false;
   float lookScale_ = 1.f;
 };
 

@@ -5,24 +5,8 @@
 #include "platform/services/AdService.h"
 
 namespace tps {
-namespace {
 
-constexpr std::string_view kMissionController = "GameManagerScript";
-constexpr std::string_view kAdsWrapper = "AdsWrapperScript";
-
-std::string& MissionControllerType() {
-  static std::string name(kMissionController);
-  return name;
-}
-
-std::string& AdsWrapperType() {
-  static std::string name(kAdsWrapper);
-  return name;
-}
-
-}  // namespace
-
-Component* HudPeers::FindByName(const std::string& typeName) {
+Component* HudPeers::Find(std::string_view typeName) {
   const TypeInfo* type = TypeInfo::Find(typeName);
   World* world = World::CurrentOrNull();
   if (!type || !world) return nullptr;
@@ -34,24 +18,8 @@ bool HudPeers::Call(Component& target, std::string_view operation, const std::ve
   return World::Current().CallOperation(target, operation, arguments, "hud");
 }
 
-Component* HudPeers::MissionController() {
-  return FindByName(MissionControllerType());
-}
-
-Component* HudPeers::AdsWrapper() {
-  return FindByName(AdsWrapperType());
-}
-
-void HudPeers::UseMissionControllerType(std::string_view typeName) {
-  MissionControllerType() = typeName.empty() ? std::string(kMissionController) : std::string(typeName);
-}
-
-void HudPeers::UseAdsWrapperType(std::string_view typeName) {
-  AdsWrapperType() = typeName.empty() ? std::string(kAdsWrapper) : std::string(typeName);
-}
-
-bool HudPeers::AddHeadshots(int amount) {
-  Component* controller = MissionController();
+bool HudPeers::AddHeadshots(std::string_view controllerType, int amount) {
+  Component* controller = Find(controllerType);
   if (!controller) return false;
   const FieldInfo* field = controller->Type().FindField("totalHeadshot");
   if (!field) return false;
@@ -61,28 +29,29 @@ bool HudPeers::AddHeadshots(int amount) {
   return field->set(*controller, Value(now.As<int>() + amount), error);
 }
 
-void HudPeers::ShowInterstitial(int placement) {
-  if (Component* controller = MissionController()) {
+void HudPeers::ShowInterstitial(std::string_view controllerType, std::string_view wrapperType,
+                                int placement) {
+  if (Component* controller = Find(controllerType)) {
     Call(*controller, "TriggerAds", {Value(placement)});
     return;
   }
-  if (Component* wrapper = AdsWrapper()) {
+  if (Component* wrapper = Find(wrapperType)) {
     Call(*wrapper, "TriggerAdsByID", {Value(placement)});
     return;
   }
   AdService::ShowInterstitial(placement);
 }
 
-void HudPeers::ShowBanner() {
-  if (Component* wrapper = AdsWrapper()) {
+void HudPeers::ShowBanner(std::string_view wrapperType) {
+  if (Component* wrapper = Find(wrapperType)) {
     Call(*wrapper, "ShowBanner", {});
     return;
   }
   if (AdService::IsPresent()) AdService::ShowBanner();
 }
 
-void HudPeers::RemoveBanner() {
-  if (Component* wrapper = AdsWrapper()) {
+void HudPeers::RemoveBanner(std::string_view wrapperType) {
+  if (Component* wrapper = Find(wrapperType)) {
     Call(*wrapper, "RemoveBanner", {});
     return;
   }

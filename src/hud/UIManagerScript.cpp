@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
@@ -88,7 +89,9 @@ TPS_REFLECT(UIManagerScript, Behaviour) {
       .Field("headshot", &U::headshot)
       .Field("isHeadshot", &U::isHeadshot)
       .Field("crosshair", &U::crosshair)
-      .Field("dieEffect", &U::dieEffect);
+      .Field("dieEffect", &U::dieEffect)
+      .Field("missionControllerType", &U::missionControllerType)
+      .Field("adsWrapperType", &U::adsWrapperType);
   type.Operation("TriggerScreenWithoutDelay", &U::TriggerScreenWithoutDelay)
       .Operation("TriggerScreen", &U::TriggerScreen)
       .Operation("TriggerInGameScreenWithDelay", &U::TriggerInGameScreenWithDelay)
@@ -192,7 +195,7 @@ void UIManagerScript::TriggerScreen(int screenID, float time) {
 }
 
 Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) {
-  HudPeers::RemoveBanner();
+  HudPeers::RemoveBanner(adsWrapperType);
   if (time > 0.f)
     co_await WaitRealSeconds(time);
   else
@@ -218,8 +221,8 @@ Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) 
   if (GameObject* cross = crosshair.Get()) cross->SetActive(false);
   HideTouchControls();
   HoldPlayer(true);
-  if (screenID == kFailedScreen) HudPeers::ShowInterstitial(4);
-  if (screenID == kCompleteScreen) HudPeers::ShowInterstitial(3);
+  if (screenID == kFailedScreen) HudPeers::ShowInterstitial(missionControllerType, adsWrapperType, 4);
+  if (screenID == kCompleteScreen) HudPeers::ShowInterstitial(missionControllerType, adsWrapperType, 3);
 }
 
 Routine UIManagerScript::StartDieEffect() {
@@ -239,7 +242,7 @@ Routine UIManagerScript::StartDieEffect() {
 }
 
 void UIManagerScript::BtnOnResumeClick() {
-  HudPeers::ShowBanner();
+  HudPeers::ShowBanner(adsWrapperType);
   if (GameObject* pause = ScreenAt(kPauseScreen)) pause->SetActive(false);
   if (GameObject* cross = crosshair.Get()) cross->SetActive(true);
   Time::SetTimeScale(1.f);
@@ -328,7 +331,7 @@ void UIManagerScript::DisablingPopupDialogue() {
 void UIManagerScript::TriggerHeadshot() {
   GameObject* badge = headshot.Get();
   if ((badge && badge->activeSelf()) || isHeadshot || SelectedMode() == kTeamMode) return;
-  if (!HudPeers::AddHeadshots(1))
+  if (!HudPeers::AddHeadshots(missionControllerType, 1))
     Log::Warning("UIManagerScript: no mission controller in the scene; the headshot is not scored");
   if (badge) badge->SetActive(true);
   isHeadshot = true;
@@ -401,7 +404,9 @@ void UIManagerScript::ToSetPLayerSensitivity() {
   Slider* slider = sensitivityHandler.Get();
   if (!slider) return;
   float value = slider->value();
-  Log::Info("Slider Value :" + std::to_string(value));
+  std::ostringstream line;
+  line << "Slider Value :" << value;
+  Log::Info(line.str());
   SetSensitivity(value);
   Prefs().SetFloat(keys::kSensitivity, value);
 }

@@ -59,6 +59,9 @@ class UIManagerScript : public Behaviour {
   bool isHeadshot = false;
   GameObjectRef crosshair;
   Ref<ScreenFilter> dieEffect;
+  /// The types the manager asks for scores and ads, by name (tests put stand-ins in their place).
+  std::string missionControllerType = "GameManagerScript";
+  std::string adsWrapperType = "AdsWrapperScript";
 
   void Awake() override;
   void OnEnable() override;

@@ -1,6 +1,5 @@
 #include "HudMissionStandIn.h"
 
-#include "hud/HudPeers.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
@@ -9,14 +8,6 @@ TPS_REFLECT(HudMissionStandIn, Behaviour) {
   type.Field("totalHeadshot", &HudMissionStandIn::totalHeadshot)
       .Field("adsShown", &HudMissionStandIn::adsShown);
   type.Operation("TriggerAds", &HudMissionStandIn::TriggerAds);
-}
-
-void HudMissionStandIn::Awake() {
-  HudPeers::UseMissionControllerType("HudMissionStandIn");
-}
-
-void HudMissionStandIn::OnDestroy() {
-  HudPeers::UseMissionControllerType("");
 }
 
 }  // namespace tps

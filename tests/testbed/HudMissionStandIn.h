@@ -13,8 +13,6 @@ class HudMissionStandIn : public Behaviour {
   int totalHeadshot = 0;
   std::vector<int> adsShown;
 
-  void Awake() override;
-  void OnDestroy() override;
   void TriggerAds(int sceneID) { adsShown.push_back(sceneID); }
 };
 
