@@ -34,6 +34,7 @@ constexpr int kCompleteScreen = 1;
 constexpr int kFailedScreen = 2;
 constexpr int kTeamMode = 1;
 constexpr int kSoloMode = 0;
+constexpr int kLevelsPerEnvironment = 42;
 constexpr double kHeadshotLockSeconds = 5;
 constexpr double kDieEffectTick = 0.01;
 constexpr float kDieEffectStep = 0.005f;
@@ -159,9 +160,9 @@ bool UIManagerScript::ResultScreenUp() const {
 }
 
 bool UIManagerScript::PauseRefused() const {
-  // Once the mission is decided the pause screen is not offered: its resume would restart time under a
-  // result screen.
-  return resultRequested_ || ResultScreenUp();
+  // Over a result screen, or once the player is dead, the pause screen is not offered: its resume would
+  // restart time under the result.
+  return failedRequested_ || ResultScreenUp();
 }
 
 void UIManagerScript::TriggerScreenWithoutDelay(int screenID) {
@@ -190,7 +191,6 @@ void UIManagerScript::TriggerScreen(int screenID, float time) {
     HideTouchControls();
     SetAllActive(playerUI, false);
   }
-  if (screenID == kCompleteScreen || screenID == kFailedScreen) resultRequested_ = true;
   StartRoutine(TriggerInGameScreenWithDelay(screenID, time));
 }
 
@@ -429,10 +429,15 @@ void UIManagerScript::BtnOnNextClick() {
   // The level is raised before the load starts, so the reloaded scene reads it however fast it loads.
   MMStatsHolder* holder = MMStatsHolder::Instance.Get();
   if (!holder) holder = FindObjectOfType<MMStatsHolder>(true);
-  if (holder) ++holder->selectedLevelID;
+  int before = holder ? holder->selectedLevelID : 0;
+  // There is no level after the last of an environment: it is played again.
+  if (holder && before + 1 < kLevelsPerEnvironment)
+    holder->selectedLevelID = before + 1;
+  else if (holder)
+    Log::Warning("UIManagerScript: level " + std::to_string(before + 1) + " is the last; it is played again");
   std::string scene = SceneManager::Current().ActiveSceneName();
   if (!LoadingScreenLoader::Load(scene, true)) {
-    if (holder) --holder->selectedLevelID;
+    if (holder) holder->selectedLevelID = before;
     Log::Error("UIManagerScript: the scene \"" + scene + "\" could not be loaded; the mission stays");
   }
 }

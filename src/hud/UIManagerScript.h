@@ -125,8 +125,6 @@ class UIManagerScript : public Behaviour {
 
   // A failed request has been made: a second one (the death is reported twice) repeats nothing.
   bool failedRequested_ = false;
-  // A complete or failed request is on its way: the pause screen is no longer offered.
-  bool resultRequested_ = false;
   // The touch controls' canvas as it was before a screen switched it off.
   bool touchHidden_ = false;
   bool touchWasOn_ = true;
