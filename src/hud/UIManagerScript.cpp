@@ -355,7 +355,7 @@ void UIManagerScript::ShowSoundState() {
   bool off = Prefs().GetInt(keys::kIsSound) != 0;
   if (Image* image = btnIsMusic.Get(); image && onOffSprites.size() >= 2)
     image->sprite = onOffSprites[off ? 0 : 1];
-  if (AudioListener* listener = FindObjectOfType<AudioListener>(true)) listener->SetEnabled(!off);
+  for (AudioListener* listener : FindObjectsOfType<AudioListener>(true)) listener->SetEnabled(!off);
 }
 
 void UIManagerScript::OnSoundClick(bool isOnClick) {
