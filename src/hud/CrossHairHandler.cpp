@@ -75,9 +75,11 @@ Routine CrossHairHandler::AssistEveryFrame() {
   }
 }
 
-ShooterPlayerController* CrossHairHandler::Player() const {
+ShooterPlayerController* CrossHairHandler::Player() {
   if (ShooterPlayerController* set = player.Get()) return set;
-  return FindObjectOfType<ShooterPlayerController>();
+  if (ShooterPlayerController* found = found_.Get()) return found;
+  found_ = FindObjectOfType<ShooterPlayerController>();
+  return found_.Get();
 }
 
 AimAssistSettings CrossHairHandler::Settings() const {

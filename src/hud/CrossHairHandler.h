@@ -60,10 +60,11 @@ class CrossHairHandler : public Behaviour {
   Candidate FindTarget(const ThirdPersonCamera& view, const ShooterPlayerController* shooter) const;
   bool InSight(const glm::vec3& from, const Candidate& candidate,
                const ShooterPlayerController* shooter) const;
-  ShooterPlayerController* Player() const;
+  ShooterPlayerController* Player();
   AimAssistSettings Settings() const;
   void ShowChoice();
 
+  Ref<ShooterPlayerController> found_;
   GameObjectRef target_;
   // The enemy followed last frame and its direction from the pivot then.
   GameObjectRef previous_;
