@@ -1,0 +1,32 @@
+#include "MissionEnemyStandIn.h"
+
+#include "core/SaveKeys.h"
+#include "mission/GameManagerScript.h"
+#include "mission/MissionLinks.h"
+#include "platform/core/World.h"
+#include "platform/kit/Health.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/store/Prefs.h"
+
+namespace tps {
+
+TPS_REFLECT(MissionEnemyStandIn, Behaviour) {
+  type.Field("health", &MissionEnemyStandIn::health).Field("kind", &MissionEnemyStandIn::kind);
+}
+
+void MissionEnemyStandIn::Awake() {
+  MissionLinks::EnemyHandler().UseType("MissionEnemyStandIn");
+  Health::AddDeathRule("test.enemyDeath", [](Health&, GameObject& character) {
+    if (!character.GetComponent<MissionEnemyStandIn>()) return;
+    if (GameManagerScript* controller = GameManagerScript::Instance.Get()) {
+      controller->totalKilledEnemies += 1;
+      controller->SetEnemyCounter();
+    }
+    Prefs().SetInt(keys::kPlayerKills, Prefs().GetInt(keys::kPlayerKills) + 1);
+    // Renamed, so scripts reach the living enemies by their name while the body waits to go.
+    character.name = "Body";
+    Destroy(&character, 5);
+  });
+}
+
+}  // namespace tps
