@@ -162,7 +162,7 @@ bool UIManagerScript::ResultScreenUp() const {
 bool UIManagerScript::PauseRefused() const {
   // Over a result screen, or once the player is dead, the pause screen is not offered: its resume would
   // restart time under the result.
-  return failedRequested_ || ResultScreenUp();
+  return failedRequested_ || completeShown_ || ResultScreenUp();
 }
 
 void UIManagerScript::TriggerScreenWithoutDelay(int screenID) {
@@ -178,7 +178,7 @@ void UIManagerScript::TriggerScreen(int screenID, float time) {
   if (screenID == kPauseScreen && PauseRefused()) return;
   if (screenID == kFailedScreen) {
     GameObject* complete = ScreenAt(kCompleteScreen);
-    if (complete && complete->activeSelf()) return;
+    if (completeShown_ || (complete && complete->activeSelf())) return;
     // The player's death is reported twice in solo missions; the cry and the fade belong to the first.
     if (!failedRequested_) {
       failedRequested_ = true;
@@ -208,9 +208,15 @@ Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) 
                std::to_string(Screens.size()) + " listed) on " + gameObject().Path());
     co_return;
   }
-  // One showing per screen: a second request for a screen that is up shows and advertises nothing.
+  // One showing per screen: a second request for a screen that is up shows and advertises nothing. A
+  // result is shown once a mission, even while the mission controller holds the complete screen back
+  // behind its gun-reward panel.
   if (screen->activeSelf()) co_return;
-  if (screenID == kPauseScreen && ResultScreenUp()) co_return;
+  if (screenID == kPauseScreen && PauseRefused()) co_return;
+  if (screenID == kCompleteScreen) {
+    if (completeShown_) co_return;
+    completeShown_ = true;
+  }
   if (screenID == kCompleteScreen || screenID == kFailedScreen) {
     if (GameObject* pause = ScreenAt(kPauseScreen); pause && pause != screen) pause->SetActive(false);
   }

@@ -125,6 +125,8 @@ class UIManagerScript : public Behaviour {
 
   // A failed request has been made: a second one (the death is reported twice) repeats nothing.
   bool failedRequested_ = false;
+  // The complete screen has been shown this mission (the mission controller may hide it for a while).
+  bool completeShown_ = false;
   // The touch controls' canvas as it was before a screen switched it off.
   bool touchHidden_ = false;
   bool touchWasOn_ = true;
