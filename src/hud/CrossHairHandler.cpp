@@ -112,7 +112,9 @@ void CrossHairHandler::Assist() {
   lookScale_ = 1.f;
   ShooterPlayerController* shooter = Player();
   // Only a controller that took the player's look this frame is assisted.
-  if (!shooter || !shooter->enabled() || shooter->IsDead() || Time::deltaTime() <= 0.f) return;
+  if (!shooter || !shooter->enabled() || !shooter->gameObject().activeInHierarchy() || shooter->IsDead() ||
+      Time::deltaTime() <= 0.f)
+    return;
   ThirdPersonCamera* view = shooter->View();
   if (!view || !IsAssistEnabled()) return;
 
