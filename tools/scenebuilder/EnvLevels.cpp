@@ -117,28 +117,36 @@ void BuildScriptedEnding(World& world, GameObject* level, glm::vec3 at, glm::vec
   GameObject* ending = Marker(world, level, "Ending", at);
   GameObject* effect = Decor(world, ending, "Effect", MeshShape::Cylinder, {0.f, 3.f, 0.f}, {1.2f, 6.f, 1.2f},
                              {"Glow", {0.4f, 0.7f, 1.f, 1.f}}, false);
-  GameObject* chief = Marker(world, ending, "PoliceChief", {0.f, 0.f, 2.f}, YawTowards(at, start));
-  chief->SetActive(false);
+  // The chief waits at the end of the road; the player's arrival starts his briefing, whose last
+  // animation event opens the mission-complete screen through the detector on the same object.
+  GameObject* chief = Marker(world, ending, "PoliceChief", {0.f, 0.f, 1.f}, YawTowards(at, start));
   auto* look = chief->AddComponent<Humanoid>();
   look->shirt = "Cloth_Blue";
   look->pants = "Cloth_Black";
+  look->hair = "Hair_Black";
   look->holdsWeapon = false;
   auto* animator = chief->AddComponent<Animator>();
+  animator->SetController("PoliceChief");
+  auto* volume = chief->AddComponent<BoxCollider>();
+  volume->isTrigger = true;
+  volume->size = {6.f, 3.f, 6.f};
+  volume->center = {0.f, 1.5f, 0.f};
+  auto* detector = chief->AddComponent<Env_1Level10EndDetectorScript>();
+
   GameObject* cutScene = Object(world, "CutScene", ending);
   cutScene->SetActive(false);
   cutScene->AddComponent<Env_1_CutSceneHandler>()->player = links.player;
   Marker(world, cutScene, "CameraPoint", {3.f, 2.f, -3.f}, -45.f);
+  GameObject* escort = Object(world, "Escort", ending);
+  escort->SetActive(false);
+  Decor(world, escort, "PoliceCar", MeshShape::Box, {-4.f, 0.7f, 3.f}, {2.f, 1.4f, 4.2f}, {"Paint", {}});
+  Decor(world, escort, "LightBar", MeshShape::Box, {-4.f, 1.5f, 3.f}, {1.4f, 0.2f, 0.4f}, {"Glow_Red", {}},
+        false);
 
-  GameObject* trigger = Object(world, "EndTrigger", ending);
-  auto* volume = trigger->AddComponent<BoxCollider>();
-  volume->isTrigger = true;
-  volume->size = {5.f, 3.f, 5.f};
-  volume->center = {0.f, 1.5f, 0.f};
-  auto* detector = trigger->AddComponent<Env_1Level10EndDetectorScript>();
   detector->policeChiefAnimator = animator;
   detector->effect = effect;
   detector->cutSceneData = {cutScene};
-  detector->objToEnable = {chief};
+  detector->objToEnable = {escort};
   detector->objToDisable = {enemies};
   if (links.hud) detector->objToDisable.emplace_back(links.hud);
 }
