@@ -1,5 +1,6 @@
 #include "EnvProps.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -34,14 +35,13 @@ void Tree(World& world, GameObject* parent, glm::vec3 base, float height, float 
   }
 }
 
-void Palm(World& world, GameObject* parent, glm::vec3 base, const EnvLook& look) {
+void Palm(World& world, GameObject* parent, glm::vec3 base) {
   GameObject* palm = Marker(world, parent, "Palm", base);
   SolidCylinder(world, palm, "Trunk", {0.f, 3.f, 0.f}, {0.5f, 6.f, 0.5f},
                 Tinted("Wood", {0.8f, 0.65f, 0.45f, 1}));
   Paint leaves = Tinted("Cloth_Green", {0.9f, 1.f, 0.6f, 1});
   Decor(world, palm, "Leaves", MeshShape::Sphere, {0.f, 6.1f, 0.f}, {4.5f, 0.6f, 1.4f}, leaves);
   Decor(world, palm, "Leaves2", MeshShape::Sphere, {0.f, 6.f, 0.f}, {1.4f, 0.6f, 4.5f}, leaves);
-  (void)look;
 }
 
 void Container(World& world, GameObject* parent, glm::vec3 centre, Color tint, float yaw) {
@@ -195,9 +195,9 @@ void BuildLandmark(World& world, GameObject* parent, const EnvLook& look, glm::v
       break;
     }
     case EnvTheme::Desert: {
-      Palm(world, site, {-4.f, 0.f, -4.f}, look);
-      Palm(world, site, {5.f, 0.f, -2.f}, look);
-      Palm(world, site, {-2.f, 0.f, 5.f}, look);
+      Palm(world, site, {-4.f, 0.f, -4.f});
+      Palm(world, site, {5.f, 0.f, -2.f});
+      Palm(world, site, {-2.f, 0.f, 5.f});
       SolidCylinder(world, site, "Well", {2.f, 0.5f, 3.f}, {2.4f, 1.f, 2.4f}, look.wall);
       GameObject* stall = Marker(world, site, "Stall", {-5.f, 0.f, 1.f});
       SolidBox(world, stall, "Counter", {0.f, 0.5f, 0.f}, {3.f, 1.f, 1.f}, Plain("Wood"));
