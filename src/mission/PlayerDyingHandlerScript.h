@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace tps {
+
+/// On the player's death sequence: the death cue, the solo HUD extras away, and (from its animation
+/// events) the mission-failed screen and the rest of the HUD.
+class PlayerDyingHandlerScript : public Behaviour {
+  TPS_TYPE(PlayerDyingHandlerScript)
+ public:
+  /// The in-mission screens manager, found when created.
+  Ref<Component> UIM;
+
+  void Awake() override;
+  /// Solo missions only: the mission-failed screen at once.
+  void TriggerMissionFailedScreen();
+  void HideOtherUI();
+};
+
+}  // namespace tps

@@ -1,0 +1,48 @@
+#include "mission/PlayerRules.h"
+
+#include "core/MMStatsHolder.h"
+#include "mission/MissionLink.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/CharacterMotor.h"
+#include "platform/kit/Health.h"
+#include "platform/kit/PlayerHealth.h"
+
+namespace tps {
+
+void PlayerRules::Install() {
+  Health::AddDeathRule(kDeathRule, &PlayerRules::OnDeath);
+  CharacterMotor::AddMovementHook(kRunButton, &PlayerRules::OnMovement);
+}
+
+int PlayerRules::SelectedMode() {
+  MMStatsHolder* holder = MMStatsHolder::Instance.Get();
+  return holder ? holder->selectedMode : 0;
+}
+
+void PlayerRules::OnDeath(Health& health, GameObject& character) {
+  PlayerHealth* player = character.GetComponentInChildren<PlayerHealth>(true);
+  if (!player) return;
+  // Whatever the death type: a player who goes straight to ragdoll has lost the mission as well.
+  if (SelectedMode() == 0 && !player->missionFailed) {
+    player->missionFailed = true;
+    MissionLink::Call(MissionLink::Find(MissionLink::kScreensManager), "TriggerScreen",
+                      {kMissionFailedScreen, kFailedScreenDelay});
+  }
+  if (health.deathType == DeathType::Ragdoll) return;
+  if (Animator* animator = character.GetComponentInChildren<Animator>(true))
+    animator->SetBool("isDead", true);
+}
+
+void PlayerRules::OnMovement(CharacterMotor& motor, glm::vec2 input) {
+  GameObject* button = motor.btnRunObj.Get();
+  if (!button) return;
+  bool moving = input.x != 0.f || input.y != 0.f;
+  if (moving && !button->activeSelf()) {
+    button->SetActive(true);
+  } else if (!moving && button->activeSelf()) {
+    button->SetActive(false);
+  }
+}
+
+}  // namespace tps
