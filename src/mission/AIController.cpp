@@ -22,7 +22,14 @@ void AIController::Update() {
   NavMeshAgent* agent = nma.Get();
   GameObject* chased = target.Get();
   if (!agent || !chased) return;
-  agent->SetDestination(chased->transform.Position());
+  // The agent plans a new path on every request; asking again for the same point each frame would keep
+  // it planning for ever, so it is asked again only when the target has moved.
+  glm::vec3 goal = chased->transform.Position();
+  glm::vec3 offset = goal - agent->destination();
+  if (!sent_ || glm::dot(offset, offset) > kRetargetDistance * kRetargetDistance) {
+    agent->SetDestination(goal);
+    sent_ = true;
+  }
   if (agent->pathPending()) return;
   Animator* anim = animator.Get();
   if (agent->remainingDistance() > agent->stoppingDistance) {

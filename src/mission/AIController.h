@@ -17,8 +17,14 @@ class AIController : public Behaviour {
   Ref<Animator> animator;
   bool isReached = false;
 
+  /// How far the target moves before the agent is sent after it again.
+  static constexpr float kRetargetDistance = 0.05f;
+
   void Start() override;
   void Update() override;
+
+ private:
+  bool sent_ = false;
 };
 
 }  // namespace tps
