@@ -3,6 +3,7 @@
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
 #include "mission/EnemyHitRules.h"
+#include "mission/GrenadeCountRules.h"
 #include "mission/PlayerRules.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
@@ -43,6 +44,7 @@ void TPS_PlayerHandlerScript::Awake() {
   Instance = this;
   PlayerRules::Install();
   EnemyHitRules::Install();
+  GrenadeCountRules::Install();
   if (!weaponSwitcherManager) weaponSwitcherManager = gameObject().GetComponentInChildren<WeaponEquip>(true);
   CharacterMotor* motor = gameObject().GetComponentInParent<CharacterMotor>();
   if (!motor) motor = gameObject().GetComponentInChildren<CharacterMotor>(true);

@@ -18,13 +18,13 @@ TEST(MissionRules, CombatTextTypeByDraw) {
 }
 
 TEST(MissionRules, HealthPercentLabel) {
+  // Halves round up (37.5, 0.5); a refill may go past the maximum; no maximum shows 0.
   struct Case {
     int current, maximum;
     const char* label;
   } cases[] = {
-      {45, 120, "  38%"},                                            // 37.5 rounds up
-      {120, 120, "  100%"}, {0, 120, "  0%"},     {1, 200, "  1%"},  // 0.5 rounds up
-      {1, 201, "  0%"},     {500, 120, "  417%"}, {10, 0, "  0%"},   // no maximum: nothing to show
+      {45, 120, "  38%"}, {120, 120, "  100%"}, {0, 120, "  0%"}, {1, 200, "  1%"},
+      {1, 201, "  0%"},   {500, 120, "  417%"}, {10, 0, "  0%"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EnemyDeathRules::PercentLabel(c.current, c.maximum), c.label) << c.current << "/" << c.maximum;
