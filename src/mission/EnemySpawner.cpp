@@ -39,9 +39,15 @@ void EnemySpawner::OnEnable() {
 
 void EnemySpawner::Update() {
   if (!isKillBaseEnabler || isOnce) return;
-  if (MissionLink::GetInt(GM.Get(), "totalKilledEnemies").value_or(0) < spawnAfterNoOfKills) return;
+  if (MissionLink::GetInt(Controller(), "totalKilledEnemies").value_or(0) < spawnAfterNoOfKills) return;
   StartRoutine(InstantiateEnemy());
   isOnce = true;
+}
+
+Component* EnemySpawner::Controller() {
+  // A spawner made before the controller (a template copied early) looks again.
+  if (!GM) GM = MissionLink::Find(MissionLink::kMissionController);
+  return GM.Get();
 }
 
 int EnemySpawner::FlaggedType() const {
@@ -60,7 +66,7 @@ Routine EnemySpawner::InstantiateEnemy() {
   GameObject* chosen = enemyPrefab.Get();
   auto fromController = [this](int type) {
     Value result;
-    MissionLink::Call(GM.Get(), "GetEnemyWithID", {type}, &result);
+    MissionLink::Call(Controller(), "GetEnemyWithID", {type}, &result);
     return MissionLink::ObjectOf(result);
   };
   if (isRandom) {

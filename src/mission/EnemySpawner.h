@@ -39,6 +39,9 @@ class EnemySpawner : public Behaviour {
 
   /// The enemy type number of the first type flag set (assault, pistol, shotgun, boss, rifle), or -1.
   int FlaggedType() const;
+
+ private:
+  Component* Controller();
 };
 
 }  // namespace tps
