@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 
 namespace tps {
@@ -67,12 +68,15 @@ void PlayerPickUpItemScript::Update() {
 }
 
 Routine PlayerPickUpItemScript::ManagingProgressBar() {
+  // Steps counted from the time held, not from waits one after another, which would each run late by
+  // up to a frame and make the hold longer at some frame rates.
+  double start = Time::time();
   while (true) {
-    co_await WaitSeconds(kStepSeconds);
+    co_await NextFrame();
     if (!isPress) co_return;
-    ++steps_;
-    SetFill(static_cast<float>(steps_) / kStepsToFill);
-    if (steps_ >= kStepsToFill) {
+    int steps = std::min(kStepsToFill, static_cast<int>((Time::time() - start) / kStepSeconds + 1e-9));
+    SetFill(static_cast<float>(steps) / kStepsToFill);
+    if (steps >= kStepsToFill) {
       Collect();
       co_return;
     }
@@ -98,7 +102,6 @@ void PlayerPickUpItemScript::ShowHold(bool shown) {
 }
 
 void PlayerPickUpItemScript::SetFill(float amount) {
-  if (amount <= 0) steps_ = 0;
   if (Image* bar = filler.Get()) bar->fillAmount = std::clamp(amount, 0.f, 1.f);
 }
 

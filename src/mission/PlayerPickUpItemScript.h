@@ -39,7 +39,7 @@ class PlayerPickUpItemScript : public Behaviour {
 
   void OnButtonDown();
   void OnButtonUp();
-  /// The fill while the button is held: one step every kStepSeconds, collecting when full.
+  /// The fill while the button is held: one step for every kStepSeconds held, collecting when full.
   Routine ManagingProgressBar();
 
  private:
@@ -48,7 +48,6 @@ class PlayerPickUpItemScript : public Behaviour {
   void Collect();
 
   RoutineHandle filling_;
-  int steps_ = 0;
 };
 
 }  // namespace tps
