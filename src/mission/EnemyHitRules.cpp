@@ -28,7 +28,7 @@ void EnemyHitRules::OnEnemyHit(const ShotHit& hit) {
   int type = CombatTextType(Random::Range(0, 9));
   int number = Random::Range(10, 99);  // for show: the damage is the weapon's
   if (struck) {
-    Component* overlay = MissionLink::Find(kCombatTextOverlay);
+    Component* overlay = MissionLink::Find(MissionLink::kCombatTextOverlay);
     MissionLink::Call(overlay, "ShowCombatText", {Value(ObjectRefValue{struck->GetHandle()}), type, number});
   }
   if (Health* own = hit.OwnHealth()) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 
 namespace tps {
 
@@ -10,9 +9,6 @@ struct ShotHit;
 /// "CompanionAI" copies the identity; "Headshot" only logs.
 class EnemyHitRules {
  public:
-  /// The combat-text overlay the numbers go to, found by type name when one is in the scene.
-  static constexpr std::string_view kCombatTextOverlay = "CombatTextOverlay";
-
   /// Registers the rules with the kit (again: replaced, never doubled).
   static void Install();
 

@@ -76,20 +76,29 @@ Routine EnemySpawner::InstantiateEnemy() {
     enemyPrefab = chosen;
   }
   if (!chosen) {
-    Log::Error(Describe() +
-               ": no enemy template to spawn (set enemyPrefab, or the mission controller's Enemies)");
+    Log::Error("mission: the spawner " + gameObject().Path() +
+               " has no enemy template to spawn (set enemyPrefab, or the mission controller's Enemies)");
     co_return;
   }
 
   GameObject* enemy =
       Instantiate(*chosen, gameObject().transform.Position(), gameObject().transform.Rotation());
   if (health < kLowestKeptHealth) health = static_cast<float>(Random::Range(250, 400));
-  // The copy is already active: its activation gave the template's health, so give it the new one now.
-  if (auto* handler = enemy->GetComponentInChildren<TPS_EnemyHandlerScript>(true)) {
-    handler->health = static_cast<int>(std::lround(health));
-    if (handler->gameObject().activeInHierarchy()) handler->ApplyMaxHealth();
-  }
+  HandOverHealth(*enemy);
   gameObject().SetActive(false);
+}
+
+void EnemySpawner::HandOverHealth(GameObject& enemy) const {
+  int rolled = static_cast<int>(std::lround(health));
+  // The copy is already active: its activation gave the template's health, so give it the new one now.
+  if (auto* handler = enemy.GetComponentInChildren<TPS_EnemyHandlerScript>(true)) {
+    handler->health = rolled;
+    if (handler->gameObject().activeInHierarchy()) handler->ApplyMaxHealth();
+    return;
+  }
+  if (!MissionLink::SetInt(MissionLink::FindIn(enemy, MissionLink::kEnemyHandler), "health", rolled))
+    Log::Warning(Describe() + ": the spawned " + enemy.name + " has no " +
+                 std::string(MissionLink::kEnemyHandler) + " to take its health");
 }
 
 }  // namespace tps

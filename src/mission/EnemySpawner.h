@@ -42,6 +42,7 @@ class EnemySpawner : public Behaviour {
 
  private:
   Component* Controller();
+  void HandOverHealth(GameObject& enemy) const;
 };
 
 }  // namespace tps

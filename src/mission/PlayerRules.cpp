@@ -22,14 +22,12 @@ int PlayerRules::SelectedMode() {
 
 void PlayerRules::OnDeath(Health& health, GameObject& character) {
   PlayerHealth* player = character.GetComponentInChildren<PlayerHealth>(true);
-  if (!player) return;
-  // Whatever the death type: a player who goes straight to ragdoll has lost the mission as well.
+  // A pure ragdoll death is the kit's alone: no failed screen, no flag.
+  if (!player || player->Target() != &health || health.deathType == DeathType::Ragdoll) return;
   if (SelectedMode() == 0 && !player->missionFailed) {
     player->missionFailed = true;
-    MissionLink::Call(MissionLink::Find(MissionLink::kScreensManager), "TriggerScreen",
-                      {kMissionFailedScreen, kFailedScreenDelay});
+    MissionLink::TriggerScreen(kMissionFailedScreen, kFailedScreenDelay);
   }
-  if (health.deathType == DeathType::Ragdoll) return;
   if (Animator* animator = character.GetComponentInChildren<Animator>(true))
     animator->SetBool("isDead", true);
 }

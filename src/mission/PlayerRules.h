@@ -9,8 +9,8 @@ class GameObject;
 class Health;
 
 /// The game's rules inside the kit for the player: the solo death rule (one request for the
-/// mission-failed screen, 6 s after the death, and the "isDead" animation flag) and the run button that
-/// shows only while the player moves.
+/// mission-failed screen, 6 s after the death, and the "isDead" animation flag, neither for a pure
+/// ragdoll death) and the run button that shows only while the player moves.
 class PlayerRules {
  public:
   static constexpr const char* kDeathRule = "player solo death";

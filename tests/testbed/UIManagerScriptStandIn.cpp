@@ -1,12 +1,19 @@
 #include "UIManagerScriptStandIn.h"
 
+#include "mission/GameManagerScript.h"
+#include "mission/MissionSceneLoads.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/time/Time.h"
 
 namespace tps {
 
 TPS_REFLECT(UIManagerScriptStandIn, Behaviour) {
   using S = UIManagerScriptStandIn;
-  type.Field("screenRequests", &S::screenRequests)
+  type.Field("Screens", &S::Screens)
+      .Field("isGamePause", &S::isGamePause)
+      .Field("crosshair", &S::crosshair)
+      .Field("screenRequests", &S::screenRequests)
+      .Field("shown", &S::shown)
       .Field("lastScreen", &S::lastScreen)
       .Field("lastDelay", &S::lastDelay)
       .Field("headshots", &S::headshots)
@@ -14,18 +21,32 @@ TPS_REFLECT(UIManagerScriptStandIn, Behaviour) {
       .Field("lastPopup", &S::lastPopup)
       .Field("soloUIHidden", &S::soloUIHidden)
       .Field("otherUICalls", &S::otherUICalls)
-      .Field("otherUIShown", &S::otherUIShown)
-      .Operation("TriggerScreen", &S::TriggerScreen)
+      .Field("otherUIShown", &S::otherUIShown);
+  type.Operation("TriggerScreen", &S::TriggerScreen)
+      .Operation("TriggerScreenWithoutDelay", &S::TriggerScreenWithoutDelay)
       .Operation("TriggerHeadshot", &S::TriggerHeadshot)
       .Operation("TriggerPopUpMessage", &S::TriggerPopUpMessage)
       .Operation("DisableSoloModeOtherUI", &S::DisableSoloModeOtherUI)
-      .Operation("ToSetOtherUI", &S::ToSetOtherUI);
+      .Operation("ToSetOtherUI", &S::ToSetOtherUI)
+      .Operation("BtnOnResumeClick", &S::BtnOnResumeClick)
+      .Operation("BtnOnNextClick", &S::BtnOnNextClick)
+      .Operation("BtnOnRestartClick", &S::BtnOnRestartClick)
+      .Operation("BtnOnMainClick", &S::BtnOnMainClick);
+}
+
+namespace {
+constexpr float kStoppedTimeScale = 0.00001f;
 }
 
 void UIManagerScriptStandIn::TriggerScreen(int screenID, float time) {
   ++screenRequests;
   lastScreen = screenID;
   lastDelay = time;
+  StartRoutine(ShowAfter(screenID, time));
+}
+
+void UIManagerScriptStandIn::TriggerScreenWithoutDelay(int screenID) {
+  TriggerScreen(screenID, 0.f);
 }
 
 void UIManagerScriptStandIn::TriggerPopUpMessage(std::string message) {
@@ -36,6 +57,44 @@ void UIManagerScriptStandIn::TriggerPopUpMessage(std::string message) {
 void UIManagerScriptStandIn::ToSetOtherUI(bool toSet) {
   ++otherUICalls;
   otherUIShown = toSet;
+}
+
+bool UIManagerScriptStandIn::ResultScreenUp() const {
+  for (size_t id = 1; id <= 2 && id < Screens.size(); ++id)
+    if (Screens[id] && Screens[id]->activeSelf()) return true;
+  return false;
+}
+
+Routine UIManagerScriptStandIn::ShowAfter(int screenID, float time) {
+  co_await WaitRealSeconds(time);
+  if (screenID < 0 || static_cast<size_t>(screenID) >= Screens.size() || !Screens[screenID]) co_return;
+  if (ResultScreenUp()) co_return;
+  Screens[screenID]->SetActive(true);
+  ++shown;
+  Time::SetTimeScale(kStoppedTimeScale);
+  isGamePause = true;
+  if (crosshair) crosshair->SetActive(false);
+  if (GameManagerScript::Instance && (screenID == 1 || screenID == 2))
+    GameManagerScript::Instance->TriggerAds(screenID == 2 ? 4 : 3);
+}
+
+void UIManagerScriptStandIn::BtnOnResumeClick() {
+  if (!Screens.empty() && Screens[0]) Screens[0]->SetActive(false);
+  if (crosshair) crosshair->SetActive(true);
+  Time::SetTimeScale(1.f);
+  isGamePause = false;
+}
+
+void UIManagerScriptStandIn::BtnOnNextClick() {
+  MissionSceneLoads::NextLevel();
+}
+
+void UIManagerScriptStandIn::BtnOnRestartClick() {
+  MissionSceneLoads::Restart();
+}
+
+void UIManagerScriptStandIn::BtnOnMainClick(std::string sceneName) {
+  MissionSceneLoads::LoadScene(sceneName);
 }
 
 }  // namespace tps

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/app/BenchRegistry.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Facility.h"
 #include "platform/app/ScenarioHost.h"
@@ -85,6 +86,7 @@ int App::Run() {
     Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
+  if (!options_.bench.empty()) return RunBench();
   if (options_.demo) return RunDemo();
   return RunLoop();
 }
@@ -124,6 +126,21 @@ int App::RunRepl() {
   ScenarioRunner runner(ScenarioHost::ForApp(*this), std::cout);
   int code = runner.RunRepl(std::cin, isatty(STDIN_FILENO) != 0);
   Shutdown(true);
+  return code;
+}
+
+// A benchmark registered by a facility, on the stepped clock.
+int App::RunBench() {
+  const Bench* bench = BenchRegistry::Find(options_.bench);
+  if (!bench) {
+    std::string known;
+    for (const Bench* b : BenchRegistry::All()) known += (known.empty() ? "" : ", ") + b->name;
+    Log::Error("--bench: no benchmark is called \"" + options_.bench + "\" (known: " + known + ")");
+    Shutdown(false);
+    return 2;
+  }
+  int code = bench->run(*this);
+  Shutdown(code == 0);
   return code;
 }
 

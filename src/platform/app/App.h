@@ -44,6 +44,7 @@ class App {
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
 
  private:
+  int RunBench();
   int RunDemo();
   int RunLoop();
   int RunScript();

@@ -189,7 +189,8 @@ bool RefPath::Parse(std::string_view text, RefPath& out, std::string& error) {
 
 const std::vector<std::string_view>& RefPath::TimeProperties() {
   static const std::vector<std::string_view> names{
-      "timeScale", "time", "deltaTime", "unscaledDeltaTime", "realtimeSinceStartup", "frameCount", "now"};
+      "timeScale",  "time", "deltaTime",     "unscaledDeltaTime", "realtimeSinceStartup",
+      "frameCount", "now",  "fixedDeltaTime"};
   return names;
 }
 

@@ -245,6 +245,8 @@ ResolveStatus RefResolver::Root(const RefPath& ref, RefPlace& out, std::string& 
         out.value = static_cast<float>(Time::realtimeSinceStartup());
       } else if (n == "frameCount") {
         out.value = static_cast<int>(Time::frameCount());
+      } else if (n == "fixedDeltaTime") {
+        out.value = Time::fixedDeltaTime();
       } else {
         out.value = Device::ToString(Device::Now());
       }

@@ -15,6 +15,8 @@ class Component : public Object {
   static const TypeInfo& StaticType();
   virtual const TypeInfo& Type() const { return StaticType(); }
   GameObject& gameObject() const { return *owner_; }
+  /// False for a component made on its own and never attached (the scene writer's defaults).
+  bool HasGameObject() const { return owner_ != nullptr; }
   Transform& transform() const;
   /// "Object/Component" for messages.
   std::string Describe() const;

@@ -1,6 +1,7 @@
 #include "platform/kit/WeaponCatalog.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -14,12 +15,32 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kKeys[] = {
-    "id",         "name",        "class",           "damage",          "fireRate",
-    "range",      "spread",      "magazine",        "reloadTime",      "autoFire",
-    "projectile", "pellets",     "explosionRadius", "explosionDamage", "projectileSpeed",
-    "price",      "description", "picture",         "fireClip",        "readyClip",
-    "reloadClip", "inMissionId", "ownershipKey"};
+constexpr const char* kKeys[] = {"id",
+                                 "name",
+                                 "class",
+                                 "damage",
+                                 "fireRate",
+                                 "range",
+                                 "spread",
+                                 "magazine",
+                                 "reloadTime",
+                                 "autoFire",
+                                 "projectile",
+                                 "pellets",
+                                 "explosionRadius",
+                                 "explosionDamage",
+                                 "projectileSpeed",
+                                 "price",
+                                 "description",
+                                 "picture",
+                                 "fireClip",
+                                 "readyClip",
+                                 "reloadClip",
+                                 "inMissionId",
+                                 "ownershipKey",
+                                 "bars"};
+
+constexpr const char* kBarKeys[] = {"damage", "power", "range", "grip", "fireRate"};
 
 bool KnownKey(const std::string& key) {
   for (const char* k : kKeys)
@@ -140,6 +161,29 @@ class Reader {
   std::vector<std::string>& errors_;
 };
 
+// "bars": {"damage": 0.4, ...}: fill fractions of the store's stat bars, each optional.
+void ReadBars(Reader& r, const Json& o, const std::string& at, WeaponBars& bars) {
+  auto it = o.find("bars");
+  if (it == o.end()) return;
+  std::string p = at + "/bars";
+  if (!it->is_object()) {
+    r.Error(p, "expected an object {\"damage\": 0.5, ...}, got " + it->dump());
+    return;
+  }
+  for (auto b = it->begin(); b != it->end(); ++b) {
+    bool known = false;
+    for (const char* k : kBarKeys) known = known || b.key() == k;
+    if (!known) r.Error(p + "/" + b.key(), "unknown bar (use damage, power, range, grip or fireRate)");
+  }
+  float* out[] = {&bars.damage, &bars.power, &bars.range, &bars.grip, &bars.fireRate};
+  for (size_t i = 0; i < std::size(kBarKeys); ++i) {
+    if (r.Number(*it, p, kBarKeys[i], *out[i], false, 0, false) && *out[i] > 1) {
+      r.Error(p + "/" + kBarKeys[i], "is above 1 (a bar is a fill fraction from 0 to 1)");
+      *out[i] = 1;
+    }
+  }
+}
+
 void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) {
   if (!o.is_object()) {
     r.Error(at, "expected an object {\"id\": ..., \"name\": ...}, got " + o.dump());
@@ -199,6 +243,7 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
                                        clip.kind + "N, as the generated sounds are named)");
   r.Int(o, at, "inMissionId", w.inMissionId, true, 0);
   r.Text(o, at, "ownershipKey", w.ownershipKey, false);
+  ReadBars(r, o, at, w.bars);
 }
 
 std::filesystem::path& FilePath() {

@@ -10,6 +10,15 @@ enum class WeaponClass { Pistol = 0, Rifle = 1, Smg = 2, Shotgun = 3, Sniper = 4
 /// How a weapon's shots travel: an instant ray, or a rocket that flies and explodes.
 enum class ProjectileKind { Hitscan = 0, Rocket = 1 };
 
+/// The stat bars the stores show, as fill fractions 0..1.
+struct WeaponBars {
+  float damage = 0;
+  float power = 0;
+  float range = 0;
+  float grip = 0;
+  float fireRate = 0;
+};
+
 /// One weapon of the catalogue: what the stores show and sell and how it behaves in a mission.
 struct WeaponData {
   int id = 0;
@@ -46,6 +55,8 @@ struct WeaponData {
   int inMissionId = 0;
   /// The saved-settings key that is 1 once the weapon is owned.
   std::string ownershipKey;
+  /// The store's stat bars; all 0 when the file gives none.
+  WeaponBars bars;
 
   /// "pistol", "rifle", "smg", "shotgun", "sniper", "rpg".
   static const char* ClassName(WeaponClass weaponClass);

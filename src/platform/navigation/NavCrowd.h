@@ -11,7 +11,7 @@ class NavMeshData;
 /// The agents walking on one navigation mesh, steered together by DetourCrowd so they avoid each other.
 class NavCrowd {
  public:
-  static constexpr int kMaxAgents = 512;
+  static constexpr int kMaxAgents = 128;
   /// A long frame is walked in steps of at most this many seconds, up to kMaxSteps of them.
   static constexpr float kMaxStep = 0.1f;
   static constexpr int kMaxSteps = 8;

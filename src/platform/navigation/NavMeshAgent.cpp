@@ -64,6 +64,7 @@ TPS_REFLECT(NavMeshAgent, Behaviour) {
   type.Field("updateUpAxis", &NavMeshAgent::updateUpAxis);
   type.Field("radius", &NavMeshAgent::radius);
   type.Field("height", &NavMeshAgent::height);
+  type.Field("avoidanceQuality", &NavMeshAgent::avoidanceQuality);
   type.Operation("SetDestination", &NavMeshAgent::SetDestination);
   type.Operation("Warp", &NavMeshAgent::Warp);
   type.Operation("ResetPath", &NavMeshAgent::ResetPath);
@@ -243,8 +244,11 @@ void NavMeshAgent::ApplyParameters() {
   params.pathOptimizationRange = r * 30.f;
   // No separation: it holds agents off goals that have others standing near them.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  if (pushFor_ <= 0.f) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-  params.obstacleAvoidanceType = 3;
+  // An agent that is not going anywhere has nothing to steer round.
+  int quality = std::clamp(avoidanceQuality, 0, 4);
+  if (pushFor_ <= 0.f && quality > 0 && topSpeed > 0.f && (hasPath_ || pathPending_))
+    params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  params.obstacleAvoidanceType = static_cast<unsigned char>(std::max(quality - 1, 0));
   crowd->crowd().updateAgentParameters(slot_, &params);
 }
 
@@ -288,6 +292,16 @@ void NavMeshAgent::AfterCrowdStep(float deltaTime) {
   float tolerance = std::clamp(Sane(radius, 0.f, 0.5f) * 0.1f, 0.01f, 0.1f);
   float stop = Sane(stoppingDistance, 0.f, 0.f) + tolerance;
   if (nearRemaining_ <= stop && DistanceLeft() <= stop) Arrive();
+}
+
+void NavMeshAgent::Coast(float deltaTime) {
+  NavCrowd* crowd = Crowd();
+  if (!crowd || deltaTime <= 0.f) return;
+  // Moved by something else: the next crowd step takes it back as usual.
+  if (Length(transform().Position() - written_) > kMovedTolerance) return;
+  glm::vec3 velocity = V(crowd->crowd().getAgent(slot_)->vel);
+  WriteTransform(written_ + velocity * deltaTime);
+  Turn(velocity, deltaTime);
 }
 
 void NavMeshAgent::WatchForHoldUps(float currentSpeed, float deltaTime) {

@@ -33,6 +33,8 @@ class NavMeshAgent : public Behaviour {
   bool updateUpAxis = true;
   float radius = 0.5f;
   float height = 2.f;
+  /// How carefully it steers round other agents: 0 not at all, 1 coarse ... 4 finest (costs the most).
+  int avoidanceQuality = 4;
 
   static constexpr float kRecoverDistance = 4.f;
 
@@ -70,6 +72,8 @@ class NavMeshAgent : public Behaviour {
   void BeforeCrowdStep();
   /// After the crowd moved: writes the transform and follows the path's state.
   void AfterCrowdStep(float deltaTime);
+  /// A frame without a crowd step: goes on at its velocity.
+  void Coast(float deltaTime);
   /// `surface` drops its mesh: the agent leaves it and joins another (or the rebuilt one) later.
   void Detach(const NavMeshSurface& surface);
 

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -7,6 +8,8 @@
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/navigation/NavMesh.h"
 
@@ -80,6 +83,15 @@ NavMeshData::PolyRef NavMeshData::FindNearest(const glm::vec3& point, const glm:
                                               glm::vec3& nearest) const {
   dtQueryFilter filter = Filter();
   dtPolyRef ref = 0;
+  // A wide box visits every polygon in it; most points have the mesh right under them, so a small box
+  // goes first. Its answer stands when the point found is nearer than the box's narrowest half-width:
+  // no polygon outside the box can be nearer than that.
+  const glm::vec3 near = glm::min(halfExtents, glm::vec3(1.f, 2.f, 1.f));
+  if (near != halfExtents &&
+      dtStatusSucceed(query_->findNearestPoly(F(point), F(near), &filter, &ref, F(nearest))) && ref &&
+      glm::length(nearest - point) <= std::min(near.x, std::min(near.y, near.z)))
+    return ref;
+  ref = 0;
   if (dtStatusFailed(query_->findNearestPoly(F(point), F(halfExtents), &filter, &ref, F(nearest)))) return 0;
   return ref;
 }

@@ -23,6 +23,8 @@ struct NavigationState {
   std::vector<Member<NavMeshSurface>> surfaces;
   std::vector<Member<NavMeshAgent>> agents;
   World* world = nullptr;
+  float crowdStep = 0.f;
+  float owed = 0.f;
 };
 
 NavigationState& State() {
@@ -62,6 +64,7 @@ void Navigation::Start() {
   Stop();
   World& world = World::Current();
   State().world = &world;
+  State().owed = 0.f;
   world.AddSystem(World::Phase::AfterUpdate, kSystemName, [&world] { Update(world, Time::deltaTime()); });
 }
 
@@ -77,6 +80,16 @@ void Navigation::Update(World& world, float deltaTime) {
   // By position over the live lists: an entry that leaves on the way is never visited after it is gone.
   size_t cursor = 0;
   while (NavMeshSurface* surface = Nth(state.surfaces, &world, cursor)) surface->EnsureBuilt();
+  if (state.crowdStep > 0.f) {
+    state.owed += deltaTime;
+    if (state.owed + 1e-6f < state.crowdStep) {
+      cursor = 0;
+      while (NavMeshAgent* agent = Nth(state.agents, &world, cursor)) agent->Coast(deltaTime);
+      return;
+    }
+    deltaTime = state.owed;
+    state.owed = 0.f;
+  }
   cursor = 0;
   while (NavMeshAgent* agent = Nth(state.agents, &world, cursor)) agent->BeforeCrowdStep();
   cursor = 0;
@@ -84,6 +97,15 @@ void Navigation::Update(World& world, float deltaTime) {
     if (NavCrowd* crowd = surface->crowd()) crowd->Update(deltaTime);
   cursor = 0;
   while (NavMeshAgent* agent = Nth(state.agents, &world, cursor)) agent->AfterCrowdStep(deltaTime);
+}
+
+void Navigation::SetCrowdStep(float seconds) {
+  State().crowdStep = seconds > 0.f ? seconds : 0.f;
+  State().owed = 0.f;
+}
+
+float Navigation::crowdStep() {
+  return State().crowdStep;
 }
 
 std::vector<NavMeshSurface*> Navigation::Surfaces(const World* world) {

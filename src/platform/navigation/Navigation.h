@@ -20,6 +20,11 @@ class Navigation {
   /// One navigation frame of `deltaTime` scaled seconds for the surfaces and agents of `world`.
   static void Update(World& world, float deltaTime);
 
+  /// The crowds move at most every `seconds` of scaled time (0, the default: every frame); in the frames
+  /// between, agents coast on at their velocity. Steering half as often costs half as much.
+  static void SetCrowdStep(float seconds);
+  static float crowdStep();
+
   /// The enabled surfaces and agents of `world`, in the order they were enabled.
   static std::vector<NavMeshSurface*> Surfaces(const World* world);
   static std::vector<NavMeshAgent*> Agents(const World* world);

@@ -594,6 +594,9 @@ void PhysicsWorld::DeliverExits(const std::vector<TriggerPair>& exits) {
 }
 
 void PhysicsWorld::WakeIn(const btVector3& aabbMin, const btVector3& aabbMax) {
+  // Only simulated bodies sleep; a world of static and kinematic ones (an arena of characters) has
+  // nothing to wake, and the box query is most of the cost of moving a collider.
+  if (std::none_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->kinematic; })) return;
   WakeCallback wake;
   broadphase_->aabbTest(aabbMin, aabbMax, wake);
 }

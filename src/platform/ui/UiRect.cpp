@@ -52,12 +52,14 @@ void UiRect::SetStretched(glm::vec2 insetsMin, glm::vec2 insetsMax) {
 }
 
 glm::vec2 UiRect::screenPosition() const {
+  if (!HasGameObject()) return glm::vec2(0.f);
   UiLayout layout = UiLayout::Build(Ui::ScreenSize());
   const UiNode* node = layout.Find(gameObject());
   return node ? node->rect.min() : glm::vec2(0.f);
 }
 
 glm::vec2 UiRect::screenSize() const {
+  if (!HasGameObject()) return glm::vec2(0.f);
   UiLayout layout = UiLayout::Build(Ui::ScreenSize());
   const UiNode* node = layout.Find(gameObject());
   return node ? node->rect.size() : glm::vec2(0.f);

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tps {
+
+class Label;
+
+/// The in-mission weapon inventory: one button per weapon slot of the player's kit. An owned weapon is
+/// equipped at once through the player handler; a locked one is bought for its price. Walking over a
+/// weapon pick-up presses the same button.
+class InGameInventoryHandlerScript : public Behaviour {
+  TPS_TYPE(InGameInventoryHandlerScript)
+ public:
+  std::vector<std::string> weaponTags;
+  std::vector<int> inGameAmount;
+  std::vector<Ref<Label>> inAppAmountTM;
+  std::vector<GameObjectRef> weaponsLock;
+  /// The mission's player handler (or anything answering EquipedWeaponByID).
+  GameObjectRef playerHandlerScript;
+  Ref<Label> countTM;
+  GameObjectRef dontCash;
+  int tempWeaponID = 0;
+
+  void OnEnable() override;
+
+  void OnWeaponClick(int weaponID);
+  void SetWeaponStat();
+  void UnlockInGameWeapon() {}
+};
+
+}  // namespace tps

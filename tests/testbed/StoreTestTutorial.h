@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+namespace tps {
+
+/// Stands in for the mission tutorial in store tests: counts the completions the shop reports.
+class StoreTestTutorial : public Behaviour {
+  TPS_TYPE(StoreTestTutorial)
+ public:
+  int completions = 0;
+
+  void TriggerMissionTutorialComplete() { ++completions; }
+};
+
+}  // namespace tps
