@@ -86,7 +86,7 @@ void MissionCompleteHandlerScript::BookSoloWin() {
     if (canvas) canvas->SetEnabled(false);
   Prefs().SetInt(keys::kInitialStoryData, 1);
   MissionLink::StoreAnalytic("Completed Solo Env : " + std::to_string(env) +
-                              " Level : " + std::to_string(level));
+                             " Level : " + std::to_string(level));
 }
 
 Routine MissionCompleteHandlerScript::RevealStars() {
