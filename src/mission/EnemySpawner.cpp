@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "mission/GameManagerScript.h"
-#include "mission/MissionLinks.h"
+#include "mission/MissionLink.h"
+#include "mission/TPS_EnemyHandlerScript.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/reflect/TypeInfo.h"
 
 namespace tps {
 
@@ -26,18 +25,12 @@ TPS_REFLECT(EnemySpawner, Behaviour) {
       .Field("isAssault", &S::isAssault)
       .Field("isRifle", &S::isRifle)
       .Field("isBoss", &S::isBoss)
-      .Field("GM", &S::GM);
-  type.Operation("InstantiateEnemy", &S::InstantiateEnemy);
+      .Field("GM", &S::GM)
+      .Operation("InstantiateEnemy", &S::InstantiateEnemy);
 }
 
-namespace {
-constexpr float kLongestWait = 50.f;
-constexpr float kWaitInstead = 3.f;
-constexpr float kLowestKeptHealth = 200.f;
-}  // namespace
-
 void EnemySpawner::Awake() {
-  GM = GameManagerScript::Instance ? GameManagerScript::Instance : FindObjectOfType<GameManagerScript>();
+  GM = MissionLink::Find(MissionLink::kMissionController);
 }
 
 void EnemySpawner::OnEnable() {
@@ -45,10 +38,16 @@ void EnemySpawner::OnEnable() {
 }
 
 void EnemySpawner::Update() {
-  if (!isKillBaseEnabler || isOnce || !GM) return;
-  if (GM->totalKilledEnemies < spawnAfterNoOfKills) return;
+  if (!isKillBaseEnabler || isOnce) return;
+  if (MissionLink::GetInt(Controller(), "totalKilledEnemies").value_or(0) < spawnAfterNoOfKills) return;
   StartRoutine(InstantiateEnemy());
   isOnce = true;
+}
+
+Component* EnemySpawner::Controller() {
+  // A spawner made before the controller (a template copied early) looks again.
+  if (!GM) GM = MissionLink::Find(MissionLink::kMissionController);
+  return GM.Get();
 }
 
 int EnemySpawner::FlaggedType() const {
@@ -60,43 +59,46 @@ int EnemySpawner::FlaggedType() const {
   return -1;
 }
 
-GameObject* EnemySpawner::ChooseTemplate() {
-  if (isRandom) {
-    int type = Random::Range(0, 2);
-    return GM ? GM->GetEnemyWithID(type).Get() : nullptr;
-  }
-  if (int type = FlaggedType(); type >= 0) {
-    enemyPrefab = GM ? GM->GetEnemyWithID(type) : GameObjectRef{};
-  }
-  return enemyPrefab.Get();
-}
-
 Routine EnemySpawner::InstantiateEnemy() {
   if (spawnTime > kLongestWait) spawnTime = kWaitInstead;
   co_await WaitSeconds(spawnTime);
-  GameObject* original = ChooseTemplate();
-  if (!original) {
-    Log::Error("mission: the spawner " + gameObject().Path() + " has no enemy template to spawn");
+
+  GameObject* chosen = enemyPrefab.Get();
+  auto fromController = [this](int type) {
+    Value result;
+    MissionLink::Call(Controller(), "GetEnemyWithID", {type}, &result);
+    return MissionLink::ObjectOf(result);
+  };
+  if (isRandom) {
+    chosen = fromController(Random::Range(0, 2));
+  } else if (int type = FlaggedType(); type >= 0) {
+    chosen = fromController(type);
+    enemyPrefab = chosen;
+  }
+  if (!chosen) {
+    Log::Error("mission: the spawner " + gameObject().Path() +
+               " has no enemy template to spawn (set enemyPrefab, or the mission controller's Enemies)");
     co_return;
   }
-  GameObject* enemy = Instantiate(*original, transform().Position(), transform().Rotation());
+
+  GameObject* enemy =
+      Instantiate(*chosen, gameObject().transform.Position(), gameObject().transform.Rotation());
   if (health < kLowestKeptHealth) health = static_cast<float>(Random::Range(250, 400));
   HandOverHealth(*enemy);
   gameObject().SetActive(false);
 }
 
 void EnemySpawner::HandOverHealth(GameObject& enemy) const {
-  const TypeInfo* handlerType = MissionLinks::EnemyHandler().Type();
-  Component* handler = handlerType ? enemy.GetComponentInChildren(*handlerType, true) : nullptr;
-  const FieldInfo* field = handler ? handler->Type().FindField("health") : nullptr;
-  if (!field) {
-    Log::Warning("mission: the enemy spawned by " + gameObject().Path() + " has no " +
-                 MissionLinks::EnemyHandler().typeName() + ".health to take its health");
+  int rolled = static_cast<int>(std::lround(health));
+  // The copy is already active: its activation gave the template's health, so give it the new one now.
+  if (auto* handler = enemy.GetComponentInChildren<TPS_EnemyHandlerScript>(true)) {
+    handler->health = rolled;
+    if (handler->gameObject().activeInHierarchy()) handler->ApplyMaxHealth();
     return;
   }
-  std::string error;
-  if (!field->set(*handler, Value(static_cast<int>(std::lround(health))), error))
-    Log::Error("mission: " + handler->Describe() + ".health: " + error);
+  if (!MissionLink::SetInt(MissionLink::FindIn(enemy, MissionLink::kEnemyHandler), "health", rolled))
+    Log::Warning(Describe() + ": the spawned " + enemy.name + " has no " +
+                 std::string(MissionLink::kEnemyHandler) + " to take its health");
 }
 
 }  // namespace tps

@@ -2,20 +2,19 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace tps {
 
-class GameManagerScript;
-
-/// A spawn point: after `spawnTime` scaled seconds (or, kill-based, once the mission's kill count
-/// reaches `spawnAfterNoOfKills`) it spawns one enemy of its type with a rolled health and switches
+/// A spawn point: after `spawnTime` (or once the mission's kill count reaches `spawnAfterNoOfKills`) it
+/// spawns one enemy from the mission controller's templates, gives it a rolled health and switches
 /// itself off.
 class EnemySpawner : public Behaviour {
   TPS_TYPE(EnemySpawner)
  public:
   GameObjectRef enemyPrefab;
-  float spawnTime = 0.f;
-  float health = 50.f;
+  float spawnTime = 0;
+  float health = 50;
   bool isKillBaseEnabler = false;
   bool isOnce = false;
   int spawnAfterNoOfKills = 0;
@@ -25,20 +24,24 @@ class EnemySpawner : public Behaviour {
   bool isAssault = false;
   bool isRifle = false;
   bool isBoss = false;
-  Ref<GameManagerScript> GM;
+  /// The mission controller, found when created.
+  Ref<Component> GM;
+
+  static constexpr float kLongestWait = 50;
+  static constexpr float kWaitInstead = 3;
+  /// Healths below this are replaced by a draw over [250, 400).
+  static constexpr float kLowestKeptHealth = 200;
 
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-
   Routine InstantiateEnemy();
 
-  /// The enemy type number the flags choose (assault 2, pistol 0, shotgun 1, boss 3, rifle 4, first set
-  /// wins in that order); -1 when none is set.
+  /// The enemy type number of the first type flag set (assault, pistol, shotgun, boss, rifle), or -1.
   int FlaggedType() const;
 
  private:
-  GameObject* ChooseTemplate();
+  Component* Controller();
   void HandOverHealth(GameObject& enemy) const;
 };
 

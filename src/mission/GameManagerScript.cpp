@@ -7,8 +7,8 @@
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
 #include "mission/LevelPlacemenetManager.h"
-#include "mission/MissionLinks.h"
-#include "mission/PlayerDeathRule.h"
+#include "mission/MissionLink.h"
+#include "mission/PlayerRules.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -95,7 +95,7 @@ void SetAllActive(const std::vector<GameObjectRef>& objects, bool active) {
 }  // namespace
 
 void GameManagerScript::Awake() {
-  PlayerDeathRule::Register();
+  PlayerRules::Install();
   shs = SoundHandlerScript::Insatnce ? SoundHandlerScript::Insatnce : FindObjectOfType<SoundHandlerScript>();
   mmStatsHolder = MMStatsHolder::Instance ? MMStatsHolder::Instance : FindObjectOfType<MMStatsHolder>();
   bgSource = TaggedSource("BGSource");
@@ -152,7 +152,7 @@ void GameManagerScript::OnEnable() {
 void GameManagerScript::Update() {
   // The claim panel is seen before the mission-complete screen.
   if (claim_pnl && claim_pnl->activeInHierarchy()) {
-    if (GameObject* complete = MissionLinks::Screen(1); complete && complete->activeSelf()) {
+    if (GameObject* complete = MissionLink::Screen(1); complete && complete->activeSelf()) {
       complete->SetActive(false);
       completeHeldBack_ = true;
     }
@@ -242,16 +242,15 @@ void GameManagerScript::TriggerFloatingDamage(GameObject* gamObj, int id) {
   int number = RollDamage();
   if (!gamObj || (id != 0 && id != 1)) return;
   int textType = id == 1 ? 3 : 2;
-  static NamedBehaviourLink overlay("FloatingTextController");
-  if (Component* popups = overlay.Find())
-    NamedBehaviourLink::Call(
-        *popups, "ShowCombatText",
+  if (Component* popups = MissionLink::Find(MissionLink::kCombatTextOverlay))
+    MissionLink::Call(
+        popups, "ShowCombatText",
         {Value(ObjectRefValue{gamObj->GetHandle()}), Value(textType), Value(number),
          Value(ObjectRefValue{parentPopupTransform ? parentPopupTransform->GetHandle() : Handle{}})});
 }
 
 void GameManagerScript::TriggerAds(int sceneID) {
-  MissionLinks::ShowInterstitial(sceneID);
+  MissionLink::ShowInterstitial(sceneID);
 }
 
 void GameManagerScript::gunclaim_fn() {
@@ -261,7 +260,7 @@ void GameManagerScript::gunclaim_fn() {
   // by kills) lets the screen come when the level is won.
   if (!completeHeldBack_) return;
   completeHeldBack_ = false;
-  if (GameObject* complete = MissionLinks::Screen(1)) complete->SetActive(true);
+  if (GameObject* complete = MissionLink::Screen(1)) complete->SetActive(true);
 }
 
 void GameManagerScript::SetMusic(Slider* slider) {

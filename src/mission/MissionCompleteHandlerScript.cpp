@@ -5,7 +5,7 @@
 #include "core/SaveKeys.h"
 #include "mission/GameManagerScript.h"
 #include "mission/LevelProgress.h"
-#include "mission/MissionLinks.h"
+#include "mission/MissionLink.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
@@ -62,7 +62,7 @@ void MissionCompleteHandlerScript::OnEnable() {
 
   RewardedAmount = MissionReward::Amount(tKIlls, tHeadshot, killMultiplier, headshotMultiplier);
   reward_.PayAndCount(*this, RewardedAmount, achievedCoinsTM, shs);
-  if (TimeTag) TimeTag->text = MissionLinks::MissionTime();
+  if (TimeTag) TimeTag->text = MissionLink::MissionTime();
 
   // Shown again after the gun-reward panel: the screen reappears, the win is booked only once.
   if (firstShowing) {
@@ -85,8 +85,8 @@ void MissionCompleteHandlerScript::BookSoloWin() {
   for (const Ref<Canvas>& canvas : canvasToDisableRender)
     if (canvas) canvas->SetEnabled(false);
   Prefs().SetInt(keys::kInitialStoryData, 1);
-  MissionLinks::StoreAnalytic("Completed Solo Env : " + std::to_string(env) +
-                              " Level : " + std::to_string(level));
+  MissionLink::StoreAnalytic("Completed Solo Env : " + std::to_string(env) +
+                             " Level : " + std::to_string(level));
 }
 
 Routine MissionCompleteHandlerScript::RevealStars() {

@@ -4,7 +4,7 @@
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLinks.h"
+#include "mission/MissionLink.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/services/Analytics.h"
@@ -49,7 +49,7 @@ void MissionFailedHandlerScript::OnEnable() {
   }
   if (headshotTM) headshotTM->text = std::to_string(tHeadshot);
   if (totalKillTM) totalKillTM->text = std::to_string(tKIlls);
-  if (timerTag) timerTag->text = MissionLinks::MissionTime();
+  if (timerTag) timerTag->text = MissionLink::MissionTime();
 
   bool firstShowing = !reward_.booked();
   RewardedAmount = MissionReward::Amount(tKIlls, tHeadshot, killMultiplier, headshotMultiplier);

@@ -1,31 +1,34 @@
 #include "mission/PlayerDyingHandlerScript.h"
 
 #include "audio/SoundHandlerScript.h"
-#include "core/MMStatsHolder.h"
-#include "mission/MissionLinks.h"
+#include "mission/MissionLink.h"
+#include "mission/PlayerRules.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
 
 TPS_REFLECT(PlayerDyingHandlerScript, Behaviour) {
-  type.Field("UIM", &PlayerDyingHandlerScript::UIM);
-  type.Operation("TriggerMissionFailedScreen", &PlayerDyingHandlerScript::TriggerMissionFailedScreen)
+  type.Field("UIM", &PlayerDyingHandlerScript::UIM)
+      .Operation("TriggerMissionFailedScreen", &PlayerDyingHandlerScript::TriggerMissionFailedScreen)
       .Operation("HideOtherUI", &PlayerDyingHandlerScript::HideOtherUI);
 }
 
 void PlayerDyingHandlerScript::Awake() {
-  UIM = MissionLinks::ScreensManager().Find();
-  if (SoundHandlerScript::Insatnce) SoundHandlerScript::Insatnce->TriggerPlayerDeadSFX();
-  if (UIM) NamedBehaviourLink::Call(*UIM, "DisableSoloModeOtherUI", {});
+  UIM = MissionLink::Find(MissionLink::kScreensManager);
+  SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get();
+  if (!sound) sound = FindObjectOfType<SoundHandlerScript>(true);
+  if (sound) sound->TriggerPlayerDeadSFX();
+  MissionLink::Call(UIM.Get(), "DisableSoloModeOtherUI");
 }
 
 void PlayerDyingHandlerScript::TriggerMissionFailedScreen() {
-  int mode = MMStatsHolder::Instance ? MMStatsHolder::Instance->selectedMode : 0;
-  if (mode == 0) MissionLinks::TriggerScreen(2, 0.f);
+  if (PlayerRules::SelectedMode() != 0) return;
+  MissionLink::Call(UIM.Get(), "TriggerScreen", {PlayerRules::kMissionFailedScreen, 0.f});
 }
 
 void PlayerDyingHandlerScript::HideOtherUI() {
-  if (UIM) NamedBehaviourLink::Call(*UIM, "ToSetOtherUI", {Value(false)});
+  MissionLink::Call(UIM.Get(), "ToSetOtherUI", {false});
 }
 
 }  // namespace tps

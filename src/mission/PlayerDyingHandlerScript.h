@@ -4,8 +4,8 @@
 
 namespace tps {
 
-/// On the player's death sequence: the death cue, the solo HUD extras hidden, and the mission-failed
-/// screen at once from the sequence's animation event.
+/// On the player's death sequence: the death cue, the solo HUD extras away, and (from its animation
+/// events) the mission-failed screen and the rest of the HUD.
 class PlayerDyingHandlerScript : public Behaviour {
   TPS_TYPE(PlayerDyingHandlerScript)
  public:
@@ -13,6 +13,7 @@ class PlayerDyingHandlerScript : public Behaviour {
   Ref<Component> UIM;
 
   void Awake() override;
+  /// Solo missions only: the mission-failed screen at once.
   void TriggerMissionFailedScreen();
   void HideOtherUI();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mission/NamedBehaviourLink.h"
+#include "mission/MissionLink.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
 
@@ -30,7 +30,7 @@ void TimeManagerScript::Awake() {
 }
 
 bool TimeManagerScript::ScreensPaused() const {
-  Value pause = NamedBehaviourLink::Get(*UIM, "isGamePause");
+  Value pause = MissionLink::Get(UIM.Get(), "isGamePause");
   return pause.Is<bool>() && pause.As<bool>();
 }
 

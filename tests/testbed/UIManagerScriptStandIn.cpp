@@ -1,56 +1,71 @@
-#include "MissionScreensStandIn.h"
+#include "UIManagerScriptStandIn.h"
 
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLinks.h"
 #include "mission/MissionSceneLoads.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
 
 namespace tps {
 
-TPS_REFLECT(MissionScreensStandIn, Behaviour) {
-  using S = MissionScreensStandIn;
+TPS_REFLECT(UIManagerScriptStandIn, Behaviour) {
+  using S = UIManagerScriptStandIn;
   type.Field("Screens", &S::Screens)
       .Field("isGamePause", &S::isGamePause)
       .Field("crosshair", &S::crosshair)
-      .Field("requests", &S::requests)
+      .Field("screenRequests", &S::screenRequests)
       .Field("shown", &S::shown)
-      .Field("soloExtrasHidden", &S::soloExtrasHidden)
+      .Field("lastScreen", &S::lastScreen)
+      .Field("lastDelay", &S::lastDelay)
+      .Field("headshots", &S::headshots)
+      .Field("popups", &S::popups)
+      .Field("lastPopup", &S::lastPopup)
+      .Field("soloUIHidden", &S::soloUIHidden)
+      .Field("otherUICalls", &S::otherUICalls)
       .Field("otherUIShown", &S::otherUIShown);
   type.Operation("TriggerScreen", &S::TriggerScreen)
       .Operation("TriggerScreenWithoutDelay", &S::TriggerScreenWithoutDelay)
+      .Operation("TriggerHeadshot", &S::TriggerHeadshot)
+      .Operation("TriggerPopUpMessage", &S::TriggerPopUpMessage)
+      .Operation("DisableSoloModeOtherUI", &S::DisableSoloModeOtherUI)
+      .Operation("ToSetOtherUI", &S::ToSetOtherUI)
       .Operation("BtnOnResumeClick", &S::BtnOnResumeClick)
       .Operation("BtnOnNextClick", &S::BtnOnNextClick)
       .Operation("BtnOnRestartClick", &S::BtnOnRestartClick)
-      .Operation("BtnOnMainClick", &S::BtnOnMainClick)
-      .Operation("DisableSoloModeOtherUI", &S::DisableSoloModeOtherUI)
-      .Operation("ToSetOtherUI", &S::ToSetOtherUI);
+      .Operation("BtnOnMainClick", &S::BtnOnMainClick);
 }
 
 namespace {
 constexpr float kStoppedTimeScale = 0.00001f;
 }
 
-void MissionScreensStandIn::Awake() {
-  MissionLinks::ScreensManager().UseType("MissionScreensStandIn");
-}
-
-void MissionScreensStandIn::TriggerScreen(int screenID, float time) {
-  ++requests;
+void UIManagerScriptStandIn::TriggerScreen(int screenID, float time) {
+  ++screenRequests;
+  lastScreen = screenID;
+  lastDelay = time;
   StartRoutine(ShowAfter(screenID, time));
 }
 
-void MissionScreensStandIn::TriggerScreenWithoutDelay(int screenID) {
+void UIManagerScriptStandIn::TriggerScreenWithoutDelay(int screenID) {
   TriggerScreen(screenID, 0.f);
 }
 
-bool MissionScreensStandIn::ResultScreenUp() const {
+void UIManagerScriptStandIn::TriggerPopUpMessage(std::string message) {
+  ++popups;
+  lastPopup = std::move(message);
+}
+
+void UIManagerScriptStandIn::ToSetOtherUI(bool toSet) {
+  ++otherUICalls;
+  otherUIShown = toSet;
+}
+
+bool UIManagerScriptStandIn::ResultScreenUp() const {
   for (size_t id = 1; id <= 2 && id < Screens.size(); ++id)
     if (Screens[id] && Screens[id]->activeSelf()) return true;
   return false;
 }
 
-Routine MissionScreensStandIn::ShowAfter(int screenID, float time) {
+Routine UIManagerScriptStandIn::ShowAfter(int screenID, float time) {
   co_await WaitRealSeconds(time);
   if (screenID < 0 || static_cast<size_t>(screenID) >= Screens.size() || !Screens[screenID]) co_return;
   if (ResultScreenUp()) co_return;
@@ -63,22 +78,22 @@ Routine MissionScreensStandIn::ShowAfter(int screenID, float time) {
     GameManagerScript::Instance->TriggerAds(screenID == 2 ? 4 : 3);
 }
 
-void MissionScreensStandIn::BtnOnResumeClick() {
+void UIManagerScriptStandIn::BtnOnResumeClick() {
   if (!Screens.empty() && Screens[0]) Screens[0]->SetActive(false);
   if (crosshair) crosshair->SetActive(true);
   Time::SetTimeScale(1.f);
   isGamePause = false;
 }
 
-void MissionScreensStandIn::BtnOnNextClick() {
+void UIManagerScriptStandIn::BtnOnNextClick() {
   MissionSceneLoads::NextLevel();
 }
 
-void MissionScreensStandIn::BtnOnRestartClick() {
+void UIManagerScriptStandIn::BtnOnRestartClick() {
   MissionSceneLoads::Restart();
 }
 
-void MissionScreensStandIn::BtnOnMainClick(std::string sceneName) {
+void UIManagerScriptStandIn::BtnOnMainClick(std::string sceneName) {
   MissionSceneLoads::LoadScene(sceneName);
 }
 

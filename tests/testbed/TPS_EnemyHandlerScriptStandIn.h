@@ -5,8 +5,8 @@
 
 namespace tps {
 
-class MissionEnemyStandIn : public Behaviour {
-  TPS_TYPE(MissionEnemyStandIn)
+class TPS_EnemyHandlerScriptStandIn : public Behaviour {
+  TPS_TYPE(TPS_EnemyHandlerScriptStandIn)
  public:
   int health = 120;
   /// The template's enemy type, so scripts can tell which template a spawner chose.

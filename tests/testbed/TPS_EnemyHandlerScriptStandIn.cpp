@@ -1,8 +1,7 @@
-#include "MissionEnemyStandIn.h"
+#include "TPS_EnemyHandlerScriptStandIn.h"
 
 #include "core/SaveKeys.h"
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLinks.h"
 #include "platform/core/World.h"
 #include "platform/kit/Health.h"
 #include "platform/reflect/Reflect.h"
@@ -10,14 +9,14 @@
 
 namespace tps {
 
-TPS_REFLECT(MissionEnemyStandIn, Behaviour) {
-  type.Field("health", &MissionEnemyStandIn::health).Field("kind", &MissionEnemyStandIn::kind);
+TPS_REFLECT(TPS_EnemyHandlerScriptStandIn, Behaviour) {
+  type.Field("health", &TPS_EnemyHandlerScriptStandIn::health)
+      .Field("kind", &TPS_EnemyHandlerScriptStandIn::kind);
 }
 
-void MissionEnemyStandIn::Awake() {
-  MissionLinks::EnemyHandler().UseType("MissionEnemyStandIn");
+void TPS_EnemyHandlerScriptStandIn::Awake() {
   Health::AddDeathRule("test.enemyDeath", [](Health&, GameObject& character) {
-    if (!character.GetComponent<MissionEnemyStandIn>()) return;
+    if (!character.GetComponent<TPS_EnemyHandlerScriptStandIn>()) return;
     if (GameManagerScript* controller = GameManagerScript::Instance.Get()) {
       controller->totalKilledEnemies += 1;
       controller->SetEnemyCounter();

@@ -1,0 +1,70 @@
+#include "mission/EnemyWrapperScript.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/ui/Image.h"
+
+namespace tps {
+
+TPS_REFLECT(EnemyWrapperScript, Behaviour) {
+  using S = EnemyWrapperScript;
+  type.Field("HBCanvas", &S::HBCanvas)
+      .Field("hBar", &S::hBar)
+      .Field("maxAmount", &S::maxAmount)
+      .Field("currentHealth", &S::currentHealth)
+      .Field("enemyWeapon", &S::enemyWeapon)
+      .Field("Enemy", &S::Enemy)
+      .Field("EnemyWeaponHighlighter", &S::EnemyWeaponHighlighter)
+      .Operation("EnablingPlayerHBCanvas", &S::EnablingPlayerHBCanvas)
+      .Operation("AutoDisableCanvas", &S::AutoDisableCanvas)
+      .Operation("DropEnemyGun", &S::DropEnemyGun)
+      .Operation("DestroyEnemyWeapon", &S::DestroyEnemyWeapon)
+      .Operation("ChangeLayers", &S::ChangeLayers);
+}
+
+void EnemyWrapperScript::Awake() {
+  currentHealth = maxAmount;
+}
+
+void EnemyWrapperScript::OnDisable() {
+  if (HBCanvas) HBCanvas->SetActive(false);
+}
+
+void EnemyWrapperScript::EnablingPlayerHBCanvas() {
+  if (HBCanvas) HBCanvas->SetActive(true);
+  Invoke("AutoDisableCanvas", kCanvasSeconds);
+}
+
+void EnemyWrapperScript::AutoDisableCanvas() {
+  if (HBCanvas) HBCanvas->SetActive(false);
+}
+
+void EnemyWrapperScript::DropEnemyGun() {
+  GameObject* weapon = enemyWeapon.Get();
+  if (!weapon) return;
+  weapon->SetParent(nullptr, true);
+  weapon->transform.SetPosition(weapon->transform.Position() - glm::vec3(0.f, 1.f, 0.f));
+  weapon->transform.SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+  weapon->transform.localScale = glm::vec3(2.f);
+  if (auto* box = weapon->GetComponent<BoxCollider>()) box->SetEnabled(true);
+  if (const TypeInfo* spinner = TypeInfo::Find(kSpinnerType))
+    if (Component* spin = weapon->GetComponent(*spinner)) spin->SetEnabled(true);
+  if (EnemyWeaponHighlighter) EnemyWeaponHighlighter->SetActive(true);
+  DestroyEnemyWeapon();
+  ChangeLayers(Enemy.Get(), 0);
+  ChangeLayers(weapon, 0);
+}
+
+void EnemyWrapperScript::DestroyEnemyWeapon() {
+  if (enemyWeapon) Destroy(enemyWeapon.Get(), kDroppedWeaponSeconds);
+}
+
+void EnemyWrapperScript::ChangeLayers(GameObject* go, int layer) {
+  if (!go) return;
+  go->layer = layer;
+  for (const auto& child : go->children()) ChangeLayers(child.get(), layer);
+}
+
+}  // namespace tps

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tps {
+
+class Image;
+
+/// On enemies that show a health canvas when the player aims at them and drop their gun when they die.
+class EnemyWrapperScript : public Behaviour {
+  TPS_TYPE(EnemyWrapperScript)
+ public:
+  GameObjectRef HBCanvas;
+  Ref<Image> hBar;
+  float maxAmount = 100;
+  float currentHealth = 100;
+  GameObjectRef enemyWeapon;
+  GameObjectRef Enemy;
+  GameObjectRef EnemyWeaponHighlighter;
+
+  static constexpr double kCanvasSeconds = 2;
+  static constexpr double kDroppedWeaponSeconds = 10;
+  /// The type of the spinning behaviour a dropped weapon switches on, when it has one.
+  static constexpr const char* kSpinnerType = "RotateObject";
+
+  void Awake() override;
+  void OnDisable() override;
+
+  void EnablingPlayerHBCanvas();
+  void AutoDisableCanvas();
+  void DropEnemyGun();
+  void DestroyEnemyWeapon();
+  /// The layer of `go` and of everything under it.
+  void ChangeLayers(GameObject* go, int layer);
+};
+
+}  // namespace tps

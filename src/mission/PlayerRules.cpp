@@ -1,0 +1,46 @@
+#include "mission/PlayerRules.h"
+
+#include "core/MMStatsHolder.h"
+#include "mission/MissionLink.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/CharacterMotor.h"
+#include "platform/kit/Health.h"
+#include "platform/kit/PlayerHealth.h"
+
+namespace tps {
+
+void PlayerRules::Install() {
+  Health::AddDeathRule(kDeathRule, &PlayerRules::OnDeath);
+  CharacterMotor::AddMovementHook(kRunButton, &PlayerRules::OnMovement);
+}
+
+int PlayerRules::SelectedMode() {
+  MMStatsHolder* holder = MMStatsHolder::Instance.Get();
+  return holder ? holder->selectedMode : 0;
+}
+
+void PlayerRules::OnDeath(Health& health, GameObject& character) {
+  PlayerHealth* player = character.GetComponentInChildren<PlayerHealth>(true);
+  // A pure ragdoll death is the kit's alone: no failed screen, no flag.
+  if (!player || player->Target() != &health || health.deathType == DeathType::Ragdoll) return;
+  if (SelectedMode() == 0 && !player->missionFailed) {
+    player->missionFailed = true;
+    MissionLink::TriggerScreen(kMissionFailedScreen, kFailedScreenDelay);
+  }
+  if (Animator* animator = character.GetComponentInChildren<Animator>(true))
+    animator->SetBool("isDead", true);
+}
+
+void PlayerRules::OnMovement(CharacterMotor& motor, glm::vec2 input) {
+  GameObject* button = motor.btnRunObj.Get();
+  if (!button) return;
+  bool moving = input.x != 0.f || input.y != 0.f;
+  if (moving && !button->activeSelf()) {
+    button->SetActive(true);
+  } else if (!moving && button->activeSelf()) {
+    button->SetActive(false);
+  }
+}
+
+}  // namespace tps

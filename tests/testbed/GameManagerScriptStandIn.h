@@ -1,0 +1,22 @@
+#pragma once
+// Answers for the mission controller in test scenes: the kill count, the counter refreshes it was
+// asked for, and the enemy templates by type number.
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+namespace tps {
+
+class GameManagerScriptStandIn : public Behaviour {
+  TPS_TYPE(GameManagerScriptStandIn)
+ public:
+  int totalKilledEnemies = 0;
+  int counterUpdates = 0;
+  std::vector<GameObjectRef> Enemies;
+
+  void SetEnemyCounter() { ++counterUpdates; }
+  GameObjectRef GetEnemyWithID(int enemiyID);
+};
+
+}  // namespace tps

@@ -1,0 +1,47 @@
+#pragma once
+// The in-mission screens manager as the test scenes need it: screens requested after real seconds, one
+// result screen per mission, the stopping time scale, the result interstitials, pause and resume, the
+// buttons that leave the mission; and counts of what it was asked for.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+namespace tps {
+
+class UIManagerScriptStandIn : public Behaviour {
+  TPS_TYPE(UIManagerScriptStandIn)
+ public:
+  std::vector<GameObjectRef> Screens;
+  bool isGamePause = false;
+  GameObjectRef crosshair;
+
+  int screenRequests = 0;
+  int shown = 0;
+  int lastScreen = -1;
+  float lastDelay = -1;
+  int headshots = 0;
+  int popups = 0;
+  std::string lastPopup;
+  int soloUIHidden = 0;
+  int otherUICalls = 0;
+  bool otherUIShown = true;
+
+  void TriggerScreen(int screenID, float time);
+  void TriggerScreenWithoutDelay(int screenID);
+  void TriggerHeadshot() { ++headshots; }
+  void TriggerPopUpMessage(std::string message);
+  void DisableSoloModeOtherUI() { ++soloUIHidden; }
+  void ToSetOtherUI(bool toSet);
+  void BtnOnResumeClick();
+  void BtnOnNextClick();
+  void BtnOnRestartClick();
+  void BtnOnMainClick(std::string sceneName);
+
+ private:
+  Routine ShowAfter(int screenID, float time);
+  bool ResultScreenUp() const;
+};
+
+}  // namespace tps
