@@ -27,4 +27,10 @@ add_test(NAME render.screenshot.context-loss
     $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
     ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-context-loss.png 1280x720)
 set_tests_properties(render.screenshot.context-loss PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The arena play mode in the window: a picture of the fight with the crosshair at the centre.
+add_executable(arena_shot_check ${CMAKE_SOURCE_DIR}/tests/tools/ArenaShotCheck.cpp)
+target_link_libraries(arena_shot_check PRIVATE PkgConfig::Stb)
+add_test(NAME arena.screenshot
+  COMMAND arena_shot_check $<TARGET_FILE:tps> ${CMAKE_BINARY_DIR}/render-shots/Arena-1280x720.png)
+set_tests_properties(arena.screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # ---- end of window, rendering and input -------------------------------------------------------------

@@ -7,14 +7,17 @@
 
 #include "../testbed/KitArenaFixture.h"
 #include "../testbed/PlayerTestFixture.h"
+#include "platform/input/Input.h"
 #include "platform/kit/AIPlayerDriver.h"
 #include "platform/kit/ArenaHud.h"
 #include "platform/kit/ArenaKillFeed.h"
+#include "platform/kit/ArenaPause.h"
 #include "platform/kit/ArenaPlayer.h"
 #include "platform/kit/ArenaReferee.h"
 #include "platform/kit/DeathRagdoll.h"
 #include "platform/kit/HeldWeaponLook.h"
 #include "platform/kit/TestArena.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 
 namespace tps {
@@ -155,6 +158,32 @@ TEST_F(KitArenaPlayTest, APersonsPlayerHoldsItsRifleFallsLimpIsCountedAndComesBa
   EXPECT_FALSE(rig.player->GetComponent<Health>()->isDead);
   EXPECT_TRUE(rig.player->activeInHierarchy());
   EXPECT_FALSE(ragdoll->isLimp());
+
+  // Esc stops the game's time and lets the mouse go; a click plays on and takes it back.
+  auto* pause = referee.gameObject().AddComponent<ArenaPause>();
+  pause->hud = &hud;
+  Run(0.1);
+  EXPECT_TRUE(Input::CursorLocked());
+  auto frameWith = [this](auto press) {
+    press(true);
+    world.Frame(1.0 / 60);
+    Input::EndFrame();
+    press(false);
+    world.Frame(1.0 / 60);
+    Input::EndFrame();
+  };
+  frameWith([](bool down) { Input::SetKeyHeld(Key::Escape, down); });
+  EXPECT_TRUE(pause->isPaused());
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  EXPECT_FALSE(Input::CursorLocked());
+  EXPECT_TRUE(hud.paused->gameObject().activeSelf());
+  frameWith([](bool down) { Input::SetMouseButtonHeld(0, down); });
+  EXPECT_FALSE(pause->isPaused());
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  EXPECT_TRUE(Input::CursorLocked());
+  EXPECT_FALSE(hud.paused->gameObject().activeSelf());
+  world.DestroyImmediate(&referee.gameObject());
+  EXPECT_FALSE(Input::CursorLocked()) << "the arena gone, the mouse is free";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ Label* Text(GameObject& g, const std::string& text, int size, TextAnchor alignme
 ArenaHud& ArenaHud::Build(World& world, Health& player, ArenaKillFeed& feed) {
   GameObject* root = world.CreateGameObject("HUD");
   root->AddComponent<Canvas>();
-  const glm::vec2 centre{0.5f, 0.5f}, topLeft{0.f, 1.f}, top{0.5f, 1.f};
+  const glm::vec2 centre{0.5f, 0.5f}, topLeft{0.f, 1.f}, topRight{1.f, 1.f};
 
   // The crosshair: four ticks round a gap, and a dot, at the very centre of the screen.
   GameObject* cross = Box(world, "Crosshair", *root, centre, {0.f, 0.f}, {64.f, 64.f});
@@ -91,8 +91,9 @@ ArenaHud& ArenaHud::Build(World& world, Health& player, ArenaKillFeed& feed) {
 
   auto* hud = root->AddComponent<ArenaHud>();
   hud->feed = &feed;
-  hud->score =
-      Text(*Box(world, "Score", *root, top, {0.f, -30.f}, {700.f, 60.f}), "", 40, TextAnchor::MiddleCenter);
+  // Top right: the touch controls keep the top centre for their weapon button.
+  hud->score = Text(*Box(world, "Score", *root, topRight, {-40.f, -40.f}, {600.f, 50.f}), "", 40,
+                    TextAnchor::MiddleRight);
   hud->paused =
       Text(*Box(world, "Paused", *root, centre, {0.f, 140.f}, {1200.f, 120.f}),
            "Paused\n<size=60%>click to play, Esc to let the mouse go</size>", 64, TextAnchor::MiddleCenter);
