@@ -154,10 +154,12 @@ TEST_F(KitArenaPlayTest, APersonsPlayerHoldsItsRifleFallsLimpIsCountedAndComesBa
   EXPECT_EQ(feed->sideKills(1), 1);
   EXPECT_NE(feed->lastLine().find("B1 shot Player"), std::string::npos) << feed->lastLine();
   EXPECT_NE(hud.score->text.find("1 Red"), std::string::npos) << hud.score->text;
+  EXPECT_EQ(hud.down->text, "You are down: back in 4 s");
   Run(referee.respawnDelay);
   EXPECT_FALSE(rig.player->GetComponent<Health>()->isDead);
   EXPECT_TRUE(rig.player->activeInHierarchy());
   EXPECT_FALSE(ragdoll->isLimp());
+  EXPECT_FALSE(hud.down->gameObject().activeSelf());
 
   // Esc stops the game's time and lets the mouse go; a click plays on and takes it back.
   auto* pause = referee.gameObject().AddComponent<ArenaPause>();

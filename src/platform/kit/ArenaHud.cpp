@@ -1,13 +1,17 @@
 #include "platform/kit/ArenaHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/World.h"
 #include "platform/input/TouchControls.h"
 #include "platform/kit/ArenaKillFeed.h"
+#include "platform/kit/ArenaReferee.h"
 #include "platform/kit/Health.h"
 #include "platform/kit/HealthDisplay.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,6 +23,8 @@ TPS_REFLECT(ArenaHud, Behaviour) {
   type.Field("feed", &ArenaHud::feed);
   type.Field("score", &ArenaHud::score);
   type.Field("paused", &ArenaHud::paused);
+  type.Field("down", &ArenaHud::down);
+  type.Field("player", &ArenaHud::player);
 }
 
 namespace {
@@ -98,6 +104,9 @@ ArenaHud& ArenaHud::Build(World& world, Health& player, ArenaKillFeed& feed) {
       Text(*Box(world, "Paused", *root, centre, {0.f, 140.f}, {1200.f, 120.f}),
            "Paused\n<size=60%>click to play, Esc to let the mouse go</size>", 64, TextAnchor::MiddleCenter);
   hud->paused->richText = true;
+  hud->down = Text(*Box(world, "Down", *root, centre, {0.f, -120.f}, {1200.f, 80.f}), "", 48,
+                   TextAnchor::MiddleCenter);
+  hud->player = &player;
   hud->ShowPaused(false);
   hud->Update();
 
@@ -112,6 +121,20 @@ void ArenaHud::ShowPaused(bool shown) {
 }
 
 void ArenaHud::Update() {
+  if (Label* d = down.Get()) {
+    const Health* h = player.Get();
+    const ArenaReferee* referee = feed ? feed->gameObject().GetComponent<ArenaReferee>() : nullptr;
+    bool dead = h && h->isDead;
+    if (dead && diedAt_ < 0) diedAt_ = Time::time();
+    if (!dead) diedAt_ = -1;
+    d->gameObject().SetActive(dead);
+    if (dead && referee && referee->respawnDelay >= 0.f) {
+      double left = std::max(0.0, referee->respawnDelay - (Time::time() - diedAt_));
+      d->text = "You are down: back in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+    } else if (dead) {
+      d->text = "You are down";
+    }
+  }
   const ArenaKillFeed* f = feed.Get();
   Label* s = score.Get();
   if (!f || !s) return;

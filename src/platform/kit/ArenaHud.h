@@ -18,6 +18,9 @@ class ArenaHud : public Behaviour {
   Ref<ArenaKillFeed> feed;
   Ref<Label> score;
   Ref<Label> paused;
+  /// Shown while the player is dead, counting down to the respawn.
+  Ref<Label> down;
+  Ref<Health> player;
 
   /// Builds the HUD for the player's health and the feed's score.
   static ArenaHud& Build(World& world, Health& player, ArenaKillFeed& feed);
@@ -25,6 +28,9 @@ class ArenaHud : public Behaviour {
   void ShowPaused(bool shown);
 
   void Update() override;
+
+ private:
+  double diedAt_ = -1;
 };
 
 }  // namespace tps
