@@ -7,7 +7,8 @@ namespace tps {
 class ArenaHud;
 
 /// Pausing the arena: the pause action (Esc) stops the game's time and lets the mouse go; a click in
-/// the window (or the pause action again) plays on and, with `lockCursor`, takes the mouse for looking.
+/// the window (or the pause action again) plays on and, with `lockCursor`, takes the mouse for looking
+/// (not while the touch controls are shown). Going to the background pauses too.
 class ArenaPause : public Behaviour {
   TPS_TYPE(ArenaPause)
  public:
@@ -21,9 +22,13 @@ class ArenaPause : public Behaviour {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  /// The app going to the background pauses the game.
+  void OnApplicationPause(bool paused) override;
   void IgnoreWrite(bool) {}
 
  private:
+  void LockCursor();
+
   bool paused_ = false;
 };
 
