@@ -21,6 +21,9 @@ ArenaPlayerRig ArenaPlayer::Take(World& world, ArenaReferee& referee, bool autop
     if (fighter->Find("Body")) {
       if (auto* health = fighter->GetComponent<Health>()) health->deathType = DeathType::Ragdoll;
       fighter->AddComponent<DeathRagdoll>();
+      // The gun the arena gave it, held through an equip so the hand shows its class.
+      fighter->AddComponent<WeaponEquip>();
+      fighter->AddComponent<HeldWeaponLook>();
     }
     if (fighter->CompareTag("Player")) rig.player = fighter;
   }
@@ -31,9 +34,6 @@ ArenaPlayerRig ArenaPlayer::Take(World& world, ArenaReferee& referee, bool autop
     rig.driver->drive = false;
     rig.driver->SetEnabled(autoplay);
   }
-  // The gun the arena gave it, held through an equip so the hand shows its class.
-  player.AddComponent<WeaponEquip>();
-  if (player.Find("Body")) player.AddComponent<HeldWeaponLook>();
 
   GameObject* eye = world.CreateGameObject("MainCamera");
   eye->tag = "MainCamera";

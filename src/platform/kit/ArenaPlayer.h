@@ -20,7 +20,7 @@ struct ArenaPlayerRig {
 
 /// Turns the AI "Player" of a TestArena built with `player` into a person's character: a
 /// ShooterPlayerController with a ThirdPersonCamera as the main camera, the weapon drawn in its hand
-/// and a ragdoll death (the bots fall limp too). With `autoplay` the arena's AIPlayerDriver plays
+/// and a ragdoll death (the bots alike). With `autoplay` the arena's AIPlayerDriver plays
 /// through the same controller as its action source, told the camera's view and look rates each frame.
 class ArenaPlayer {
  public:
