@@ -14,7 +14,7 @@ target_link_libraries(tps_platform PUBLIC PkgConfig::SDL2 PkgConfig::Epoxy PkgCo
 # The screenshot test: the testbed's render scene under a virtual X server, at two window sizes. The
 # checker starts the app and reads the picture back; it reports "skipped" (77) when xvfb-run is absent.
 add_executable(render_shot_check ${CMAKE_SOURCE_DIR}/tests/tools/RenderShotCheck.cpp)
-target_link_libraries(render_shot_check PRIVATE PkgConfig::Stb)
+target_link_libraries(render_shot_check PRIVATE PkgConfig::Stb nlohmann_json::nlohmann_json)
 foreach(size 1280x720 640x480)
   add_test(NAME render.screenshot.${size}
     COMMAND render_shot_check $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
@@ -27,10 +27,32 @@ add_test(NAME render.screenshot.context-loss
     $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
     ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-context-loss.png 1280x720)
 set_tests_properties(render.screenshot.context-loss PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Every shader (the renderer's and ImGui's) built as GLSL ES 3.00, as a phone builds them.
+add_test(NAME render.screenshot.glsl-es
+  COMMAND ${CMAKE_COMMAND} -E env TPS_RENDER_GLSL_ES=1
+    $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
+    ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-glsl-es.png 1280x720)
+set_tests_properties(render.screenshot.glsl-es PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The window on a display: the background and back, sizes, resizing and full screen (tests/unit/WindowTest.cpp).
+add_test(NAME window.on-display
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }; \
+exec xvfb-run -a -s '-screen 0 1920x1080x24' \"$0\" --gtest_filter='WindowTest.*'" $<TARGET_FILE:unit_tests>)
+set_tests_properties(window.on-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Mesa's rasteriser takes a thread per core by default; two keep these from crowding the other tests.
+# Mesa's drivers are unloaded before the leak check runs, so their leftovers cannot be told from ours
+# (the stacks end in the unloaded module): under the sanitizers these runs check memory errors, not leaks.
+set(window_test_env LP_NUM_THREADS=2)
+if(TPS_SANITIZE)
+  list(APPEND window_test_env ASAN_OPTIONS=detect_leaks=0)
+endif()
+set_tests_properties(render.screenshot.1280x720 render.screenshot.640x480 render.screenshot.context-loss
+                     render.screenshot.glsl-es window.on-display
+                     PROPERTIES ENVIRONMENT "${window_test_env}" PROCESSORS 2)
 # The arena play mode in the window: a picture of the fight with the crosshair at the centre.
 add_executable(arena_shot_check ${CMAKE_SOURCE_DIR}/tests/tools/ArenaShotCheck.cpp)
 target_link_libraries(arena_shot_check PRIVATE PkgConfig::Stb)
 add_test(NAME arena.screenshot
   COMMAND arena_shot_check $<TARGET_FILE:tps> ${CMAKE_BINARY_DIR}/render-shots/Arena-1280x720.png)
-set_tests_properties(arena.screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(arena.screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+                     ENVIRONMENT "${window_test_env}" PROCESSORS 2)
 # ---- end of window, rendering and input -------------------------------------------------------------

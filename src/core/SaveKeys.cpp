@@ -16,7 +16,7 @@ std::span<const std::string> AllKeys() {
     std::vector<std::string> k;
     for (std::string_view key :
          {kResetMarker, kPlayerName, kPlayerIconID, kSelectedFlagID, kLanguageID, kSensitivity, kMusic, kSound,
-          kIsSound, kIsAutoFire, kHaveCoins, kInitialStoryData, kPistol1, kIsRifle, kIsShotgun, kIsSniper,
+          kIsSound, kIsAutoFire, kAssistedTargeting, kHaveCoins, kInitialStoryData, kPistol1, kIsRifle, kIsShotgun, kIsSniper,
           kIsRPG, kCharacterSelected, kSelectedCompanion, kEquipWeapon, kEquipedWeaponID, kWeaponSelected,
           kGrenadeCounter, kDailyRewardGun, kMyRewardKey, kPlayerKills, kPlayerHeadshots, kPlayerKillRank,
           kPlayerHeadshotRank, kIsTDMPlayed, kMMT, kMMTutorial, kIsTDMT, kGTutorial, kIsFirstTime,

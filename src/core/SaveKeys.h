@@ -20,6 +20,8 @@ inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kIsSound = "isSound";
 inline constexpr std::string_view kIsAutoFire = "isAutoFire";
+// Aim assist on touch and pads: 1 on, 0 off; never written means on for touch and pads, off for a mouse.
+inline constexpr std::string_view kAssistedTargeting = "AssistedTargeting";
 
 // Economy.
 inline constexpr std::string_view kHaveCoins = "haveCoins";

@@ -30,9 +30,12 @@ class HookRecorder : public Behaviour {
   void Update() override { ++updates; }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
  private:
-  void Note(const char* hook) { Journal().push_back((label.empty() ? gameObject().name : label) + ":" + hook); }
+  void Note(const char* hook) {
+    Journal().push_back((label.empty() ? gameObject().name : label) + ":" + hook);
+  }
 };
 
 /// Counts on scaled and real time with routines, and with delayed calls by name.

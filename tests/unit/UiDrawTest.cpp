@@ -173,12 +173,34 @@ TEST_F(UiDrawTest, TheDemoSceneDrawsThroughImGuiWithEveryPictureInTheAtlas) {
   EXPECT_LE(io.Fonts->TexWidth, 4096);
   EXPECT_LE(io.Fonts->TexHeight, 4096);
 
-  ImGui::NewFrame();
-  UiRenderer::Draw(ImGui::GetBackgroundDrawList(), {1280, 720});
-  ImGui::Render();
+  EXPECT_NE(std::string(UiAtlas::Font(20, false)->GetDebugName()).find("DejaVu Sans"), std::string::npos);
+  EXPECT_NE(std::string(UiAtlas::Font(20, true)->GetDebugName()).find("DejaVu Sans Bold"), std::string::npos);
+
+  auto drawFrame = [&] {
+    ImGui::NewFrame();
+    UiRenderer::Draw(ImGui::GetBackgroundDrawList(), {1280, 720});
+    ImGui::Render();
+  };
+  drawFrame();
   EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 500);
+  // At 1280x720 the canvas scale is 2/3: the 32-point field text is drawn at 21.3 points, which no
+  // fixed size fits, so the next frame's atlas bakes it at 21 pixels and text sits on the pixel grid.
+  EXPECT_EQ(UiAtlas::Font(32.f * 2 / 3, false)->FontSize, 28.f);
+  const int fixed = UiAtlas::BakedSizeCount(false);
+  EXPECT_TRUE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "rebuilt with the sizes drawn";
+  EXPECT_GT(UiAtlas::BakedSizeCount(false), fixed);
+  EXPECT_EQ(UiAtlas::Font(32.f * 2 / 3, false)->FontSize, 21.f);
+  EXPECT_LE(io.Fonts->TexHeight, 4096);
+  drawFrame();
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "the same layout needs no further sizes";
+  GameObject* title = world.FindByPath("DemoCanvas/Title");
+  ASSERT_NE(title, nullptr);
+  title->transform.localScale = {1.13f, 1.13f, 1.f};
+  drawFrame();
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(*io.Fonts, 1.f)) << "text that grows in place costs no rebuild";
   ImGui::DestroyContext();
   UiAtlas::Forget();
+  UiAtlas::ForgetDrawnSizes();
 }
 
 }  // namespace

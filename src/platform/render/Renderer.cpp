@@ -18,6 +18,9 @@
 namespace tps {
 namespace {
 
+// The sky's grid: cells of about 50 pixels at 1280x720.
+constexpr glm::ivec2 kSkyCells{24, 14};
+
 glm::vec3 Rgb(const Color& c, float scale = 1.f) {
   return glm::vec3(c.r, c.g, c.b) * scale;
 }
@@ -188,7 +191,8 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
     glViewport(0, 0, pixelSize.x, pixelSize.y);
   }
 
-  const Color clear = camera->drawSky ? camera->skyHorizon : camera->clearColor;
+  // Under the sky: the colour it has well below the horizon, where it leaves the screen to the clear.
+  const glm::vec3 clear = camera->drawSky ? Rgb(camera->skyHorizon, 0.85f) : Rgb(camera->clearColor);
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -207,8 +211,9 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
     glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(Rgb(camera->skyHorizon)));
     glUniform3fv(sky_.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
     glUniform3fv(sky_.Uniform("uSunColor"), 1, glm::value_ptr(sunColor));
+    glUniform2i(sky_.Uniform("uCells"), kSkyCells.x, kSkyCells.y);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyCells.x * kSkyCells.y * 6);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

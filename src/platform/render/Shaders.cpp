@@ -102,29 +102,35 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// One triangle over the whole screen, at the far plane, so the sky fills only what nothing covered. The
-// view direction (before normalising) is linear across the screen, so the vertices work it out.
+// A grid over the whole screen at the far plane, so the sky fills only what nothing covered. The colour
+// is worked out per vertex (a smooth gradient needs no more), and cells that look well below the
+// horizon, where the sky is one flat colour, are dropped: the clear colour is that colour. A software
+// rasteriser then has half the screen less to depth-test. The cell comes from gl_VertexID.
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 uniform vec3 uCameraPos;
-out vec3 vDir;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
-  vDir = far.xyz - uCameraPos * far.w;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-in vec3 vDir;
-out vec4 fragColor;
+uniform ivec2 uCells;
+out vec3 vColor;
+vec3 Direction(vec2 p) {
+  vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+  return normalize(far.xyz - uCameraPos * far.w);
+}
 void main() {
-  vec3 dir = normalize(vDir);
+  int cell = gl_VertexID / 6;
+  int corner = gl_VertexID - cell * 6;
+  // Two triangles a cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+  int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+  int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+  vec2 cellSize = 2.0 / vec2(uCells);
+  vec2 origin = vec2(float(cell % uCells.x), float(cell / uCells.x)) * cellSize - 1.0;
+  vec2 p = origin + vec2(float(cx), float(cy)) * cellSize;
+  vec3 dir = Direction(p);
+  float highest = max(max(Direction(origin).y, Direction(origin + vec2(cellSize.x, 0.0)).y),
+                      max(Direction(origin + vec2(0.0, cellSize.y)).y, Direction(origin + cellSize).y));
   float up = clamp(dir.y, 0.0, 1.0);
   vec3 color = mix(uHorizon, uTop, up * (2.0 - up));
   color = mix(color, uHorizon * 0.85, clamp(-dir.y * 4.0, 0.0, 1.0));
@@ -132,9 +138,16 @@ void main() {
   float glow = sun * sun;
   glow *= glow;
   glow *= glow;
-  color += uSunColor * (glow * 0.15);
-  fragColor = vec4(color, 1.0);
+  vColor = color + uSunColor * (glow * 0.15);
+  // A cell wholly below -0.3 (the flat part, and past the sun's glow) is left to the clear colour.
+  gl_Position = highest < -0.3 ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(p, 1.0, 1.0);
 }
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 const char* const kParticleVertex = R"(

@@ -54,8 +54,9 @@ void ImGuiPainter::Triangles(const UiVertex* vertices, int count, std::string_vi
 void ImGuiPainter::Text(glm::vec2 topLeft, std::string_view text, float pixels, bool bold,
                         const Color& color) {
   if (text.empty() || color.a <= 0 || pixels <= 0) return;
-  list_.AddText(FontFor(pixels, bold), pixels, ImVec2(topLeft.x, topLeft.y), Packed(color), text.data(),
-                text.data() + text.size());
+  ImFont* font = UiAtlas::FontToDraw(pixels, bold);
+  list_.AddText(font ? font : ImGui::GetFont(), pixels, ImVec2(topLeft.x, topLeft.y), Packed(color),
+                text.data(), text.data() + text.size());
 }
 
 void ImGuiPainter::PushClip(const UiScreenRect& rect) {

@@ -27,6 +27,9 @@ constexpr int kSizeCount = sizeof(kSizes) / sizeof(kSizes[0]);
 constexpr float kLargeSize = 56;
 // A baked size this close above the size asked for is used as it is (whole-pixel glyphs).
 constexpr float kSnap = 1.06f;
+// Sizes drawn that no baked size fits are baked too, on the next build, up to this many a style.
+constexpr size_t kMaxExtraSizes = 12;
+constexpr int kMaxTextureSide = 4096;
 
 // Latin with its supplements, Cyrillic, general punctuation, currency, arrows and stars.
 const ImWchar kFullRanges[] = {0x0020, 0x017F, 0x0400, 0x045F, 0x2010, 0x203A, 0x20AC, 0x20AC,
@@ -41,6 +44,13 @@ struct SpriteSpot {
 struct AtlasState {
   const ImFontAtlas* atlas = nullptr;
   float pixelScale = 0;
+  std::vector<float> sizes[2];         // baked point sizes, ascending: regular, bold
+  std::vector<float> extra[2];         // drawn sizes baked beside the fixed ones
+  bool extraWanted = false;            // a size was drawn that the atlas lacks
+  bool noting = true;                  // FontToDraw notes missing sizes
+  bool hasLayout = false;              // a layout was begun since the drawn sizes were forgotten
+  size_t layout = 0;                   // its signature
+  bool extraFull = false;              // no room left in the texture for drawn sizes
   std::vector<ImFont*> regular, bold;  // one per size
   std::map<std::string, SpriteSpot, std::less<>> sprites;
   std::vector<unsigned char> regularData, boldData;
@@ -102,11 +112,15 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   for (int bold = 0; bold < 2; ++bold) {
     std::vector<unsigned char>& data = bold ? state.boldData : state.regularData;
-    for (float size : kSizes) {
+    std::vector<float>& sizes = state.sizes[bold];
+    sizes.assign(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), state.extra[bold].begin(), state.extra[bold].end());
+    std::sort(sizes.begin(), sizes.end());
+    for (float size : sizes) {
       ImFontConfig config;
       config.FontDataOwnedByAtlas = false;  // the bytes stay in this file's state
       config.PixelSnapH = true;
-      std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %.0f", bold ? " Bold" : "", size);
+      std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %g", bold ? " Bold" : "", size);
       ImFont* font = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), size * pixelScale,
                                                 &config, size >= kLargeSize ? kLatinRanges : kFullRanges);
       (bold ? state.bold : state.regular).push_back(font);
@@ -119,6 +133,13 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     Forget();
     atlas.Clear();
     return false;
+  }
+  // Phones take textures of 4096 pixels a side; the drawn sizes give way first.
+  if (atlas.TexHeight > kMaxTextureSide && (!state.extra[0].empty() || !state.extra[1].empty())) {
+    state.extra[0].clear();
+    state.extra[1].clear();
+    state.extraFull = true;
+    return Build(atlas, sprites, pixelScale, error);
   }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
@@ -141,28 +162,74 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   atlas.SetTexID(nullptr);  // the renderer makes the texture anew
   state.atlas = &atlas;
   state.pixelScale = pixelScale;
+  state.extraWanted = false;
   return true;
 }
 
 bool UiAtlas::IsBuiltFor(const ImFontAtlas& atlas, float pixelScale) {
-  return State().atlas == &atlas && State().pixelScale == pixelScale && atlas.IsBuilt();
+  return State().atlas == &atlas && State().pixelScale == pixelScale && atlas.IsBuilt() &&
+         !State().extraWanted;
 }
 
 void UiAtlas::Forget() {
   AtlasState& state = State();
   state.atlas = nullptr;
   state.pixelScale = 0;
+  for (auto& sizes : state.sizes) sizes.clear();
   state.regular.clear();
   state.bold.clear();
   state.sprites.clear();
 }
 
+void UiAtlas::ForgetDrawnSizes() {
+  for (auto& extra : State().extra) extra.clear();
+  State().extraWanted = false;
+  State().extraFull = false;
+  State().hasLayout = false;
+  State().noting = true;
+}
+
 ImFont* UiAtlas::Font(float points, bool bold) {
-  const std::vector<ImFont*>& fonts = bold ? State().bold : State().regular;
+  const AtlasState& state = State();
+  const std::vector<ImFont*>& fonts = bold ? state.bold : state.regular;
+  const std::vector<float>& sizes = state.sizes[bold ? 1 : 0];
   if (fonts.empty()) return nullptr;
-  for (int i = 0; i < kSizeCount; ++i)
-    if (kSizes[i] * kSnap >= points) return fonts[i];
+  for (size_t i = 0; i < sizes.size(); ++i)
+    if (sizes[i] * kSnap >= points) return fonts[i];
   return fonts.back();
+}
+
+ImFont* UiAtlas::FontToDraw(float points, bool bold) {
+  ImFont* font = Font(points, bold);
+  AtlasState& state = State();
+  if (!font || !state.noting || !std::isfinite(points) || points <= 0) return font;
+  // The font's own size is in pixels; so is the grid the glyphs should sit on.
+  const float scale = state.pixelScale > 0 ? state.pixelScale : 1.f;
+  const float baked = font->FontSize / scale;
+  if (baked <= points * kSnap || points > kSizes[kSizeCount - 1]) return font;
+  std::vector<float>& extra = state.extra[bold ? 1 : 0];
+  const float wanted = std::max(1.f, std::round(points * scale)) / scale;
+  if (!state.extraFull && extra.size() < kMaxExtraSizes &&
+      std::find(extra.begin(), extra.end(), wanted) == extra.end()) {
+    extra.push_back(wanted);
+    state.extraWanted = true;
+  }
+  return font;
+}
+
+void UiAtlas::BeginLayout(size_t signature) {
+  AtlasState& state = State();
+  state.noting = !state.hasLayout || signature != state.layout;
+  state.layout = signature;
+  state.hasLayout = true;
+}
+
+void UiAtlas::SetNotingSizes(bool noting) {
+  State().noting = noting;
+}
+
+int UiAtlas::BakedSizeCount(bool bold) {
+  return static_cast<int>(State().sizes[bold ? 1 : 0].size());
 }
 
 bool UiAtlas::SpriteUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax) {

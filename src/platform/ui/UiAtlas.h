@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,19 +16,32 @@ class SpriteRegistry;
 /// as one texture with its own font and text and pictures draw in one batch. The game's sans-serif
 /// face (DejaVu Sans, regular and bold) is baked with FreeType at several sizes, times the screen's
 /// pixels per point; text is drawn from the nearest baked size at or above the size asked for (snapped
-/// to it when within a few percent), so it stays sharp at any canvas scale.
+/// to it when within a few percent). A size drawn that no baked size fits (canvas scaling makes such
+/// sizes) is noted and baked at its whole pixel size by the next Build, so text is drawn 1:1 on the
+/// pixel grid once the atlas has caught up with the layout: sharp at any canvas scale.
 class UiAtlas {
  public:
   /// Adds the fonts and every sprite of `sprites` to `atlas` and builds it; the renderer must upload the
   /// font texture afterwards. False with the reason (missing font file...); ImGui's own font is kept.
   static bool Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pixelScale, std::string& error);
-  /// True when Build last ran on this atlas for this pixel scale.
+  /// True when Build last ran on this atlas for this pixel scale and no size drawn since is missing.
   static bool IsBuiltFor(const ImFontAtlas& atlas, float pixelScale);
   /// Forgets the atlas (its ImGui context is going away).
   static void Forget();
+  /// Forgets the sizes noted by FontToDraw (the next Build bakes the fixed sizes only).
+  static void ForgetDrawnSizes();
 
-  /// The baked font for text of `points` size, or null before Build.
+  /// The baked font for text of `points` size, or null before Build. For measuring.
   static ImFont* Font(float points, bool bold);
+  /// The same for drawing: also notes the size for the next Build when no baked size fits it.
+  static ImFont* FontToDraw(float points, bool bold);
+  /// A rebuild takes tens of milliseconds, so sizes are noted only in the first frame of a new layout
+  /// (the renderer tells its `signature`: screen size, canvases, objects), not while text or scales
+  /// animate; those fall back to the nearest baked size. SetNotingSizes turns noting on or off.
+  static void BeginLayout(size_t signature);
+  static void SetNotingSizes(bool noting);
+  /// How many sizes the last Build baked for the style.
+  static int BakedSizeCount(bool bold);
   /// Where a sprite lies in the atlas texture; false when it is not in it.
   static bool SpriteUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax);
   /// The point sizes baked (times the pixel scale).

@@ -1,5 +1,6 @@
 #include "platform/ui/UiRenderer.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,8 +32,21 @@ bool UiRenderer::PrepareAtlas(ImFontAtlas& atlas, float pixelScale) {
 void UiRenderer::Draw(ImDrawList* drawList, glm::vec2 screenSize) {
   if (!drawList) return;
   UiLayout layout = UiLayout::Build(screenSize);
+  // A new screen size or a different set of canvases and objects is a new layout: its text sizes are
+  // noted for the atlas in its first frame. Animated text sizes later fall back to the nearest baked
+  // size instead of costing a rebuild each.
+  size_t signature = std::hash<float>{}(screenSize.x) ^ (std::hash<float>{}(screenSize.y) << 1) ^
+                     (layout.nodes().size() << 7);
+  const Canvas* last = nullptr;
+  for (const UiNode& node : layout.nodes())
+    if (node.canvas != last) {
+      last = node.canvas;
+      signature = signature * 1099511628211u ^ std::hash<const void*>{}(last);
+    }
+  UiAtlas::BeginLayout(signature);
   ImGuiPainter painter(*drawList, SpriteRegistry::Default());
   Paint(painter, layout);
+  UiAtlas::SetNotingSizes(false);
 }
 
 void UiRenderer::Paint(UiPainter& painter, const UiLayout& layout) {

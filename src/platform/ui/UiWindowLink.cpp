@@ -31,8 +31,8 @@ void AppendUtf8(std::string& out, unsigned c) {
   }
 }
 
-void PrepareAtlas() {
-  if (ImGui::GetCurrentContext()) UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, Screen::PixelScale());
+bool PrepareAtlas() {
+  return ImGui::GetCurrentContext() && UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, Screen::PixelScale());
 }
 
 void DrawOverlay() {
@@ -50,9 +50,9 @@ void DrawOverlay() {
 
 void UiWindowLink::Attach() {
   if (!Window::IsOpen()) return;
-  Window::AddContextListener(kName, [](bool ready) {
-    if (ready) PrepareAtlas();
-  });
+  // Before every frame: the first, after a new screen size or pixel scale, and after text was drawn at
+  // a size the atlas lacks. A lost context keeps the atlas's pixels; ImGui uploads them again itself.
+  Window::AddFrameStartListener(kName, PrepareAtlas);
   Window::AddOverlayDrawer(kName, DrawOverlay);
   Ui::SetDrawnByWindow(true);
   InputField::SetKeyboardHook([](InputField&, bool show) {
@@ -61,16 +61,15 @@ void UiWindowLink::Attach() {
     else
       SDL_StopTextInput();
   });
-  // The window opened before the UI started: its first context is ready already.
-  PrepareAtlas();
 }
 
 void UiWindowLink::Detach() {
   Window::RemoveOverlayDrawer(kName);
   Ui::SetDrawnByWindow(false);
-  Window::RemoveContextListener(kName);
+  Window::RemoveFrameStartListener(kName);
   InputField::SetKeyboardHook(nullptr);
   UiAtlas::Forget();
+  UiAtlas::ForgetDrawnSizes();
 }
 
 }  // namespace tps

@@ -18,6 +18,7 @@ double Ms(FrameStats::Clock::duration d) {
 
 void FrameStats::FrameStart() {
   const Clock::time_point now = Clock::now();
+  const std::clock_t cpuNow = std::clock();
   // A frame counts once it went through the whole loop: pump, world, render, present.
   if (started_ && presentEnd_ > renderStart_ && renderStart_ > frameStart_) {
     FrameSplit s;
@@ -26,6 +27,7 @@ void FrameStats::FrameStart() {
     s.ui = Ms(presentStart_ - uiStart_);
     s.present = Ms(presentEnd_ - presentStart_);
     s.simulation = std::max(0.0, s.total - s.render - s.ui - s.present);
+    s.cpu = 1e3 * static_cast<double>(cpuNow - cpuStart_) / CLOCKS_PER_SEC;
     last_ = s;
     if (recent_.size() < kRecentFrames) {
       recent_.push_back(s);
@@ -37,6 +39,7 @@ void FrameStats::FrameStart() {
   }
   started_ = true;
   frameStart_ = now;
+  cpuStart_ = cpuNow;
 }
 
 FrameSplit FrameStats::Average() const {
@@ -47,9 +50,10 @@ FrameSplit FrameStats::Average() const {
     sum.render += s.render;
     sum.ui += s.ui;
     sum.present += s.present;
+    sum.cpu += s.cpu;
   }
   const double n = recent_.empty() ? 1.0 : static_cast<double>(recent_.size());
-  return {sum.total / n, sum.simulation / n, sum.render / n, sum.ui / n, sum.present / n};
+  return {sum.total / n, sum.simulation / n, sum.render / n, sum.ui / n, sum.present / n, sum.cpu / n};
 }
 
 double FrameStats::Percentile(const std::vector<FrameSplit>& frames, double FrameSplit::*part,
@@ -75,6 +79,7 @@ void FrameStats::DrawOverlay(int drawCalls, int instances, int particles) const 
     ImGui::Text("simulation %.2f ms", a.simulation);
     ImGui::Text("rendering  %.2f ms (+ present %.2f ms)", a.render, a.present);
     ImGui::Text("ui         %.2f ms", a.ui);
+    ImGui::Text("cpu        %.2f ms (every thread)", a.cpu);
     ImGui::Text("%d draws, %d meshes, %d particles", drawCalls, instances, particles);
     float graph[kRecentFrames] = {};
     const size_t n = recent_.size();

@@ -1,13 +1,16 @@
 #pragma once
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace tps {
 
 /// Where the frame time goes, in milliseconds: the game's own work (behaviours, physics, systems), the
 /// 3D scene's draw calls, the UI, and presenting (swap, where a software rasteriser does its pixels).
+/// `cpu` is the processor time the whole process spent in the frame, on every thread (a software
+/// rasteriser's too); a busy machine stretches the wall times but hardly this.
 struct FrameSplit {
-  double total = 0, simulation = 0, render = 0, ui = 0, present = 0;
+  double total = 0, simulation = 0, render = 0, ui = 0, present = 0, cpu = 0;
 };
 
 /// Times the windowed frame in parts, keeps the last frames for the F3 overlay, and all of them for the
@@ -37,6 +40,7 @@ class FrameStats {
 
  private:
   Clock::time_point frameStart_{}, renderStart_{}, uiStart_{}, presentStart_{}, presentEnd_{};
+  std::clock_t cpuStart_ = 0;
   bool started_ = false;
   FrameSplit last_;
   std::vector<FrameSplit> recent_;

@@ -38,6 +38,14 @@ void ImGuiLayer::ReleaseGpu() {
   if (!gpuReady_) return;
   ImGui_ImplOpenGL3_Shutdown();
   gpuReady_ = false;
+  deviceObjectsMade_ = false;
+}
+
+void ImGuiLayer::ReloadFonts() {
+  // Before the first NewFrame the backend has no texture yet and will upload the new atlas itself.
+  if (!gpuReady_ || !deviceObjectsMade_) return;
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
 void ImGuiLayer::CreateGpu() {
@@ -51,6 +59,7 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
+  deviceObjectsMade_ = gpuReady_;
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }

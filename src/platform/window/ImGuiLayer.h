@@ -16,6 +16,8 @@ class ImGuiLayer {
   /// Drops the GPU side (font texture, shader, buffers) and makes it again on the current context.
   void ReleaseGpu();
   void CreateGpu();
+  /// Uploads the font atlas again after it was rebuilt (outside a frame).
+  void ReloadFonts();
 
   void ProcessEvent(const SDL_Event& event);
   void BeginFrame();
@@ -27,6 +29,7 @@ class ImGuiLayer {
  private:
   bool started_ = false;
   bool gpuReady_ = false;
+  bool deviceObjectsMade_ = false;  // the backend makes its texture and shader in the first NewFrame
   const char* glslVersion_ = nullptr;
 };
 

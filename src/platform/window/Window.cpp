@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/ImGuiLayer.h"
+#include "platform/window/LifecycleEvent.h"
 #include "platform/window/Screen.h"
 #include "platform/window/ScreenshotWriter.h"
 
@@ -43,6 +44,7 @@ struct WindowState {
   std::string screenshot;
   int screenshotFrame = 0;
   bool vsync = true;
+  glm::ivec2 windowed{Screen::kDefaultWidth, Screen::kDefaultHeight};  // the size to leave full screen for
 };
 
 WindowState* state = nullptr;
@@ -51,6 +53,7 @@ WindowState* state = nullptr;
 struct Hooks {
   std::vector<std::pair<std::string, std::function<void()>>> drawers;
   std::vector<std::pair<std::string, std::function<void(bool)>>> listeners;
+  std::vector<std::pair<std::string, std::function<bool()>>> frameStarts;
   bool statsVisible = false;
 };
 
@@ -92,8 +95,8 @@ void NotifyListeners(bool ready) {
 void SetPaused(bool paused) {
   if (state->paused == paused) return;
   state->paused = paused;
-  state->app->world().NotifyAppPaused(paused);
-  if (paused) state->app->store().OnAppPaused();
+  state->app->OnAppPaused(paused);
+  Log::Info(paused ? "window: in the background; saved settings written" : "window: back in the foreground");
 #if defined(__ANDROID__)
   // A phone may have dropped the context while the game was away.
   if (!paused) Window::RecreateContext();
@@ -102,21 +105,30 @@ void SetPaused(bool paused) {
 
 void HandleEvent(const SDL_Event& e) {
   state->imgui.ProcessEvent(e);
+  switch (LifecycleChangeOf(e)) {
+    case LifecycleChange::ToBackground:
+      SetPaused(true);
+      break;
+    case LifecycleChange::ToForeground:
+      SetPaused(false);
+      break;
+    case LifecycleChange::FocusLost:
+      // A desktop player may be leaving for good; the game runs on, the settings are safe.
+      state->app->store().Save();
+      break;
+    case LifecycleChange::None:
+      break;
+  }
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
       state->quit = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+      // Moving to another display may change the pixels per point without changing the size.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+          e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
         UpdateScreen();
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
-      SetPaused(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      SetPaused(false);
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) Window::ToggleFullscreen();
@@ -146,6 +158,7 @@ bool Window::Open(App& app, std::string& error) {
   state = new WindowState;
   state->app = &app;
   state->vsync = options.bench.empty() && options.screenshot.empty();
+  state->windowed = {options.windowWidth, options.windowHeight};
   if (kGles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -199,7 +212,8 @@ bool Window::Open(App& app, std::string& error) {
   Log::Info(std::string("window: ") + std::to_string(Screen::PixelSize().x) + "x" +
             std::to_string(Screen::PixelSize().y) + " pixels, " +
             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", shaders in " +
+            (GlProgram::UsesEs() ? "GLSL ES 3.00" : "GLSL 3.30"));
   return true;
 }
 
@@ -242,6 +256,10 @@ void Window::DrawFrame() {
   state->stats.RenderStart();
   state->renderer.Render(Screen::PixelSize());
   state->stats.UiStart();
+  bool fontsChanged = false;
+  auto frameStarts = hooks().frameStarts;
+  for (auto& [name, listener] : frameStarts) fontsChanged = listener() || fontsChanged;
+  if (fontsChanged) state->imgui.ReloadFonts();
   state->imgui.BeginFrame();
   auto drawers = hooks().drawers;  // a drawer may add or remove drawers
   for (auto& [name, draw] : drawers) {
@@ -272,7 +290,11 @@ void Window::DrawFrame() {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (!IsOpen()) return;
+  const bool wasFullscreen = (SDL_GetWindowFlags(state->window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (fullscreen && !wasFullscreen) SDL_GetWindowSize(state->window, &state->windowed.x, &state->windowed.y);
   SDL_SetWindowFullscreen(state->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Without a window manager the window keeps the screen's size on the way back; put it right.
+  if (!fullscreen && wasFullscreen) SDL_SetWindowSize(state->window, state->windowed.x, state->windowed.y);
   UpdateScreen();
 }
 
@@ -299,6 +321,15 @@ void Window::AddOverlayDrawer(const std::string& name, std::function<void()> dra
 
 void Window::RemoveOverlayDrawer(const std::string& name) {
   std::erase_if(hooks().drawers, [&](const auto& d) { return d.first == name; });
+}
+
+void Window::AddFrameStartListener(const std::string& name, std::function<bool()> listener) {
+  RemoveFrameStartListener(name);
+  hooks().frameStarts.emplace_back(name, std::move(listener));
+}
+
+void Window::RemoveFrameStartListener(const std::string& name) {
+  std::erase_if(hooks().frameStarts, [&](const auto& l) { return l.first == name; });
 }
 
 void Window::AddContextListener(const std::string& name, std::function<void(bool)> listener) {

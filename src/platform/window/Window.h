@@ -39,6 +39,10 @@ class Window {
   /// Adds (or replaces, by name) a UI drawer; see the class comment.
   static void AddOverlayDrawer(const std::string& name, std::function<void()> draw);
   static void RemoveOverlayDrawer(const std::string& name);
+  /// Called before each frame's ImGui frame starts, where ImGui's font atlas may still change; a listener
+  /// returns true when it rebuilt the atlas, and the window then uploads the font texture again.
+  static void AddFrameStartListener(const std::string& name, std::function<bool()> listener);
+  static void RemoveFrameStartListener(const std::string& name);
   /// Code that keeps its own GL objects (textures of the UI atlas...) hears `true` once a context is
   /// current (when the window opens, and after every re-creation) and `false` just before it goes.
   static void AddContextListener(const std::string& name, std::function<void(bool ready)> listener);

@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/Screen.h"
@@ -33,10 +34,19 @@ void ReportBench(const FrameStats& stats) {
   auto p = [&](double FrameSplit::*part, double f) { return FrameStats::Percentile(frames, part, f); };
   std::printf(
       "bench render: %zu frames at %dx%d: median %.2f ms, p99 %.2f ms (median simulation %.2f, render %.2f, "
-      "ui %.2f, present %.2f ms)\n",
+      "ui %.2f, present %.2f ms; p99 simulation %.2f, render %.2f, ui %.2f, present %.2f ms); cpu of every "
+      "thread a frame: median %.2f ms, p99 %.2f ms\n",
       frames.size(), Screen::PixelSize().x, Screen::PixelSize().y, p(&FrameSplit::total, 0.5),
       p(&FrameSplit::total, 0.99), p(&FrameSplit::simulation, 0.5), p(&FrameSplit::render, 0.5),
-      p(&FrameSplit::ui, 0.5), p(&FrameSplit::present, 0.5));
+      p(&FrameSplit::ui, 0.5), p(&FrameSplit::present, 0.5), p(&FrameSplit::simulation, 0.99),
+      p(&FrameSplit::render, 0.99), p(&FrameSplit::ui, 0.99), p(&FrameSplit::present, 0.99),
+      p(&FrameSplit::cpu, 0.5), p(&FrameSplit::cpu, 0.99));
+  if (const Renderer* renderer = Window::GetRenderer()) {
+    const RenderStats& r = renderer->Stats();
+    std::printf(
+        "bench render: last frame %d draw calls, %d meshes in view, %d in the shadow pass, %d particles\n",
+        r.drawCalls, r.instances, r.shadowInstances, r.particles);
+  }
   std::fflush(stdout);
 }
 

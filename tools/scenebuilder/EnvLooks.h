@@ -1,0 +1,45 @@
+#pragma once
+// What each of the seven environments looks like and how its ground is laid out.
+#include <array>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "EnvGeometry.h"
+
+namespace tps::build {
+
+/// The theme of an environment's landmark props.
+enum class EnvTheme { Streets, Port, Desert, Snow, Jungle, Refinery, Night };
+
+/// One environment's materials, light, sky and fog, and its map: six rows of six 16 m cells, north (+z)
+/// first, west (-x) at the left of each row. Cells:
+///   P player start   S enemy spawn area   B building   R deck with a ramp   H hazard (water or a pit)
+///   C cover (a vehicle, crates, a low wall)   T landmark props of the theme   . open ground
+struct EnvLook {
+  std::string title;
+  EnvTheme theme = EnvTheme::Streets;
+  Paint ground, building, roof, cover, wall, accent, hazard;
+  std::array<Color, 3> vehicles;
+  bool waterHazard = true;  // water at the surface, else a deep pit
+  glm::vec3 sunAngles{50.f, 35.f, 0.f};
+  Color sunColor{1.f, 0.96f, 0.88f, 1.f};
+  float sunIntensity = 1.f;
+  Color ambientSky{0.42f, 0.46f, 0.55f, 1.f};
+  Color ambientGround{0.26f, 0.24f, 0.2f, 1.f};
+  Color skyTop{0.32f, 0.52f, 0.86f, 1.f};
+  Color skyHorizon{0.78f, 0.86f, 0.93f, 1.f};
+  float fogDensity = 0.008f;
+  bool streetLights = false;  // point lights on the lamp posts
+  std::array<const char*, 6> map;
+};
+
+constexpr int kEnvironments = 7;
+constexpr int kMapCells = 6;
+constexpr float kCellSize = 16.f;
+constexpr float kMapHalf = kMapCells * kCellSize / 2.f;
+
+/// The look of environment `index` (0-based).
+const EnvLook& LookOf(int index);
+
+}  // namespace tps::build

@@ -1,0 +1,106 @@
+#include "EnvScenes.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "EnvLayout.h"
+#include "EnvLevels.h"
+#include "EnvLooks.h"
+#include "EnvMissionObjects.h"
+#include "SceneBuilder.h"
+#include "mission/LevelPlan.h"
+#include "mission/LevelTable.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/kit/ThirdPersonCamera.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+
+namespace tps::build {
+namespace {
+
+const std::vector<LevelPlan::Environment>& Plan() {
+  static const std::vector<LevelPlan::Environment> plan = [] {
+    LevelTable table = LevelTable::Read(LevelTable::DefaultFile(), "data/levels.json");
+    for (const std::string& error : table.errors())
+      std::fprintf(stderr, "scene builder: %s\n", error.c_str());
+    std::vector<LevelPlan::Environment> environments = LevelPlan::Generate(table);
+    if (environments.size() != static_cast<size_t>(kEnvironments)) {
+      std::fprintf(stderr, "scene builder: data/levels.json must plan %d environments, it plans %zu\n",
+                   kEnvironments, environments.size());
+      std::exit(1);
+    }
+    return environments;
+  }();
+  return plan;
+}
+
+void BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player) {
+  GameObject* cameraObject = Object(world, "Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->farClip = 300.f;
+  camera->skyTop = look.skyTop;
+  camera->skyHorizon = look.skyHorizon;
+  camera->clearColor = look.skyHorizon;
+  camera->fogDensity = look.fogDensity;
+  cameraObject->AddComponent<ThirdPersonCamera>()->target = player;
+  cameraObject->AddComponent<AudioListener>();
+
+  GameObject* sunObject = Object(world, "Sun");
+  sunObject->transform.localRotation = glm::quat(glm::radians(look.sunAngles));
+  auto* sun = sunObject->AddComponent<Light>();
+  sun->color = look.sunColor;
+  sun->intensity = look.sunIntensity;
+  sun->ambientSky = look.ambientSky;
+  sun->ambientGround = look.ambientGround;
+  sun->shadowDistance = 40.f;
+}
+
+}  // namespace
+
+void BuildEnvironmentScene(World& world, int envIndex) {
+  const EnvLook& look = LookOf(envIndex);
+  const LevelPlan::Environment& plan = Plan()[static_cast<size_t>(envIndex)];
+
+  GameObject* player = BuildMissionPlayer(world);
+  BuildSkyAndSun(world, look, player);
+  GameObject* environment = Object(world, "Environment");
+  EnvSites sites = BuildEnvLayout(world, environment, look);
+  auto* surface = Object(world, "Navigation")->AddComponent<NavMeshSurface>();
+  surface->cellSize = 0.25f;
+  // The player stands at the first level's start until a level places it.
+  player->transform.localPosition = sites.starts.front();
+
+  GameObject* templates = BuildEnemyTemplateSlots(world);
+  GameObject* hud = BuildHudStandIn(world);
+  Object(world, "Screens");  // the in-mission screens manager and the result screens go here
+  GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
+  BuildMissionController(world, envIndex, player, hud, templates, placement, environment);
+}
+
+void BuildEnv1(World& world) {
+  BuildEnvironmentScene(world, 0);
+}
+void BuildEnv2(World& world) {
+  BuildEnvironmentScene(world, 1);
+}
+void BuildEnv3(World& world) {
+  BuildEnvironmentScene(world, 2);
+}
+void BuildEnv4(World& world) {
+  BuildEnvironmentScene(world, 3);
+}
+void BuildEnv5(World& world) {
+  BuildEnvironmentScene(world, 4);
+}
+void BuildEnv6(World& world) {
+  BuildEnvironmentScene(world, 5);
+}
+void BuildEnv7(World& world) {
+  BuildEnvironmentScene(world, 6);
+}
+
+}  // namespace tps::build
