@@ -48,4 +48,11 @@ endif()
 set_tests_properties(render.screenshot.1280x720 render.screenshot.640x480 render.screenshot.context-loss
                      render.screenshot.glsl-es window.on-display
                      PROPERTIES ENVIRONMENT "${window_test_env}" PROCESSORS 2)
+# The arena play mode in the window: a picture of the fight with the crosshair at the centre.
+add_executable(arena_shot_check ${CMAKE_SOURCE_DIR}/tests/tools/ArenaShotCheck.cpp)
+target_link_libraries(arena_shot_check PRIVATE PkgConfig::Stb)
+add_test(NAME arena.screenshot
+  COMMAND arena_shot_check $<TARGET_FILE:tps> ${CMAKE_BINARY_DIR}/render-shots/Arena-1280x720.png)
+set_tests_properties(arena.screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+                     ENVIRONMENT "${window_test_env}" PROCESSORS 2)
 # ---- end of window, rendering and input -------------------------------------------------------------

@@ -54,6 +54,13 @@ const std::vector<GoodLine>& GoodLines() {
          o.fullscreen = true;
          o.scene = "Harbour";
        }},
+      {{"--arena", "--autoplay", "--bots", "40", "--difficulty=hard"},
+       [](Options& o) {
+         o.mode = "arena";
+         o.autoplay = true;
+         o.bots = 40;
+         o.difficulty = 2;
+       }},
       {{"--touch", "--headless"},
        [](Options& o) {
          o.touch = true;
@@ -100,6 +107,8 @@ TEST(CommandLineTest, RejectsBadLinesWithOneClearLine) {
       {{"--seed", "+5"}, "tps: --seed needs a whole number from 0 to 4294967295, got '+5'"},
       {{"--seed", "5x"}, "tps: --seed needs a whole number from 0 to 4294967295, got '5x'"},
       {{"--frames", "0"}, "tps: --frames needs a whole number from 1 to 2147483647, got '0'"},
+      {{"--bots", "41"}, "tps: --bots needs a whole number from 1 to 40, got '41'"},
+      {{"--difficulty", "Hard"}, "tps: --difficulty needs easy, normal or hard, got 'Hard'"},
       {{"--frames=99999999999"},
        "tps: --frames needs a whole number from 1 to 2147483647, got '99999999999'"},
       {{"--now", "2026-02-30"},

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "../testbed/PlayerTestFixture.h"
+#include "platform/input/Input.h"
 
 namespace tps {
 namespace {
@@ -18,11 +19,11 @@ TEST_F(KitThirdPersonCameraTest, LookTurnsAtTheSensitivityWithinThePitchLimits) 
   actions.look = {60.f, 20.f};
   Frames(1);
   EXPECT_NEAR(view->yaw(), 30.f, 1e-4f);
-  EXPECT_NEAR(view->pitch(), -5.f, 1e-4f) << "looking up is negative pitch";
-  actions.look = {0.f, -10000.f};
+  EXPECT_NEAR(view->pitch(), 5.f, 1e-4f) << "look y runs down as the mouse's: down lowers the view";
+  actions.look = {0.f, 10000.f};
   Frames(1);
   EXPECT_EQ(view->pitch(), view->maxPitch);
-  actions.look = {0.f, 10000.f};
+  actions.look = {0.f, -10000.f};
   Frames(1);
   EXPECT_EQ(view->pitch(), view->minPitch);
   // Behind the player's right shoulder, looking the way of the view.
@@ -33,6 +34,27 @@ TEST_F(KitThirdPersonCameraTest, LookTurnsAtTheSensitivityWithinThePitchLimits) 
   EXPECT_NEAR(local.x, view->offset.x, 0.01f);
   EXPECT_NEAR(local.z, view->offset.z, 0.01f);
   EXPECT_NEAR(glm::dot(view->transform().Forward(), glm::vec3(0.f, 0.f, 1.f)), 1.f, 1e-4f);
+}
+
+TEST_F(KitThirdPersonCameraTest, TheMouseTurnsTheViewTheWayItMoves) {
+  controller->SetActionSource({});  // the real input
+  struct Case {
+    glm::vec2 mouse;
+    float yawSign, lookY;  // the view's turn right, and where the centre ray then points (up +)
+  };
+  for (const Case& c : {Case{{40.f, 0.f}, 1.f, 0.f}, Case{{-40.f, 0.f}, -1.f, 0.f},
+                        Case{{0.f, 60.f}, 0.f, -1.f}, Case{{0.f, -60.f}, 0.f, 1.f}}) {
+    view->SetYaw(0);
+    view->SetPitch(0);
+    Input::AddMouseDelta(c.mouse);
+    Frames(1);
+    Input::EndFrame();
+    const std::string what =
+        "mouse moved (" + std::to_string(c.mouse.x) + ", " + std::to_string(c.mouse.y) + ")";
+    EXPECT_EQ(view->yaw() > 1.f ? 1.f : view->yaw() < -1.f ? -1.f : 0.f, c.yawSign) << what;
+    float y = view->CentreRay().direction.y;
+    EXPECT_EQ(y > 0.05f ? 1.f : y < -0.05f ? -1.f : 0.f, c.lookY) << what << ": screen down is down";
+  }
 }
 
 TEST_F(KitThirdPersonCameraTest, WithItsTargetGoneTheCameraStaysPut) {

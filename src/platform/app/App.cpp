@@ -11,6 +11,7 @@
 #include "platform/app/BenchRegistry.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Facility.h"
+#include "platform/app/ModeRegistry.h"
 #include "platform/app/ScenarioHost.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/device/Device.h"
@@ -87,6 +88,7 @@ int App::Run() {
     options_.headless = true;
   }
   if (!options_.bench.empty()) return RunBench();
+  if (!options_.mode.empty()) return RunMode();
   if (options_.demo) return RunDemo();
   return RunLoop();
 }
@@ -98,9 +100,15 @@ int App::RunLoop() {
     Shutdown(false);
     return 1;
   }
+  RunFrames(options_.frames);
+  Shutdown(true);
+  return 0;
+}
+
+void App::RunFrames(int frames) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
-  for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+  for (int frame = 0; frames == 0 || frame < frames; ++frame) {
     if (IsRealtime()) {
       if (!eventPump_()) break;
       Clock::time_point now = Clock::now();
@@ -111,8 +119,6 @@ int App::RunLoop() {
     }
     if (Device::QuitRequested()) break;
   }
-  Shutdown(true);
-  return 0;
 }
 
 int App::RunScript() {
@@ -140,6 +146,18 @@ int App::RunBench() {
     return 2;
   }
   int code = bench->run(*this);
+  Shutdown(code == 0);
+  return code;
+}
+
+int App::RunMode() {
+  const PlayMode* mode = ModeRegistry::Find(options_.mode);
+  if (!mode) {
+    Log::Error("no play mode is called \"" + options_.mode + "\"");
+    Shutdown(false);
+    return 2;
+  }
+  int code = mode->run(*this);
   Shutdown(code == 0);
   return code;
 }

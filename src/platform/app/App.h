@@ -22,6 +22,9 @@ class App {
   bool Boot();
   /// Runs what the options ask for and returns the process exit code.
   int Run();
+  /// Runs `frames` frames (0: until the game quits or the window closes), on the real clock with a
+  /// window, else stepped. Play modes call it once they have built their world.
+  void RunFrames(int frames);
   /// One frame of `realSeconds`; headless frames are 1/60 s.
   void StepFrame(double realSeconds = kHeadlessFrame);
   /// Commits settings, writes the backup on a clean quit, unloads everything.
@@ -45,6 +48,7 @@ class App {
 
  private:
   int RunBench();
+  int RunMode();
   int RunDemo();
   int RunLoop();
   int RunScript();

@@ -94,6 +94,32 @@ const OptionInfo kOptions[] = {
        o.bench = v;
        return std::string();
      }},
+    {"--arena", "", "play the test arena against bots (headless: it plays itself)",
+     [](Options& o, std::string_view) {
+       o.mode = "arena";
+       return std::string();
+     }},
+    {"--autoplay", "", "the AI plays the player (--arena)",
+     [](Options& o, std::string_view) {
+       o.autoplay = true;
+       return std::string();
+     }},
+    {"--bots", "N", "bots against the player in the arena, 1 to 40 (default 4)",
+     [](Options& o, std::string_view v) {
+       const auto bots = WholeNumber<int>(v, 1, 40);
+       o.bots = bots.value_or(o.bots);
+       return bots ? std::string() : Got("--bots needs a whole number from 1 to 40", v);
+     }},
+    {"--difficulty", "NAME", "the arena bots' skill: easy, normal (default) or hard",
+     [](Options& o, std::string_view v) {
+       const std::string_view names[] = {"easy", "normal", "hard"};
+       for (int i = 0; i < 3; ++i)
+         if (v == names[i]) {
+           o.difficulty = i;
+           return std::string();
+         }
+       return Got("--difficulty needs easy, normal or hard", v);
+     }},
     {"--frames", "N", "run N frames, then stop",
      [](Options& o, std::string_view v) {
        const auto frames = WholeNumber<int>(v, 1, std::numeric_limits<int>::max());

@@ -18,7 +18,11 @@ struct Options {
   std::string assetsDir;  // empty: the built-in assets
   bool demo = false;
   std::string bench;
-  int frames = 0;  // 0: run until quit
+  std::string mode;  // a play mode (ModeRegistry): "arena"
+  bool autoplay = false;
+  int bots = 4;
+  int difficulty = 1;  // 0 easy, 1 normal, 2 hard
+  int frames = 0;      // 0: run until quit
   std::string screenshot;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;

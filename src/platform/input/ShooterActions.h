@@ -8,7 +8,8 @@ namespace tps {
 struct ShooterActions {
   /// Walk direction, x right and y forward, length at most 1.
   glm::vec2 move{0.f, 0.f};
-  /// Turning this frame in look units (one unit is one mouse point; pads and touch are scaled to it).
+  /// Turning this frame in look units: one unit is one mouse point, x right and y down as the mouse
+  /// moves (pads and touch are scaled to it).
   glm::vec2 look{0.f, 0.f};
   bool run = false;
   bool fireHeld = false;

@@ -14,6 +14,7 @@
 #include "platform/kit/CharacterMotor.h"
 #include "platform/kit/Health.h"
 #include "platform/kit/ShooterWeapon.h"
+#include "platform/kit/ThirdPersonCamera.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/reflect/Reflect.h"
@@ -35,6 +36,7 @@ TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("thinkInterval", &AIPlayerDriver::thinkInterval);
   type.Field("sightMask", &AIPlayerDriver::sightMask);
   type.Field("lookDegreesPerUnit", &AIPlayerDriver::lookDegreesPerUnit);
+  type.Field("lookPitchDegreesPerUnit", &AIPlayerDriver::lookPitchDegreesPerUnit);
   type.Field("drive", &AIPlayerDriver::drive);
   type.Property("seesTarget", &AIPlayerDriver::seesTarget, &AIPlayerDriver::IgnoreWrite);
 }
@@ -64,6 +66,12 @@ void AIPlayerDriver::OnEnable() {
 void AIPlayerDriver::SetView(float yaw, float pitch) {
   viewYaw_ = yaw;
   viewPitch_ = pitch;
+}
+
+void AIPlayerDriver::MatchView(const ThirdPersonCamera& camera) {
+  lookDegreesPerUnit = camera.horizontalSpeed;
+  lookPitchDegreesPerUnit = camera.verticalSpeed;
+  SetView(camera.yaw(), -camera.pitch());
 }
 
 glm::vec3 AIPlayerDriver::ViewDirection() const {
@@ -220,7 +228,9 @@ ShooterActions AIPlayerDriver::NextActions() {
   float step = tuning.turnSpeed * dt;
   float yawTurn = std::clamp(std::remainder(wantYaw - viewYaw_, 360.f), -step, step);
   float pitchTurn = std::clamp(wantPitch - viewPitch_, -step, step);
-  if (lookDegreesPerUnit > 0.f) actions.look = glm::vec2(yawTurn, pitchTurn) / lookDegreesPerUnit;
+  // Look units are the mouse's: y down, so a lift of the view is a negative y.
+  if (lookDegreesPerUnit > 0.f && lookPitchDegreesPerUnit > 0.f)
+    actions.look = glm::vec2(yawTurn / lookDegreesPerUnit, -pitchTurn / lookPitchDegreesPerUnit);
   viewYaw_ = std::remainder(viewYaw_ + yawTurn, 360.f);
   viewPitch_ = std::clamp(viewPitch_ + pitchTurn, -80.f, 80.f);
 

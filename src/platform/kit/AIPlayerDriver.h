@@ -16,14 +16,16 @@ namespace tps {
 class CharacterMotor;
 class Health;
 class ShooterWeapon;
+class ThirdPersonCamera;
 
 /// Plays the player's character: every frame it decides what a player of its `skill` would ask for
 /// (ShooterActions: walk, turn the view, fire, reload) from what the player could see. A player
 /// controller takes it as its action source through NextActions(); with `drive` on (no controller on
 /// the character) it applies the actions itself to the CharacterMotor and the weapon in hand.
 ///
-/// It keeps its own view heading (`viewYaw`, `viewPitch`): the look it asks for is turned into degrees
-/// with `lookDegreesPerUnit`, the rate a controller turns the view by one look unit.
+/// It keeps its own view heading (`viewYaw`, `viewPitch` positive up): the look it asks for is in look
+/// units as the mouse gives them (x right, y down), turned into degrees at the rates the player's camera
+/// turns by one unit (`lookDegreesPerUnit`, `lookPitchDegreesPerUnit`).
 class AIPlayerDriver : public Behaviour {
   TPS_TYPE(AIPlayerDriver)
  public:
@@ -41,14 +43,20 @@ class AIPlayerDriver : public Behaviour {
   float sightInterval = 0.1f;
   float thinkInterval = 0.25f;
   int sightMask = -1;
-  float lookDegreesPerUnit = 0.1f;
+  /// Degrees of yaw and of pitch a look unit turns the view: the camera's horizontalSpeed and
+  /// verticalSpeed (the defaults are its defaults; MatchView copies them).
+  float lookDegreesPerUnit = 0.15f;
+  float lookPitchDegreesPerUnit = 0.1f;
   /// Applies the actions to the character's motor and weapon itself.
   bool drive = true;
 
   /// What the player asks for this frame (call once a frame; with `drive` on, Update does).
   ShooterActions NextActions();
-  /// The view the controller really has, when it differs from what the asked look gave.
+  /// The view the controller really has, when it differs from what the asked look gave (pitch
+  /// positive up, the opposite of ThirdPersonCamera's).
   void SetView(float yaw, float pitch);
+  /// Takes the camera's look rates and its view now.
+  void MatchView(const ThirdPersonCamera& camera);
   float viewYaw() const { return viewYaw_; }
   float viewPitch() const { return viewPitch_; }
   /// The way the view looks.

@@ -38,8 +38,8 @@ TPS_REFLECT(ThirdPersonCamera, Behaviour) {
 
 void ThirdPersonCamera::Look(glm::vec2 look) {
   yaw_ = std::remainder(yaw_ + look.x * horizontalSpeed, 360.f);
-  // Look up (positive y) lifts the view, which is negative pitch.
-  SetPitch(pitch_ - look.y * verticalSpeed);
+  // Look units run as the mouse does, y down: moving it down lowers the view, which is positive pitch.
+  SetPitch(pitch_ + look.y * verticalSpeed);
 }
 
 void ThirdPersonCamera::SetPitch(float degrees) {

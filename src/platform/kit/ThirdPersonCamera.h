@@ -37,7 +37,7 @@ class ThirdPersonCamera : public Behaviour {
   int collisionMask = -1;
   float returnSpeed = 4;
 
-  /// Turns the view by look input (x right, y up).
+  /// Turns the view by look input in look units (ShooterActions::look: x right, y down as the mouse).
   void Look(glm::vec2 look);
   void SetAiming(bool aiming) { aiming_ = aiming; }
   bool isAiming() const { return aiming_; }
