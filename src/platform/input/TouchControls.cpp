@@ -188,28 +188,28 @@ void TouchControls::Build() {
     rect->anchorMin = {0.5f, 0.f};
     look->AddComponent<TouchLookArea>();
   }
-  for (const ButtonLayout& spec : kButtons) {
-    if (pad->Find(spec.name)) continue;
-    GameObject* object = Child(pad, spec.name);
-    object->GetComponent<UiRect>()->SetFixed(spec.anchor, spec.position, {spec.size, spec.size});
+  for (const ButtonLayout& layout : kButtons) {
+    if (pad->Find(layout.name)) continue;
+    GameObject* object = Child(pad, layout.name);
+    object->GetComponent<UiRect>()->SetFixed(layout.anchor, layout.position, {layout.size, layout.size});
     Image* background = object->AddComponent<Image>();
     background->sprite.name = "ui_circle";
     background->color = kButtonColor;
     TouchButton* button = object->AddComponent<TouchButton>();
-    button->action = spec.action;
-    button->toggle = spec.toggle;
-    button->dragLooks = spec.dragLooks;
+    button->action = layout.action;
+    button->toggle = layout.toggle;
+    button->dragLooks = layout.dragLooks;
     button->pressedColor = {1.f, 1.f, 1.f, 2.f};  // pressed buttons light up
-    GameObject* face = Child(object, spec.icon[0] ? "Icon" : "Text");
-    const glm::vec2 inset(spec.size * 0.22f);
+    GameObject* face = Child(object, layout.icon[0] ? "Icon" : "Text");
+    const glm::vec2 inset(layout.size * 0.22f);
     face->GetComponent<UiRect>()->SetStretched(inset, inset);
-    if (spec.icon[0]) {
+    if (layout.icon[0]) {
       Image* icon = face->AddComponent<Image>();
-      icon->sprite.name = spec.icon;
+      icon->sprite.name = layout.icon;
       icon->raycastTarget = false;
     } else {
       Label* label = face->AddComponent<Label>();
-      label->text = spec.text;
+      label->text = layout.text;
       label->fontSize = 26;
       label->fontStyle = Label::FontStyle::Bold;
       label->alignment = TextAnchor::MiddleCenter;
