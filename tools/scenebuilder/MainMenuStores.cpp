@@ -1,0 +1,533 @@
+#include "MainMenuStores.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "SceneBuilder.h"
+#include "UiObjects.h"
+#include "menu/MMHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/LegacyAnimation.h"
+#include "platform/kit/HeldWeaponLook.h"
+#include "platform/kit/ShooterWeapon.h"
+#include "platform/kit/WeaponEquip.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Humanoid.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "stores/PlayerUpGradationHandlerScript.h"
+#include "stores/TPSMMCharacterHandlerScript.h"
+#include "stores/TPSMMCompanionHandlerScript.h"
+#include "stores/TPSMMWeaponHandlerScript.h"
+#include "stores/ViewDrag.h"
+#include "stores/ViewDragScriptHandler.h"
+#include "stores/WeaponSelectionHandler.h"
+
+namespace tps::build {
+namespace {
+
+// The stand sits far outside the attract arena, beyond its camera's far plane. Its height is also the
+// depth at which the model viewer turns finger moves into world moves: about the camera's distance.
+constexpr glm::vec3 kStand{1000.f, 3.5f, 0.f};
+// The rig's rest view (camera value 0): the whole character, facing it.
+constexpr glm::vec3 kRigRest{0.f, 0.8f, 4.1f};
+constexpr int kCharacters = 11;
+constexpr int kCompanions = 4;
+constexpr int kListWeapons = 10;
+
+// Heads of the characters in store order, matching data/characters.json.
+struct Face {
+  MeshShape shape;
+  const char* skin;
+  const char* hair;
+};
+const Face kFaces[kCharacters] = {
+    {MeshShape::Sphere, "Skin", "Hair_Brown"},      {MeshShape::Sphere, "Skin_Dark", "Hair_Black"},
+    {MeshShape::Box, "Skin", "Hair_Black"},         {MeshShape::Capsule, "Skin", "Hair_Brown"},
+    {MeshShape::Sphere, "Skin_Dark", "Hair_Black"}, {MeshShape::Cylinder, "Skin", "Hair_Brown"},
+    {MeshShape::Box, "Skin_Dark", "Hair_Black"},    {MeshShape::Capsule, "Skin", "Hair_Black"},
+    {MeshShape::Sphere, "Skin", "Hair_Brown"},      {MeshShape::Cylinder, "Skin_Dark", "Hair_Black"},
+    {MeshShape::Box, "Skin", "Hair_Brown"}};
+
+// The menu character's five weapons (weapon-table ids 0-4) and the list store's ten: their pictures.
+const char* const kWeaponSprites[kListWeapons] = {
+    "weapon_pistol_01", "weapon_rifle_01", "weapon_shotgun_01", "weapon_rifle_02",  "weapon_sniper_01",
+    "weapon_smg_01",    "weapon_rifle_03", "weapon_shotgun_02", "weapon_sniper_02", "weapon_rpg_01"};
+const char* const kWeaponCaptions[5] = {"PISTOL", "RIFLE", "SHOTGUN", "HEAVY RIFLE", "SNIPER"};
+
+MeshRenderer* Mesh(World& world, GameObject* parent, const std::string& name, MeshShape shape, glm::vec3 at,
+                   glm::vec3 size, const std::string& material) {
+  GameObject* part = Object(world, name, parent);
+  part->transform.localPosition = at;
+  auto* mesh = part->AddComponent<MeshRenderer>();
+  mesh->mesh = shape;
+  mesh->size = size;
+  mesh->material = material;
+  return mesh;
+}
+
+glm::quat Degrees(float x, float y, float z) {
+  return glm::quat(glm::radians(glm::vec3(x, y, z)));
+}
+
+/// What one store panel shows on the right: its title and its bars.
+struct SidePanel {
+  Label* title;
+  std::vector<Image*> bars;
+  std::vector<Label*> captions;
+};
+
+SidePanel BuildSidePanel(World& w, GameObject* panel, int bars) {
+  GameObject* side = Box(w, panel, "Side", {{1.f, 0.5f}, {-290, 20}, {500, 660}});
+  Panel(w, side, "Background", colors::kPanel, "ui_panel");
+  SidePanel out;
+  out.title = Text(w, side, "Title", "", {{0.5f, 1.f}, {0, -50}, {460, 60}}, 44);
+  out.title->fontStyle = Label::FontStyle::Bold;
+  out.title->color = colors::kAccent;
+  for (int i = 0; i < bars; ++i) {
+    const float y = -130.f - i * 85.f;
+    out.captions.push_back(Text(w, side, "Caption" + std::to_string(i), "", {{0.5f, 1.f}, {0, y}, {420, 36}},
+                                26, TextAnchor::MiddleLeft));
+    GameObject* track = Box(w, side, "Bar" + std::to_string(i), {{0.5f, 1.f}, {0, y - 34}, {420, 20}});
+    Panel(w, track, "Track", colors::kShade, "ui_pill");
+    Image* fill = Panel(w, track, "Fill", colors::kAccent, "ui_white");
+    fill->type = Image::ImageType::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.f;
+    out.bars.push_back(fill);
+  }
+  return out;
+}
+
+/// A button of an item list with its highlight, a bar along its left edge.
+Button* ItemButton(World& w, GameObject* parent, const std::string& name, const std::string& caption,
+                   const Place& place, const Binding& binding, std::vector<GameObjectRef>& highlights) {
+  Button* button = ButtonAt(w, parent, name, caption, place, {binding});
+  GameObject* highlight =
+      Box(w, &button->gameObject(), "Highlight", {{0.f, 0.5f}, {6, 0}, {12, place.size.y - 10}});
+  highlight->AddComponent<Image>()->color = colors::kAccent;
+  highlight->SetActive(false);
+  highlights.push_back(highlight);
+  return button;
+}
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+/// "You Don't Have Enough Cash!" over the middle of the screen.
+GameObject* CashPanel(World& w, GameObject* parent) {
+  GameObject* panel = Box(w, parent, "NotEnoughCash", {{0.5f, 0.5f}, {0, 40}, {760, 170}});
+  Panel(w, panel, "Background", colors::kBad, "ui_panel");
+  Text(w, panel, "Message", "You Don't Have Enough Cash!", {{0.5f, 0.5f}, {0, 0}, {700, 120}}, 40);
+  return Hidden(panel);
+}
+
+/// The lock marker above the character.
+GameObject* LockMarker(World& w, GameObject* parent) {
+  GameObject* lock = Box(w, parent, "Lock", {{0.5f, 1.f}, {0, -250}, {260, 64}});
+  Panel(w, lock, "Pill", colors::kShade, "ui_pill");
+  Picture(w, lock, "Icon", "icon_lock", {{0.f, 0.5f}, {40, 0}, {44, 44}}, colors::kGold);
+  Text(w, lock, "Caption", "LOCKED", {{0.5f, 0.5f}, {24, 0}, {180, 56}}, 32);
+  return Hidden(lock);
+}
+
+/// Price and buy button; `price` gets the price label.
+GameObject* BuyHolder(World& w, GameObject* side, GameObject* store, const std::string& operation,
+                      Label*& price, Label** caption = nullptr) {
+  GameObject* holder = Box(w, side, "Buying", {{0.5f, 0.f}, {0, 90}, {460, 120}});
+  Label* title = Text(w, holder, "Title", "PRICE", {{0.f, 0.5f}, {60, 24}, {120, 40}}, 26);
+  Picture(w, holder, "Icon", "icon_coin", {{0.f, 0.5f}, {40, -22}, {40, 40}}, colors::kGold);
+  price = Text(w, holder, "Price", "0", {{0.f, 0.5f}, {130, -22}, {140, 44}}, 34, TextAnchor::MiddleLeft);
+  price->color = colors::kGold;
+  ButtonAt(w, holder, "Buy", "BUY", {{1.f, 0.5f}, {-100, 0}, {190, 90}}, {{store, operation, ""}},
+           colors::kGood);
+  if (caption) *caption = title;
+  return Hidden(holder);
+}
+
+struct Stand {
+  GameObject* stand;
+  GameObject* player;
+  Animator* playerAnimator;
+  WeaponEquip* equip;
+  std::vector<GameObjectRef> holsters;
+  std::vector<GameObjectRef> faces;
+  GameObject* body;
+  GameObject* fox;
+  MeshRenderer* foxBody;
+  Animator* foxAnimator;
+  Animator* rig;
+  Camera* camera;
+};
+
+void BuildMenuCharacter(World& w, Stand& s) {
+  GameObject* player = Object(w, "MenuPlayer", s.stand);
+  // Turned a little, so the weapon in hand shows its side.
+  player->transform.localRotation = Degrees(0, 35, 0);
+  s.player = player;
+  auto* look = player->AddComponent<Humanoid>();
+  look->shirt = "Cloth_Blue";
+  look->pants = "Cloth_Black";
+  BuildHumanoid(*player, look->Look());
+  // The sleeves stay dark: the store swaps the torso's material only.
+  player->Find("Body/ArmL/ArmLMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
+  player->Find("Body/ArmR/ArmRMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
+  s.body = player->Find("Body/Torso");
+
+  // One head per character; the store shows one of them.
+  GameObject* head = player->Find("Body/Head");
+  const MeshRenderer* headMesh = head->Find("HeadMesh")->GetComponent<MeshRenderer>();
+  const glm::vec3 headAt = head->Find("HeadMesh")->transform.localPosition;
+  const glm::vec3 headSize = headMesh->size;
+  const glm::vec3 hairAt = head->Find("Hair")->transform.localPosition;
+  const glm::vec3 hairSize = head->Find("Hair")->GetComponent<MeshRenderer>()->size;
+  w.DestroyImmediate(head->Find("HeadMesh"));
+  w.DestroyImmediate(head->Find("Hair"));
+  GameObject* faces = Object(w, "Faces", head);
+  for (int i = 0; i < kCharacters; ++i) {
+    GameObject* face = Object(w, "Face" + std::to_string(i), faces);
+    Mesh(w, face, "HeadMesh", kFaces[i].shape, headAt, headSize, kFaces[i].skin);
+    Mesh(w, face, "Hair", MeshShape::Box, hairAt, hairSize, kFaces[i].hair);
+    face->SetActive(i == 0);
+    s.faces.push_back(face);
+  }
+
+  s.playerAnimator = player->AddComponent<Animator>();
+  s.playerAnimator->SetController("LoadoutCharacter");
+  // Weapon-table ids 0-4 in equip slots 0-4; the hand shows the equipped one's class.
+  s.equip = player->AddComponent<WeaponEquip>();
+  s.equip->startSlot = 1;
+  player->AddComponent<HeldWeaponLook>();
+  GameObject* weapons = Object(w, "Weapons", player);
+  for (int i = 0; i < 5; ++i) {
+    auto* weapon = Object(w, "Weapon" + std::to_string(i), weapons)->AddComponent<ShooterWeapon>();
+    weapon->catalogId = i;
+    weapon->inMissionId = i;
+  }
+  // Stowed weapons: the pistol on the hip, the rifle and the shotgun across the back.
+  GameObject* body = player->Find("Body");
+  GameObject* pistol = Object(w, "Holster0", body);
+  pistol->transform.localPosition = {0.29f, 0.02f, 0.f};
+  Mesh(w, pistol, "Model", MeshShape::Box, {0, 0, 0}, {0.06f, 0.2f, 0.12f}, "Metal_Dark");
+  GameObject* rifle = Object(w, "Holster1", body);
+  rifle->transform.localPosition = {0.f, 0.38f, -0.18f};
+  rifle->transform.localRotation = Degrees(0, 0, 35);
+  Mesh(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.8f, 0.1f}, "Metal_Dark");
+  GameObject* shotgun = Object(w, "Holster2", body);
+  shotgun->transform.localPosition = {0.f, 0.36f, -0.22f};
+  shotgun->transform.localRotation = Degrees(0, 0, -35);
+  Mesh(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.09f, 0.7f, 0.1f}, "Wood");
+  s.holsters = {pistol, rifle, shotgun};
+}
+
+void BuildCompanion(World& w, Stand& s) {
+  GameObject* fox = Object(w, "Companion", s.stand);
+  fox->transform.localPosition = {-0.85f, 0.f, 0.45f};
+  fox->transform.localRotation = Degrees(0, -65, 0);
+  s.fox = fox;
+  s.foxBody = Mesh(w, fox, "Body", MeshShape::Capsule, {0, 0.38f, 0}, {0.26f, 0.7f, 0.26f}, "Cloth_Red");
+  s.foxBody->gameObject().transform.localRotation = Degrees(90, 0, 0);
+  GameObject* head = Object(w, "Head", fox);
+  head->transform.localPosition = {0.f, 0.55f, 0.36f};
+  Mesh(w, head, "Skull", MeshShape::Sphere, {0, 0, 0}, {0.24f, 0.22f, 0.24f}, "Cloth_White");
+  Mesh(w, head, "Snout", MeshShape::Box, {0, -0.03f, 0.15f}, {0.09f, 0.08f, 0.14f}, "Cloth_White");
+  Mesh(w, head, "Nose", MeshShape::Sphere, {0, -0.02f, 0.23f}, {0.04f, 0.04f, 0.04f}, "Hair_Black");
+  for (int side = -1; side <= 1; side += 2) {
+    const float x = 0.07f * static_cast<float>(side);
+    Mesh(w, head, side < 0 ? "EarL" : "EarR", MeshShape::Box, {x, 0.14f, -0.02f}, {0.06f, 0.12f, 0.03f},
+         "Hair_Black");
+    Mesh(w, fox, side < 0 ? "FrontLegL" : "FrontLegR", MeshShape::Capsule, {x, 0.14f, 0.22f},
+         {0.06f, 0.3f, 0.06f}, "Hair_Black");
+    Mesh(w, fox, side < 0 ? "BackLegL" : "BackLegR", MeshShape::Capsule, {x, 0.14f, -0.22f},
+         {0.06f, 0.3f, 0.06f}, "Hair_Black");
+  }
+  MeshRenderer* tail =
+      Mesh(w, fox, "Tail", MeshShape::Capsule, {0, 0.45f, -0.45f}, {0.12f, 0.45f, 0.12f}, "Cloth_White");
+  tail->gameObject().transform.localRotation = Degrees(-55, 0, 0);
+  s.foxAnimator = fox->AddComponent<Animator>();
+  s.foxAnimator->SetController("LoadoutCompanion");
+  fox->SetActive(false);
+}
+
+Stand BuildStand(World& w) {
+  Stand s{};
+  GameObject* stage = Object(w, "LoadoutStage");
+  stage->transform.localPosition = kStand;
+  Mesh(w, stage, "Floor", MeshShape::Cylinder, {0, -0.05f, 0}, {3.4f, 0.1f, 3.4f}, "Metal");
+  Mesh(w, stage, "Ground", MeshShape::Plane, {0, -0.11f, 0}, {60.f, 1.f, 60.f}, "Concrete");
+  s.stand = Object(w, "Stand", stage);
+  BuildMenuCharacter(w, s);
+  BuildCompanion(w, s);
+
+  // One rig for every store: the camera value moves it between the views (LoadoutCamera).
+  GameObject* rig = Object(w, "CameraRig", stage);
+  rig->transform.localPosition = kRigRest;
+  rig->transform.localRotation = Degrees(0, 180, 0);
+  s.rig = rig->AddComponent<Animator>();
+  s.rig->SetController("LoadoutCamera");
+  s.camera = Object(w, "Camera", rig)->AddComponent<Camera>();
+  s.camera->fieldOfView = 55.f;
+  // Off until the tabs open; then it is the main camera.
+  s.camera->SetEnabled(false);
+  return s;
+}
+
+void BuildWeaponPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+  auto* store = panel->AddComponent<TPSMMWeaponHandlerScript>();
+  store->catalogWeaponIDs = {0, 1, 2, 3, 4};
+  store->tagName = "WEAPONS";
+  store->specNames = {"DAMAGE", "GRIP", "FIRE RATE"};
+  GameObject* list = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
+  for (int i = 0; i < 5; ++i) {
+    Button* button =
+        ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
+                   {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
+    Picture(w, &button->gameObject(), "Icon", kWeaponSprites[i], {{0.f, 0.5f}, {110, 0}, {150, 80}});
+    Text(w, &button->gameObject(), "Caption", kWeaponCaptions[i], {{0.f, 0.5f}, {340, 0}, {270, 60}}, 30,
+         TextAnchor::MiddleLeft);
+    store->btnWeaponSelection.push_back(button);
+  }
+  SidePanel side = BuildSidePanel(w, panel, 3);
+  store->tag = side.title;
+  store->coinsCounter = coins;
+  for (Image* bar : side.bars) store->specialitiesFiller.push_back(bar);
+  for (Label* caption : side.captions) store->specTM.push_back(caption);
+  GameObject* sideObject = panel->Find("Side");
+  Label* price = nullptr;
+  Label* priceTitle = nullptr;
+  store->buyingHolder = BuyHolder(w, sideObject, panel, "btnOnInGameBuy", price, &priceTitle);
+  store->buyingTM = {priceTitle, price};
+  GameObject* owned = Box(w, sideObject, "Next", {{0.5f, 0.f}, {0, 90}, {460, 100}});
+  Label* ownedCaption = Text(w, owned, "Caption", "OWNED", {{0.5f, 0.5f}, {0, 0}, {420, 80}}, 40);
+  ownedCaption->color = colors::kGood;
+  store->nextWeaponHolder = Hidden(owned);
+  store->isLocked = LockMarker(w, panel);
+  store->notEnoughCashPanel = CashPanel(w, panel);
+  store->weaponHolder = s.holsters;
+  store->playerWeaponHandler = s.equip;
+  // One rig serves both camera fields.
+  store->playerLookCam = s.rig;
+  store->mmPlayercameraAnim = s.rig;
+}
+
+void BuildCharacterPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+  auto* store = panel->AddComponent<TPSMMCharacterHandlerScript>();
+  store->tagName = "CHARACTERS";
+  store->specNames = {"AGILITY", "POWER", "RECOVERY"};
+  GameObject* grid = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
+  for (int i = 0; i < kCharacters; ++i) {
+    const float x = -170.f + (i % 3) * 170.f;
+    const float y = -60.f - (i / 3) * 112.f;
+    std::string caption = (i < 9 ? "0" : "") + std::to_string(i + 1);
+    ItemButton(w, grid, "Character" + std::to_string(i), caption, {{0.5f, 1.f}, {x, y}, {160, 96}},
+               {panel, "SelectCharacterByTheirID", std::to_string(i)}, store->highlighter);
+  }
+  SidePanel side = BuildSidePanel(w, panel, 3);
+  store->tag = side.title;
+  store->coinsCounter = coins;
+  for (Image* bar : side.bars) store->specialitiesFiller.push_back(bar);
+  for (Label* caption : side.captions) store->specTM.push_back(caption);
+  GameObject* sideObject = panel->Find("Side");
+  Label* price = nullptr;
+  store->buyingDataHolder = BuyHolder(w, sideObject, panel, "BtnOnInGameBuy", price);
+  store->btnInGameAmountText = price;
+  GameObject* selection = Box(w, sideObject, "Selection", {{0.5f, 0.f}, {0, 90}, {460, 110}});
+  Button* select = ButtonAt(w, selection, "Select", "", {{0.5f, 0.5f}, {0, 0}, {320, 96}},
+                            {{panel, "OnCharacterSelectClick", ""}}, colors::kGood);
+  Label* caption = Text(w, &select->gameObject(), "Caption", "SELECT", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, 40);
+  caption->fontStyle = Label::FontStyle::Bold;
+  store->btnSelectCharacterText = caption;
+  store->selectionDataHolder = Hidden(selection);
+  store->isLocked = LockMarker(w, panel);
+  store->notEnoughCashPanel = CashPanel(w, panel);
+  store->characterFaceObj = s.faces;
+  store->playerBody = s.body;
+  store->playerMainAnim = s.playerAnimator;
+  store->mmPlayercameraAnim = s.rig;
+}
+
+void BuildCompanionPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+  auto* store = panel->AddComponent<TPSMMCompanionHandlerScript>();
+  store->tagName = "COMPANIONS";
+  store->specText = {"POWER", "STAMINA", "AGILITY"};
+  GameObject* list = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
+  const char* names[kCompanions] = {"RED FOX", "ARCTIC FOX", "SHADOW FOX", "GOLDEN FOX"};
+  for (int i = 0; i < kCompanions; ++i)
+    ItemButton(w, list, "Companion" + std::to_string(i), names[i],
+               {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
+               {panel, "ChangeCompanionByID", std::to_string(i)}, store->highLighter);
+  SidePanel side = BuildSidePanel(w, panel, 3);
+  store->tag = side.title;
+  store->coinsCounter = coins;
+  for (Image* bar : side.bars) store->fillers.push_back(bar);
+  for (Label* caption : side.captions) store->specTM.push_back(caption);
+  GameObject* sideObject = panel->Find("Side");
+  Label* price = nullptr;
+  store->companionBuyingHolder = BuyHolder(w, sideObject, panel, "BtnOnBuyInGame", price);
+  store->inGameCashTM = price;
+  GameObject* next = Box(w, sideObject, "Next", {{0.5f, 0.f}, {0, 90}, {460, 110}});
+  Button* select = ButtonAt(w, next, "Select", "", {{0.5f, 0.5f}, {0, 0}, {320, 96}},
+                            {{panel, "BtnSelect", ""}}, colors::kGood);
+  Label* caption = Text(w, &select->gameObject(), "Caption", "Select", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, 40);
+  caption->fontStyle = Label::FontStyle::Bold;
+  store->selectTM = caption;
+  store->companionNextHolder = Hidden(next);
+  store->isLocked = LockMarker(w, panel);
+  store->notEnoughCashPanel = CashPanel(w, panel);
+  store->foxModel = s.fox;
+  store->foxBody = s.foxBody;
+  store->foxAnimator = s.foxAnimator;
+  store->mmPlayercameraAnim = s.rig;
+}
+
+// Display models of the armoury; they sit under its panel, so they show only while it is open, in
+// front of the rig's rest view.
+void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
+  GameObject* showcase = Object(w, "Showcase", panel);
+  showcase->transform.localPosition = kStand + kRigRest + glm::vec3(0.f, 0.05f, -1.6f);
+  showcase->transform.localRotation = Degrees(0, 90, 0);
+  struct Model {
+    glm::vec3 size;
+    const char* material;
+    const char* clip;
+  };
+  const Model models[kListWeapons] = {{{0.06f, 0.16f, 0.3f}, "Metal_Dark", "PDRfire"},
+                                      {{0.07f, 0.18f, 0.8f}, "Metal_Dark", "carbineFire"},
+                                      {{0.08f, 0.14f, 0.8f}, "Wood", "thumperfire_1"},
+                                      {{0.08f, 0.2f, 0.85f}, "Metal", "carbineFire"},
+                                      {{0.06f, 0.14f, 1.1f}, "Metal_Dark", "SCrifleFire_1"},
+                                      {{0.07f, 0.2f, 0.5f}, "Metal_Dark", "smgfire_1"},
+                                      {{0.07f, 0.18f, 0.8f}, "Paint", "carbineFire"},
+                                      {{0.09f, 0.15f, 0.85f}, "Metal", "thumperfire_1"},
+                                      {{0.06f, 0.14f, 1.15f}, "Metal", "SCrifleFire_1"},
+                                      {{0.16f, 0.16f, 1.f}, "Cloth_Green", "thumperfire_1"}};
+  for (int i = 0; i < kListWeapons; ++i) {
+    GameObject* model = Object(w, "Model" + std::to_string(i), showcase);
+    auto* body = model->AddComponent<MeshRenderer>();
+    body->size = models[i].size;
+    body->material = models[i].material;
+    Mesh(w, model, "Grip", MeshShape::Box, {0, -models[i].size.y * 0.8f, -models[i].size.z * 0.2f},
+         {models[i].size.x * 0.8f, models[i].size.y, 0.07f}, models[i].material);
+    auto* fire = model->AddComponent<LegacyAnimation>();
+    fire->playAutomatically = false;
+    fire->clips = {models[i].clip};
+    fire->clip = models[i].clip;
+    fire->wrapMode = WrapMode::Once;
+    model->SetActive(false);
+    store->weaponModels.push_back(model);
+  }
+}
+
+void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
+  auto* store = panel->AddComponent<WeaponSelectionHandler>();
+  for (int i = 0; i < kListWeapons; ++i) store->catalogWeaponIDs.push_back(i);
+  BuildShowcase(w, panel, store);
+
+  GameObject* info = Box(w, panel, "Info", {{0.f, 0.5f}, {310, -50}, {520, 560}});
+  Panel(w, info, "Background", colors::kPanel, "ui_panel");
+  store->weaponName = Text(w, info, "Name", "", {{0.5f, 1.f}, {0, -60}, {480, 70}}, 48);
+  store->weaponName->fontStyle = Label::FontStyle::Bold;
+  store->weaponName->color = colors::kAccent;
+  store->weaponInfo = Text(w, info, "Description", "", {{0.5f, 1.f}, {0, -170}, {460, 120}}, 30);
+  store->weaponInfo->richText = false;
+  Picture(w, info, "PriceIcon", "icon_coin", {{0.5f, 1.f}, {-90, -280}, {48, 48}}, colors::kGold);
+  store->weaponInGameAmountTM =
+      Text(w, info, "Price", "0", {{0.5f, 1.f}, {40, -280}, {200, 56}}, 40, TextAnchor::MiddleLeft);
+  store->weaponInGameAmountTM->color = colors::kGold;
+  Label* bought = Text(w, info, "Purchased", "PURCHASED", {{0.5f, 1.f}, {0, -340}, {400, 50}}, 32);
+  bought->color = colors::kGood;
+  store->unlockData = {Hidden(&bought->gameObject())};
+  Button* buy = ButtonAt(w, info, "Buy", "BUY", {{0.5f, 0.f}, {-120, 150}, {220, 90}},
+                         {{panel, "BtnOnBuyClick", ""}}, colors::kGood);
+  store->btnBuyInGame = &buy->gameObject();
+  ButtonAt(w, info, "Equip", "EQUIP", {{0.5f, 0.f}, {120, 150}, {220, 90}},
+           {{panel, "BtnOnEquipClick", ""}, {panel, "TriggerBtnEquipedSFX", ""}}, colors::kAccent);
+  ButtonAt(w, info, "TestFire", "TEST FIRE", {{0.5f, 0.f}, {-120, 50}, {220, 80}},
+           {{panel, "WeaponFireTesterClick", ""}});
+  ButtonAt(w, info, "Done", "DONE", {{0.5f, 0.f}, {120, 50}, {220, 80}},
+           {{panel, "TriggerBtnBackSFX", ""}, {panel, "MMSceneTrigger", ""}});
+
+  store->btnBack = ButtonAt(w, panel, "Previous", "", {{0.5f, 0.5f}, {-330, 0}, {100, 100}},
+                            {{panel, "OnBtnBackClick", ""}, {panel, "TriggerBtnBackSFX", ""}});
+  Picture(w, panel->Find("Previous"), "Icon", "icon_back", {{0.5f, 0.5f}, {0, 0}, {64, 64}});
+  store->btnNext = ButtonAt(w, panel, "NextWeapon", "", {{0.5f, 0.5f}, {330, 0}, {100, 100}},
+                            {{panel, "OnBtnNextClick", ""}, {panel, "TriggerBtnEquipedSFX", ""}});
+  Picture(w, panel->Find("NextWeapon"), "Icon", "icon_next", {{0.5f, 0.5f}, {0, 0}, {64, 64}});
+
+  SidePanel side = BuildSidePanel(w, panel, 4);
+  side.title->text = "ARMOURY";
+  store->coinsCounter = coins;
+  const char* captions[4] = {"POWER", "DAMAGE", "RANGE", "GRIP"};
+  for (int i = 0; i < 4; ++i) side.captions[i]->text = captions[i];
+  store->powerBar = side.bars[0];
+  store->damageBar = side.bars[1];
+  store->rangeBar = side.bars[2];
+  store->gripBar = side.bars[3];
+
+  auto* message = Box(w, panel, "NotEnoughCash", {{0.5f, 0.5f}, {0, 40}, {760, 170}})->AddComponent<Label>();
+  message->fontSize = 36;
+  message->color = colors::kText;
+  message->shadowColor = {0.5f, 0.f, 0.f, 1.f};
+  message->richText = false;
+  store->dialogueNotEnoughCash = message;
+  Hidden(&message->gameObject());
+
+  GameObject* loading = Fill(w, panel, "Loading");
+  loading->AddComponent<Image>()->color = colors::kBackdrop;
+  Text(w, loading, "Caption", "LOADING...", {{0.5f, 0.5f}, {0, 0}, {600, 100}}, 56);
+  store->loadingScreen = Hidden(loading);
+  store->objToDisable = {store->unlockData[0], &message->gameObject()};
+}
+
+}  // namespace
+
+void BuildLoadoutStores(MenuContext& menu) {
+  World& w = menu.world;
+  Stand s = BuildStand(w);
+  GameObject* screen = menu.hub->screen[4].Get();
+
+  // The model viewer pans the stand while the loadout is open.
+  auto* drag = s.stand->AddComponent<ViewDrag>();
+  drag->posOffset = kStand;
+  drag->maxlimit = 1.2f;
+  drag->minLimit = -1.2f;
+  drag->SetEnabled(false);
+  screen->AddComponent<ViewDragScriptHandler>()->viewDrag = drag;
+  Label* hint = Text(w, screen, "DragHint", "Drag to look around", {{0.5f, 0.f}, {0, 205}, {500, 40}}, 26);
+  hint->color = {1.f, 1.f, 1.f, 0.6f};
+
+  GameObject* config = Fill(w, screen, "Config");
+  auto* tabs = config->AddComponent<PlayerUpGradationHandlerScript>();
+  tabs->playerAnim = s.playerAnimator;
+  tabs->mmCam = s.camera;
+  const char* tabCaptions[4] = {"WEAPONS", "CHARACTERS", "COMPANIONS", "ARMOURY"};
+  const char* panelNames[4] = {"WeaponPanel", "CharacterPanel", "CompanionPanel", "ArmouryPanel"};
+  for (int i = 0; i < 4; ++i) {
+    Button* tab = ButtonAt(w, config, std::string("Tab") + std::to_string(i), tabCaptions[i],
+                           {{0.f, 1.f}, {125.f + i * 230.f, -280}, {220, 70}},
+                           {{config, "OnPanelClickByID", std::to_string(i)}});
+    GameObject* highlight = Box(w, &tab->gameObject(), "Highlight", {{0.5f, 0.f}, {0, 4}, {200, 8}});
+    highlight->AddComponent<Image>()->color = colors::kAccent;
+    tabs->highLighter.push_back(Hidden(highlight));
+    tabs->buttons.push_back(tab);
+    tabs->panelIDs.push_back(Hidden(Fill(w, config, panelNames[i])));
+  }
+  // Every store counts the top bar's balance, which the hub shows on every visit.
+  Label* coins = menu.hub->coinsCounter.Get();
+  BuildWeaponPanel(w, tabs->panelIDs[0].Get(), s, coins);
+  BuildCharacterPanel(w, tabs->panelIDs[1].Get(), s, coins);
+  BuildCompanionPanel(w, tabs->panelIDs[2].Get(), s, coins);
+  BuildArmouryPanel(w, tabs->panelIDs[3].Get(), coins);
+
+  // The attract walker's camera gives way: the first enabled main camera is the one drawn.
+  if (GameObject* walkerHead = w.FindByPath("/Attract/Walker/Head"))
+    if (auto* walkerCamera = walkerHead->GetComponent<Camera>()) walkerCamera->isMain = false;
+}
+
+}  // namespace tps::build
