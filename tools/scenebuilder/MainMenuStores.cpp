@@ -390,19 +390,19 @@ void BuildCompanionPanel(World& w, GameObject* panel, const Stand& s, Label* coi
 // front of the rig's rest view.
 void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   GameObject* showcase = Object(w, "Showcase", panel);
-  showcase->transform.localPosition = kStand + kRigRest + glm::vec3(0.f, 0.05f, -1.6f);
+  showcase->transform.localPosition = kStand + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
   showcase->transform.localRotation = Degrees(0, 90, 0);
   struct Model {
     glm::vec3 size;
     const char* material;
     const char* clip;
   };
-  const Model models[kListWeapons] = {{{0.06f, 0.16f, 0.3f}, "Metal_Dark", "PDRfire"},
-                                      {{0.07f, 0.18f, 0.8f}, "Metal_Dark", "carbineFire"},
+  const Model models[kListWeapons] = {{{0.06f, 0.16f, 0.3f}, "Metal", "PDRfire"},
+                                      {{0.07f, 0.18f, 0.8f}, "Metal", "carbineFire"},
                                       {{0.08f, 0.14f, 0.8f}, "Wood", "thumperfire_1"},
                                       {{0.08f, 0.2f, 0.85f}, "Metal", "carbineFire"},
-                                      {{0.06f, 0.14f, 1.1f}, "Metal_Dark", "SCrifleFire_1"},
-                                      {{0.07f, 0.2f, 0.5f}, "Metal_Dark", "smgfire_1"},
+                                      {{0.06f, 0.14f, 1.1f}, "Metal", "SCrifleFire_1"},
+                                      {{0.07f, 0.2f, 0.5f}, "Metal", "smgfire_1"},
                                       {{0.07f, 0.18f, 0.8f}, "Paint", "carbineFire"},
                                       {{0.09f, 0.15f, 0.85f}, "Metal", "thumperfire_1"},
                                       {{0.06f, 0.14f, 1.15f}, "Metal", "SCrifleFire_1"},
