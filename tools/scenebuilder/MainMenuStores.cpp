@@ -227,8 +227,10 @@ void BuildMenuCharacter(World& w, Stand& s) {
 }
 
 void BuildCompanion(World& w, Stand& s) {
+  // The pet stands on a crate, so it shows above the screen's bottom buttons.
+  Mesh(w, s.stand, "Crate", MeshShape::Box, {-0.85f, 0.2f, 0.45f}, {0.5f, 0.4f, 0.85f}, "Crate");
   GameObject* fox = Object(w, "Companion", s.stand);
-  fox->transform.localPosition = {-0.85f, 0.f, 0.45f};
+  fox->transform.localPosition = {-0.85f, 0.4f, 0.45f};
   fox->transform.localRotation = Degrees(0, -65, 0);
   s.fox = fox;
   s.foxBody = Mesh(w, fox, "Body", MeshShape::Capsule, {0, 0.38f, 0}, {0.26f, 0.7f, 0.26f}, "Cloth_Red");
@@ -502,6 +504,9 @@ void BuildLoadoutStores(MenuContext& menu) {
   Label* hint = Text(w, screen, "DragHint", "Drag to look around", {{0.5f, 0.f}, {0, 205}, {500, 40}}, 26);
   hint->color = {1.f, 1.f, 1.f, 0.6f};
 
+  // The character panel sits before the tabs and starts open: the first time the loadout opens, it
+  // dresses the menu character as the saved choice before the tabs close it for the weapons.
+  GameObject* characterPanel = Fill(w, screen, "CharacterPanel");
   GameObject* config = Fill(w, screen, "Config");
   auto* tabs = config->AddComponent<PlayerUpGradationHandlerScript>();
   tabs->playerAnim = s.playerAnimator;
@@ -516,7 +521,7 @@ void BuildLoadoutStores(MenuContext& menu) {
     highlight->AddComponent<Image>()->color = colors::kAccent;
     tabs->highLighter.push_back(Hidden(highlight));
     tabs->buttons.push_back(tab);
-    tabs->panelIDs.push_back(Hidden(Fill(w, config, panelNames[i])));
+    tabs->panelIDs.push_back(i == 1 ? characterPanel : Hidden(Fill(w, config, panelNames[i])));
   }
   // Every store counts the top bar's balance, which the hub shows on every visit.
   Label* coins = menu.hub->coinsCounter.Get();
