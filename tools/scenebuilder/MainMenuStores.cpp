@@ -472,10 +472,16 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   store->rangeBar = side.bars[2];
   store->gripBar = side.bars[3];
 
-  auto* message = Box(w, panel, "NotEnoughCash", {{0.5f, 0.5f}, {0, 40}, {760, 170}})->AddComponent<Label>();
+  // The message is its own panel: the picture draws first, the text over it.
+  GameObject* messagePanel = Box(w, panel, "NotEnoughCash", {{0.5f, 0.5f}, {0, 40}, {760, 170}});
+  auto* messageBackground = messagePanel->AddComponent<Image>();
+  messageBackground->sprite = {"ui_panel"};
+  messageBackground->type = Image::ImageType::Sliced;
+  messageBackground->color = colors::kBad;
+  auto* message = messagePanel->AddComponent<Label>();
   message->fontSize = 36;
+  message->alignment = TextAnchor::MiddleCenter;
   message->color = colors::kText;
-  message->shadowColor = {0.5f, 0.f, 0.f, 1.f};
   message->richText = false;
   store->dialogueNotEnoughCash = message;
   Hidden(&message->gameObject());
