@@ -1,5 +1,7 @@
 #include "MainMenuStores.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/kit/HeldWeaponLook.h"
 #include "platform/kit/ShooterWeapon.h"
+#include "platform/kit/WeaponCatalog.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Humanoid.h"
@@ -19,6 +22,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "stores/CharacterCatalog.h"
+#include "stores/CompanionCatalog.h"
 #include "stores/PlayerUpGradationHandlerScript.h"
 #include "stores/TPSMMCharacterHandlerScript.h"
 #include "stores/TPSMMCompanionHandlerScript.h"
@@ -35,29 +40,31 @@ namespace {
 constexpr glm::vec3 kStand{1000.f, 3.5f, 0.f};
 // The rig's rest view (camera value 0): the whole character, facing it.
 constexpr glm::vec3 kRigRest{0.f, 0.8f, 4.1f};
-constexpr int kCharacters = 11;
-constexpr int kCompanions = 4;
+constexpr int kMenuWeapons = 5;
 constexpr int kListWeapons = 10;
 
-// Heads of the characters in store order, matching data/characters.json.
-struct Face {
-  MeshShape shape;
-  const char* skin;
-  const char* hair;
-};
-const Face kFaces[kCharacters] = {
-    {MeshShape::Sphere, "Skin", "Hair_Brown"},      {MeshShape::Sphere, "Skin_Dark", "Hair_Black"},
-    {MeshShape::Box, "Skin", "Hair_Black"},         {MeshShape::Capsule, "Skin", "Hair_Brown"},
-    {MeshShape::Sphere, "Skin_Dark", "Hair_Black"}, {MeshShape::Cylinder, "Skin", "Hair_Brown"},
-    {MeshShape::Box, "Skin_Dark", "Hair_Black"},    {MeshShape::Capsule, "Skin", "Hair_Black"},
-    {MeshShape::Sphere, "Skin", "Hair_Brown"},      {MeshShape::Cylinder, "Skin_Dark", "Hair_Black"},
-    {MeshShape::Box, "Skin", "Hair_Brown"}};
+MeshShape HeadShape(const std::string& name) {
+  const auto names = EnumNames(MeshShape{});
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<MeshShape>(i);
+  return MeshShape::Sphere;
+}
 
-// The menu character's five weapons (weapon-table ids 0-4) and the list store's ten: their pictures.
-const char* const kWeaponSprites[kListWeapons] = {
-    "weapon_pistol_01", "weapon_rifle_01", "weapon_shotgun_01", "weapon_rifle_02",  "weapon_sniper_01",
-    "weapon_smg_01",    "weapon_rifle_03", "weapon_shotgun_02", "weapon_sniper_02", "weapon_rpg_01"};
-const char* const kWeaponCaptions[5] = {"PISTOL", "RIFLE", "SHOTGUN", "HEAVY RIFLE", "SNIPER"};
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+/// The picture of a weapon-table entry: the next one of its class.
+std::string WeaponSprite(const WeaponData& weapon) {
+  int n = 1;
+  for (const WeaponData& other : WeaponCatalog::Shared().weapons()) {
+    if (other.id == weapon.id) break;
+    if (other.weaponClass == weapon.weaponClass) ++n;
+  }
+  return std::string("weapon_") + WeaponData::ClassName(weapon.weaponClass) + "_0" +
+         std::to_string(std::min(n, 3));
+}
 
 MeshRenderer* Mesh(World& world, GameObject* parent, const std::string& name, MeshShape shape, glm::vec3 at,
                    glm::vec3 size, const std::string& material) {
@@ -190,10 +197,11 @@ void BuildMenuCharacter(World& w, Stand& s) {
   w.DestroyImmediate(head->Find("HeadMesh"));
   w.DestroyImmediate(head->Find("Hair"));
   GameObject* faces = Object(w, "Faces", head);
-  for (int i = 0; i < kCharacters; ++i) {
+  const auto& characters = CharacterCatalog::Shared().characters();
+  for (size_t i = 0; i < characters.size(); ++i) {
     GameObject* face = Object(w, "Face" + std::to_string(i), faces);
-    Mesh(w, face, "HeadMesh", kFaces[i].shape, headAt, headSize, kFaces[i].skin);
-    Mesh(w, face, "Hair", MeshShape::Box, hairAt, hairSize, kFaces[i].hair);
+    Mesh(w, face, "HeadMesh", HeadShape(characters[i].head), headAt, headSize, characters[i].skin);
+    Mesh(w, face, "Hair", MeshShape::Box, hairAt, hairSize, characters[i].hair);
     face->SetActive(i == 0);
     s.faces.push_back(face);
   }
@@ -205,7 +213,7 @@ void BuildMenuCharacter(World& w, Stand& s) {
   s.equip->startSlot = 1;
   player->AddComponent<HeldWeaponLook>();
   GameObject* weapons = Object(w, "Weapons", player);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kMenuWeapons; ++i) {
     auto* weapon = Object(w, "Weapon" + std::to_string(i), weapons)->AddComponent<ShooterWeapon>();
     weapon->catalogId = i;
     weapon->inMissionId = i;
@@ -282,16 +290,18 @@ Stand BuildStand(World& w) {
 
 void BuildWeaponPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
   auto* store = panel->AddComponent<TPSMMWeaponHandlerScript>();
-  store->catalogWeaponIDs = {0, 1, 2, 3, 4};
+  for (int i = 0; i < kMenuWeapons; ++i) store->catalogWeaponIDs.push_back(i);
   store->tagName = "WEAPONS";
   store->specNames = {"DAMAGE", "GRIP", "FIRE RATE"};
   GameObject* list = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kMenuWeapons; ++i) {
+    const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
+    if (!weapon) continue;
     Button* button =
         ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
                    {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
-    Picture(w, &button->gameObject(), "Icon", kWeaponSprites[i], {{0.f, 0.5f}, {110, 0}, {150, 80}});
-    Text(w, &button->gameObject(), "Caption", kWeaponCaptions[i], {{0.f, 0.5f}, {340, 0}, {270, 60}}, 30,
+    Picture(w, &button->gameObject(), "Icon", WeaponSprite(*weapon), {{0.f, 0.5f}, {110, 0}, {150, 80}});
+    Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {340, 0}, {270, 60}}, 30,
          TextAnchor::MiddleLeft);
     store->btnWeaponSelection.push_back(button);
   }
@@ -323,12 +333,16 @@ void BuildCharacterPanel(World& w, GameObject* panel, const Stand& s, Label* coi
   store->tagName = "CHARACTERS";
   store->specNames = {"AGILITY", "POWER", "RECOVERY"};
   GameObject* grid = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
-  for (int i = 0; i < kCharacters; ++i) {
-    const float x = -170.f + (i % 3) * 170.f;
-    const float y = -60.f - (i / 3) * 112.f;
-    std::string caption = (i < 9 ? "0" : "") + std::to_string(i + 1);
-    ItemButton(w, grid, "Character" + std::to_string(i), caption, {{0.5f, 1.f}, {x, y}, {160, 96}},
-               {panel, "SelectCharacterByTheirID", std::to_string(i)}, store->highlighter);
+  const auto& characters = CharacterCatalog::Shared().characters();
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const float x = -170.f + static_cast<float>(i % 3) * 170.f;
+    const float y = -60.f - static_cast<float>(i / 3) * 112.f;
+    Button* button =
+        ItemButton(w, grid, "Character" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {160, 96}},
+                   {panel, "SelectCharacterByTheirID", std::to_string(i)}, store->highlighter);
+    Label* name = Text(w, &button->gameObject(), "Caption", Upper(characters[i].name),
+                       {{0.5f, 0.5f}, {4, 0}, {140, 60}}, 26);
+    name->fontStyle = Label::FontStyle::Bold;
   }
   SidePanel side = BuildSidePanel(w, panel, 3);
   store->tag = side.title;
@@ -359,9 +373,9 @@ void BuildCompanionPanel(World& w, GameObject* panel, const Stand& s, Label* coi
   store->tagName = "COMPANIONS";
   store->specText = {"POWER", "STAMINA", "AGILITY"};
   GameObject* list = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
-  const char* names[kCompanions] = {"RED FOX", "ARCTIC FOX", "SHADOW FOX", "GOLDEN FOX"};
-  for (int i = 0; i < kCompanions; ++i)
-    ItemButton(w, list, "Companion" + std::to_string(i), names[i],
+  const auto& companions = CompanionCatalog::Shared().companions();
+  for (size_t i = 0; i < companions.size(); ++i)
+    ItemButton(w, list, "Companion" + std::to_string(i), Upper(companions[i].name),
                {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
                {panel, "ChangeCompanionByID", std::to_string(i)}, store->highLighter);
   SidePanel side = BuildSidePanel(w, panel, 3);
@@ -394,32 +408,29 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   GameObject* showcase = Object(w, "Showcase", panel);
   showcase->transform.localPosition = kStand + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
   showcase->transform.localRotation = Degrees(0, 90, 0);
-  struct Model {
-    glm::vec3 size;
+  // A fire clip and a finish for each class of weapon.
+  struct Look {
     const char* material;
     const char* clip;
   };
-  const Model models[kListWeapons] = {{{0.06f, 0.16f, 0.3f}, "Metal", "PDRfire"},
-                                      {{0.07f, 0.18f, 0.8f}, "Metal", "carbineFire"},
-                                      {{0.08f, 0.14f, 0.8f}, "Wood", "thumperfire_1"},
-                                      {{0.08f, 0.2f, 0.85f}, "Metal", "carbineFire"},
-                                      {{0.06f, 0.14f, 1.1f}, "Metal", "SCrifleFire_1"},
-                                      {{0.07f, 0.2f, 0.5f}, "Metal", "smgfire_1"},
-                                      {{0.07f, 0.18f, 0.8f}, "Paint", "carbineFire"},
-                                      {{0.09f, 0.15f, 0.85f}, "Metal", "thumperfire_1"},
-                                      {{0.06f, 0.14f, 1.15f}, "Metal", "SCrifleFire_1"},
-                                      {{0.16f, 0.16f, 1.f}, "Cloth_Green", "thumperfire_1"}};
+  const Look looks[] = {{"Metal", "PDRfire"},       {"Metal", "carbineFire"},
+                        {"Metal", "smgfire_1"},     {"Wood", "thumperfire_1"},
+                        {"Metal", "SCrifleFire_1"}, {"Cloth_Green", "thumperfire_1"}};
   for (int i = 0; i < kListWeapons; ++i) {
+    const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
+    if (!weapon) continue;
+    const Look& look = looks[static_cast<int>(weapon->weaponClass)];
+    const glm::vec3 size = HeldWeaponLook::ShapeOf(weapon->weaponClass).size * 1.4f;
     GameObject* model = Object(w, "Model" + std::to_string(i), showcase);
     auto* body = model->AddComponent<MeshRenderer>();
-    body->size = models[i].size;
-    body->material = models[i].material;
-    Mesh(w, model, "Grip", MeshShape::Box, {0, -models[i].size.y * 0.8f, -models[i].size.z * 0.2f},
-         {models[i].size.x * 0.8f, models[i].size.y, 0.07f}, models[i].material);
+    body->size = size;
+    body->material = look.material;
+    Mesh(w, model, "Grip", MeshShape::Box, {0, -size.y * 0.8f, -size.z * 0.2f},
+         {size.x * 0.8f, size.y, 0.07f}, look.material);
     auto* fire = model->AddComponent<LegacyAnimation>();
     fire->playAutomatically = false;
-    fire->clips = {models[i].clip};
-    fire->clip = models[i].clip;
+    fire->clips = {look.clip};
+    fire->clip = look.clip;
     fire->wrapMode = WrapMode::Once;
     model->SetActive(false);
     store->weaponModels.push_back(model);
