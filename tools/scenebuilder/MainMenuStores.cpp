@@ -7,17 +7,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "LoadoutStand.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "menu/MMHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/kit/HeldWeaponLook.h"
-#include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/WeaponCatalog.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Humanoid.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,20 +34,7 @@
 namespace tps::build {
 namespace {
 
-// The stand sits far outside the attract arena, beyond its camera's far plane. Its height is also the
-// depth at which the model viewer turns finger moves into world moves: about the camera's distance.
-constexpr glm::vec3 kStand{1000.f, 3.5f, 0.f};
-// The rig's rest view (camera value 0): the whole character, facing it.
-constexpr glm::vec3 kRigRest{0.f, 0.8f, 4.1f};
-constexpr int kMenuWeapons = 5;
 constexpr int kListWeapons = 10;
-
-MeshShape HeadShape(const std::string& name) {
-  const auto names = EnumNames(MeshShape{});
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<MeshShape>(i);
-  return MeshShape::Sphere;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -64,21 +50,6 @@ std::string WeaponSprite(const WeaponData& weapon) {
   }
   return std::string("weapon_") + WeaponData::ClassName(weapon.weaponClass) + "_0" +
          std::to_string(std::min(n, 3));
-}
-
-MeshRenderer* Mesh(World& world, GameObject* parent, const std::string& name, MeshShape shape, glm::vec3 at,
-                   glm::vec3 size, const std::string& material) {
-  GameObject* part = Object(world, name, parent);
-  part->transform.localPosition = at;
-  auto* mesh = part->AddComponent<MeshRenderer>();
-  mesh->mesh = shape;
-  mesh->size = size;
-  mesh->material = material;
-  return mesh;
-}
-
-glm::quat Degrees(float x, float y, float z) {
-  return glm::quat(glm::radians(glm::vec3(x, y, z)));
 }
 
 /// What one store panel shows on the right: its title and its bars.
@@ -158,137 +129,7 @@ GameObject* BuyHolder(World& w, GameObject* side, GameObject* store, const std::
   return Hidden(holder);
 }
 
-struct Stand {
-  GameObject* stand;
-  GameObject* player;
-  Animator* playerAnimator;
-  WeaponEquip* equip;
-  std::vector<GameObjectRef> holsters;
-  std::vector<GameObjectRef> faces;
-  GameObject* body;
-  GameObject* fox;
-  MeshRenderer* foxBody;
-  Animator* foxAnimator;
-  Animator* rig;
-  Camera* camera;
-};
-
-void BuildMenuCharacter(World& w, Stand& s) {
-  GameObject* player = Object(w, "MenuPlayer", s.stand);
-  // Turned a little, so the weapon in hand shows its side.
-  player->transform.localRotation = Degrees(0, 35, 0);
-  s.player = player;
-  auto* look = player->AddComponent<Humanoid>();
-  look->shirt = "Cloth_Blue";
-  look->pants = "Cloth_Black";
-  BuildHumanoid(*player, look->Look());
-  // The sleeves stay dark: the store swaps the torso's material only.
-  player->Find("Body/ArmL/ArmLMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
-  player->Find("Body/ArmR/ArmRMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
-  s.body = player->Find("Body/Torso");
-
-  // One head per character; the store shows one of them.
-  GameObject* head = player->Find("Body/Head");
-  const MeshRenderer* headMesh = head->Find("HeadMesh")->GetComponent<MeshRenderer>();
-  const glm::vec3 headAt = head->Find("HeadMesh")->transform.localPosition;
-  const glm::vec3 headSize = headMesh->size;
-  const glm::vec3 hairAt = head->Find("Hair")->transform.localPosition;
-  const glm::vec3 hairSize = head->Find("Hair")->GetComponent<MeshRenderer>()->size;
-  w.DestroyImmediate(head->Find("HeadMesh"));
-  w.DestroyImmediate(head->Find("Hair"));
-  GameObject* faces = Object(w, "Faces", head);
-  const auto& characters = CharacterCatalog::Shared().characters();
-  for (size_t i = 0; i < characters.size(); ++i) {
-    GameObject* face = Object(w, "Face" + std::to_string(i), faces);
-    Mesh(w, face, "HeadMesh", HeadShape(characters[i].head), headAt, headSize, characters[i].skin);
-    Mesh(w, face, "Hair", MeshShape::Box, hairAt, hairSize, characters[i].hair);
-    face->SetActive(i == 0);
-    s.faces.push_back(face);
-  }
-
-  s.playerAnimator = player->AddComponent<Animator>();
-  s.playerAnimator->SetController("LoadoutCharacter");
-  // Weapon-table ids 0-4 in equip slots 0-4; the hand shows the equipped one's class.
-  s.equip = player->AddComponent<WeaponEquip>();
-  s.equip->startSlot = 1;
-  player->AddComponent<HeldWeaponLook>();
-  GameObject* weapons = Object(w, "Weapons", player);
-  for (int i = 0; i < kMenuWeapons; ++i) {
-    auto* weapon = Object(w, "Weapon" + std::to_string(i), weapons)->AddComponent<ShooterWeapon>();
-    weapon->catalogId = i;
-    weapon->inMissionId = i;
-  }
-  // Stowed weapons: the pistol on the hip, the rifle and the shotgun across the back.
-  GameObject* body = player->Find("Body");
-  GameObject* pistol = Object(w, "Holster0", body);
-  pistol->transform.localPosition = {0.29f, 0.02f, 0.f};
-  Mesh(w, pistol, "Model", MeshShape::Box, {0, 0, 0}, {0.06f, 0.2f, 0.12f}, "Metal_Dark");
-  GameObject* rifle = Object(w, "Holster1", body);
-  rifle->transform.localPosition = {0.f, 0.38f, -0.18f};
-  rifle->transform.localRotation = Degrees(0, 0, 35);
-  Mesh(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.8f, 0.1f}, "Metal_Dark");
-  GameObject* shotgun = Object(w, "Holster2", body);
-  shotgun->transform.localPosition = {0.f, 0.36f, -0.22f};
-  shotgun->transform.localRotation = Degrees(0, 0, -35);
-  Mesh(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.09f, 0.7f, 0.1f}, "Wood");
-  s.holsters = {pistol, rifle, shotgun};
-}
-
-void BuildCompanion(World& w, Stand& s) {
-  // The pet stands on a crate, so it shows above the screen's bottom buttons.
-  Mesh(w, s.stand, "Crate", MeshShape::Box, {-0.85f, 0.2f, 0.45f}, {0.5f, 0.4f, 0.85f}, "Crate");
-  GameObject* fox = Object(w, "Companion", s.stand);
-  fox->transform.localPosition = {-0.85f, 0.4f, 0.45f};
-  fox->transform.localRotation = Degrees(0, -65, 0);
-  s.fox = fox;
-  s.foxBody = Mesh(w, fox, "Body", MeshShape::Capsule, {0, 0.38f, 0}, {0.26f, 0.7f, 0.26f}, "Cloth_Red");
-  s.foxBody->gameObject().transform.localRotation = Degrees(90, 0, 0);
-  GameObject* head = Object(w, "Head", fox);
-  head->transform.localPosition = {0.f, 0.55f, 0.36f};
-  Mesh(w, head, "Skull", MeshShape::Sphere, {0, 0, 0}, {0.24f, 0.22f, 0.24f}, "Cloth_White");
-  Mesh(w, head, "Snout", MeshShape::Box, {0, -0.03f, 0.15f}, {0.09f, 0.08f, 0.14f}, "Cloth_White");
-  Mesh(w, head, "Nose", MeshShape::Sphere, {0, -0.02f, 0.23f}, {0.04f, 0.04f, 0.04f}, "Hair_Black");
-  for (int side = -1; side <= 1; side += 2) {
-    const float x = 0.07f * static_cast<float>(side);
-    Mesh(w, head, side < 0 ? "EarL" : "EarR", MeshShape::Box, {x, 0.14f, -0.02f}, {0.06f, 0.12f, 0.03f},
-         "Hair_Black");
-    Mesh(w, fox, side < 0 ? "FrontLegL" : "FrontLegR", MeshShape::Capsule, {x, 0.14f, 0.22f},
-         {0.06f, 0.3f, 0.06f}, "Hair_Black");
-    Mesh(w, fox, side < 0 ? "BackLegL" : "BackLegR", MeshShape::Capsule, {x, 0.14f, -0.22f},
-         {0.06f, 0.3f, 0.06f}, "Hair_Black");
-  }
-  MeshRenderer* tail =
-      Mesh(w, fox, "Tail", MeshShape::Capsule, {0, 0.45f, -0.45f}, {0.12f, 0.45f, 0.12f}, "Cloth_White");
-  tail->gameObject().transform.localRotation = Degrees(-55, 0, 0);
-  s.foxAnimator = fox->AddComponent<Animator>();
-  s.foxAnimator->SetController("LoadoutCompanion");
-  fox->SetActive(false);
-}
-
-Stand BuildStand(World& w) {
-  Stand s{};
-  GameObject* stage = Object(w, "LoadoutStage");
-  stage->transform.localPosition = kStand;
-  Mesh(w, stage, "Floor", MeshShape::Cylinder, {0, -0.05f, 0}, {3.4f, 0.1f, 3.4f}, "Metal");
-  Mesh(w, stage, "Ground", MeshShape::Plane, {0, -0.11f, 0}, {60.f, 1.f, 60.f}, "Concrete");
-  s.stand = Object(w, "Stand", stage);
-  BuildMenuCharacter(w, s);
-  BuildCompanion(w, s);
-
-  // One rig for every store: the camera value moves it between the views (LoadoutCamera).
-  GameObject* rig = Object(w, "CameraRig", stage);
-  rig->transform.localPosition = kRigRest;
-  rig->transform.localRotation = Degrees(0, 180, 0);
-  s.rig = rig->AddComponent<Animator>();
-  s.rig->SetController("LoadoutCamera");
-  s.camera = Object(w, "Camera", rig)->AddComponent<Camera>();
-  s.camera->fieldOfView = 55.f;
-  // Off until the tabs open; then it is the main camera.
-  s.camera->SetEnabled(false);
-  return s;
-}
-
-void BuildWeaponPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+void BuildWeaponPanel(World& w, GameObject* panel, const LoadoutStand& s, Label* coins) {
   auto* store = panel->AddComponent<TPSMMWeaponHandlerScript>();
   for (int i = 0; i < kMenuWeapons; ++i) store->catalogWeaponIDs.push_back(i);
   store->tagName = "WEAPONS";
@@ -328,7 +169,7 @@ void BuildWeaponPanel(World& w, GameObject* panel, const Stand& s, Label* coins)
   store->mmPlayercameraAnim = s.rig;
 }
 
-void BuildCharacterPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+void BuildCharacterPanel(World& w, GameObject* panel, const LoadoutStand& s, Label* coins) {
   auto* store = panel->AddComponent<TPSMMCharacterHandlerScript>();
   store->tagName = "CHARACTERS";
   store->specNames = {"AGILITY", "POWER", "RECOVERY"};
@@ -368,7 +209,7 @@ void BuildCharacterPanel(World& w, GameObject* panel, const Stand& s, Label* coi
   store->mmPlayercameraAnim = s.rig;
 }
 
-void BuildCompanionPanel(World& w, GameObject* panel, const Stand& s, Label* coins) {
+void BuildCompanionPanel(World& w, GameObject* panel, const LoadoutStand& s, Label* coins) {
   auto* store = panel->AddComponent<TPSMMCompanionHandlerScript>();
   store->tagName = "COMPANIONS";
   store->specText = {"POWER", "STAMINA", "AGILITY"};
@@ -406,7 +247,7 @@ void BuildCompanionPanel(World& w, GameObject* panel, const Stand& s, Label* coi
 // front of the rig's rest view.
 void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   GameObject* showcase = Object(w, "Showcase", panel);
-  showcase->transform.localPosition = kStand + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
+  showcase->transform.localPosition = kStandPosition + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
   showcase->transform.localRotation = Degrees(0, 90, 0);
   // A fire clip and a finish for each class of weapon.
   struct Look {
@@ -425,8 +266,8 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
     auto* body = model->AddComponent<MeshRenderer>();
     body->size = size;
     body->material = look.material;
-    Mesh(w, model, "Grip", MeshShape::Box, {0, -size.y * 0.8f, -size.z * 0.2f},
-         {size.x * 0.8f, size.y, 0.07f}, look.material);
+    MeshPart(w, model, "Grip", MeshShape::Box, {0, -size.y * 0.8f, -size.z * 0.2f},
+             {size.x * 0.8f, size.y, 0.07f}, look.material);
     auto* fire = model->AddComponent<LegacyAnimation>();
     fire->playAutomatically = false;
     fire->clips = {look.clip};
@@ -508,12 +349,12 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
 
 void BuildLoadoutStores(MenuContext& menu) {
   World& w = menu.world;
-  Stand s = BuildStand(w);
+  LoadoutStand s = BuildLoadoutStand(w);
   GameObject* screen = menu.hub->screen[4].Get();
 
   // The model viewer pans the stand while the loadout is open.
   auto* drag = s.stand->AddComponent<ViewDrag>();
-  drag->posOffset = kStand;
+  drag->posOffset = kStandPosition;
   drag->maxlimit = 1.2f;
   drag->minLimit = -1.2f;
   drag->SetEnabled(false);
