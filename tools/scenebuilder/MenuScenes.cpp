@@ -3,6 +3,7 @@
 #include "AttractScene.h"
 #include "AudioObjects.h"
 #include "MainMenuScreens.h"
+#include "MainMenuStores.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "core/GameplayStatistic.h"
@@ -89,6 +90,7 @@ void BuildMainMenu(World& world) {
   BuildMenuTutorial(menu);
 
   BuildAttractScene(world);
+  BuildLoadoutStores(menu);
 }
 
 }  // namespace tps::build
