@@ -14,6 +14,7 @@
 #include "mission/MissionCompleteHandlerScript.h"
 #include "mission/MissionFailedHandlerScript.h"
 #include "mission/PlayerPickUpItemScript.h"
+#include "mission/TimeManagerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/TouchControls.h"
 #include "platform/kit/Health.h"
@@ -252,6 +253,8 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   filter->SetEnabled(false);
   ui->dieEffect = filter;
   ui->rateUsLink = "https://example.org/urban-strike-force/rate";
+  // Slow motion eases back only while no screen holds the game.
+  if (GameObject* time = world.FindByPath("/TimeManager")) time->GetComponent<TimeManagerScript>()->UIM = ui;
 }
 
 void FitLevelPieces(World& world, GameObject* placement, GameObject* hud) {
