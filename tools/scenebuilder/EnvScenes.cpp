@@ -48,7 +48,10 @@ GameObject* BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player
   camera->skyHorizon = look.skyHorizon;
   camera->clearColor = look.skyHorizon;
   camera->fogDensity = look.fogDensity;
-  cameraObject->AddComponent<ThirdPersonCamera>()->target = player;
+  auto* view = cameraObject->AddComponent<ThirdPersonCamera>();
+  view->target = player;
+  // Far enough back that the player takes the lower third of the view, not half of it.
+  view->offset = {0.7f, 0.3f, -4.f};
   cameraObject->AddComponent<AudioListener>();
 
   GameObject* sunObject = Object(world, "Sun");

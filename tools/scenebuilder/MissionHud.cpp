@@ -116,7 +116,7 @@ void Settings(World& world, GameObject* pause, UIManagerScript* ui, GameObject* 
 GameObject* BuildMissionHud(World& world, GameObject* player) {
   GameObject* hud = CanvasObject(world, "HUD", 1);
 
-  Label* counter = Text(world, hud, "Counter", "", {{0.5f, 1.f}, {0.f, -55.f}, {360.f, 80.f}}, 56);
+  Label* counter = Text(world, hud, "Counter", "", {{0.5f, 1.f}, {-260.f, -55.f}, {300.f, 80.f}}, 56);
   counter->gameObject().AddComponent<Animator>()->SetController("KillCounter");
   Text(world, hud, "Level", "", {{0.f, 1.f}, {230.f, -45.f}, {380.f, 56.f}}, 40, TextAnchor::MiddleLeft);
   Label* clock = Text(world, hud, "Clock", "00:00", {{1.f, 1.f}, {-290.f, -55.f}, {180.f, 56.f}}, 40);
@@ -155,19 +155,19 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
         &Picture(world, claim, "Gun" + std::to_string(gun), "icon_ammo", {{0.5f, 0.5f}, {}, {320.f, 220.f}})
              ->gameObject());
 
-  GameObject* pickHolder = Box(world, hud, "PickHolder", {{1.f, 0.f}, {-420.f, 330.f}, {160.f, 160.f}});
+  GameObject* pickHolder = Box(world, hud, "PickHolder", {{0.5f, 0.f}, {-260.f, 380.f}, {160.f, 160.f}});
   Hidden(&Picture(world, pickHolder, "WeaponPickUp", "icon_plus", {{0.5f, 0.5f}, {}, {140.f, 140.f}})
               ->gameObject());
   // The pick-up's hold button and its bar; the zone shows them while the player stands in it.
-  Hidden(&Picture(world, hud, "HoldButton", "icon_gift", {{1.f, 0.f}, {-600.f, 330.f}, {150.f, 150.f}})
+  Hidden(&Picture(world, hud, "HoldButton", "icon_gift", {{0.5f, 0.f}, {0.f, 380.f}, {150.f, 150.f}})
               ->gameObject());
-  GameObject* holdBar = Hidden(Box(world, hud, "HoldBar", {{0.5f, 0.f}, {0.f, 240.f}, {420.f, 28.f}}));
+  GameObject* holdBar = Hidden(Box(world, hud, "HoldBar", {{0.5f, 0.f}, {0.f, 270.f}, {420.f, 28.f}}));
   Panel(world, holdBar, "Back", colors::kShade);
   FilledBar(world, holdBar, "Fill", colors::kAccent)->fillAmount = 0.f;
   Hidden(&Picture(world, hud, "BombIcon", "icon_grenade", {{0.f, 1.f}, {80.f, -180.f}, {80.f, 80.f}})
               ->gameObject());
   Hidden(
-      &Picture(world, hud, "Run", "icon_next", {{1.f, 0.f}, {-160.f, 560.f}, {110.f, 110.f}})->gameObject());
+      &Picture(world, hud, "Run", "icon_next", {{0.f, 0.f}, {260.f, 480.f}, {110.f, 110.f}})->gameObject());
   return hud;
 }
 

@@ -39,12 +39,12 @@ const EnemyKind kKinds[] = {
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.4f;
 
-/// The bar shown while the enemy is being hit: under the kill counter, not over the body, so several
-/// bars never cover the view.
+/// The bar shown while the enemy is being hit: at the top of the screen, below the touch controls' weapon
+/// button, not over the body, so several bars never cover the view.
 void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handler) {
   GameObject* canvas = CanvasObject(world, "HealthCanvas", 2, enemy);
   canvas->SetActive(false);
-  GameObject* frame = Box(world, canvas, "Frame", {{0.5f, 1.f}, {0.f, -130.f}, {320.f, 26.f}});
+  GameObject* frame = Box(world, canvas, "Frame", {{0.5f, 1.f}, {0.f, -200.f}, {320.f, 26.f}});
   Panel(world, frame, "Back", colors::kShade);
   Image* bar =
       Picture(world, frame, "Bar", "ui_white", {{0.5f, 0.5f}, {0.f, 0.f}, {316.f, 22.f}}, colors::kBad);
