@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "MissionTemplates.h"
 #include "SceneBuilder.h"
 #include "mission/GameDataSpanerScript.h"
 #include "mission/GameManagerScript.h"
 #include "mission/PlayerDyingHandlerScript.h"
+#include "mission/TPS_PlayerHandlerScript.h"
 #include "mission/TimeManagerScript.h"
 #include "platform/kit/CharacterMotor.h"
 #include "platform/kit/DeathRagdoll.h"
@@ -17,10 +19,7 @@
 #include "platform/kit/WeaponEquip.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Humanoid.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/UiRect.h"
 
 namespace tps::build {
 namespace {
@@ -29,20 +28,6 @@ ShooterWeapon* Weapon(World& world, GameObject* hands, const std::string& name, 
   auto* weapon = Object(world, name, hands)->AddComponent<ShooterWeapon>();
   weapon->inMissionId = slot;
   return weapon;
-}
-
-/// A label hanging from the top of the screen at `anchorX` (0 left .. 1 right).
-Label* HudLabel(World& world, GameObject* hud, const std::string& name, float anchorX, TextAnchor alignment) {
-  GameObject* object = Object(world, name, hud);
-  auto* rect = object->AddComponent<UiRect>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {anchorX, 1.f};
-  rect->anchoredPosition = {anchorX < 0.5f ? 24.f : 0.f, -20.f};
-  rect->sizeDelta = {360.f, 56.f};
-  auto* label = object->AddComponent<Label>();
-  label->text = "";
-  label->fontSize = 40;
-  label->alignment = alignment;
-  return label;
 }
 
 GameObject* Hidden(World& world, const std::string& name, GameObject* parent) {
@@ -80,39 +65,17 @@ GameObject* BuildMissionPlayer(World& world) {
   rifle->fireRate = 10;
   rifle->autoFire = true;
   rifle->magazineSize = rifle->ammoInMagazine = 30;
+  player->AddComponent<TPS_PlayerHandlerScript>()->weaponSwitcherManager = equip;
   return player;
 }
 
-GameObject* BuildEnemyTemplateSlots(World& world) {
-  GameObject* templates = Hidden(world, "EnemyTemplates", nullptr);
-  for (const char* name : {"Pistol", "Shotgun", "Assault", "Boss", "Rifle"}) Object(world, name, templates);
-  return templates;
-}
-
-GameObject* BuildHudStandIn(World& world) {
-  GameObject* hud = Object(world, "HUD");
-  hud->AddComponent<Canvas>();
-  HudLabel(world, hud, "Counter", 0.5f, TextAnchor::UpperCenter);
-  HudLabel(world, hud, "Level", 0.f, TextAnchor::UpperLeft);
-  Hidden(world, "Headshot", hud);
-  GameObject* claim = Hidden(world, "Claim", hud);
-  for (int gun = 0; gun < 5; ++gun) Hidden(world, "Gun" + std::to_string(gun), claim);
-  GameObject* pickHolder = Object(world, "PickHolder", hud);
-  Hidden(world, "WeaponPickUp", pickHolder);
-  Object(world, "Popups", hud);
-  // The pause screen's sound settings.
-  GameObject* settings = Hidden(world, "Settings", hud);
-  Object(world, "Music", settings)->AddComponent<Slider>();
-  Object(world, "Effects", settings)->AddComponent<Slider>();
-  return hud;
-}
-
-void BuildMissionController(World& world, int envIndex, GameObject* player, GameObject* hud,
-                            GameObject* templates, GameObject* placement, GameObject* environment) {
+GameObject* BuildMissionController(World& world, int envIndex, GameObject* player, GameObject* hud,
+                                   GameObject* placement, GameObject* environment) {
   Hidden(world, "Dying", nullptr)->AddComponent<PlayerDyingHandlerScript>();
 
   auto* gm = Object(world, "GameManager")->AddComponent<GameManagerScript>();
-  for (const auto& slot : templates->children()) gm->Enemies.emplace_back(slot.get());
+  for (const std::string& name : EnemyTemplateNames())
+    gm->Enemies.emplace_back(TemplateReference(world, name));
   gm->player = player;
   gm->FPSPlayerData = {player};
   gm->playerHandler = player->GetComponent<PlayerHealth>();
@@ -127,15 +90,13 @@ void BuildMissionController(World& world, int envIndex, GameObject* player, Game
   gm->weaponPickHolder = hud->Find("PickHolder");
   gm->weaponPickUp = hud->Find("PickHolder/WeaponPickUp");
   gm->parentPopupTransform = hud->Find("Popups");
-  gm->musicSlider = hud->Find("Settings/Music")->GetComponent<Slider>();
-  gm->sfxSlider = hud->Find("Settings/Effects")->GetComponent<Slider>();
 
   auto* time = Object(world, "TimeManager")->AddComponent<TimeManagerScript>();
   time->player = player;
   time->isTime = true;
 
-  // Off until the built-in "GamePlayData" template exists; it then brings the gameplay objects.
-  Hidden(world, "GameData", nullptr)->AddComponent<GameDataSpanerScript>()->envObj = environment;
+  Object(world, "GameData")->AddComponent<GameDataSpanerScript>()->envObj = environment;
+  return &gm->gameObject();
 }
 
 }  // namespace tps::build

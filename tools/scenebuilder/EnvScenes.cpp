@@ -9,9 +9,11 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "MissionHud.h"
 #include "SceneBuilder.h"
 #include "mission/LevelPlan.h"
 #include "mission/LevelTable.h"
+#include "mission/TPS_PlayerHandlerScript.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -37,7 +39,7 @@ const std::vector<LevelPlan::Environment>& Plan() {
   return plan;
 }
 
-void BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player) {
+GameObject* BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player) {
   GameObject* cameraObject = Object(world, "Main Camera");
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<Camera>();
@@ -46,7 +48,10 @@ void BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player) {
   camera->skyHorizon = look.skyHorizon;
   camera->clearColor = look.skyHorizon;
   camera->fogDensity = look.fogDensity;
-  cameraObject->AddComponent<ThirdPersonCamera>()->target = player;
+  auto* view = cameraObject->AddComponent<ThirdPersonCamera>();
+  view->target = player;
+  // Far enough back that the player takes the lower third of the view, not half of it.
+  view->offset = {0.7f, 0.3f, -4.f};
   cameraObject->AddComponent<AudioListener>();
 
   GameObject* sunObject = Object(world, "Sun");
@@ -57,6 +62,7 @@ void BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player) {
   sun->ambientSky = look.ambientSky;
   sun->ambientGround = look.ambientGround;
   sun->shadowDistance = 40.f;
+  return cameraObject;
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   const LevelPlan::Environment& plan = Plan()[static_cast<size_t>(envIndex)];
 
   GameObject* player = BuildMissionPlayer(world);
-  BuildSkyAndSun(world, look, player);
+  GameObject* camera = BuildSkyAndSun(world, look, player);
   GameObject* environment = Object(world, "Environment");
   EnvSites sites = BuildEnvLayout(world, environment, look);
   auto* surface = Object(world, "Navigation")->AddComponent<NavMeshSurface>();
@@ -74,11 +80,12 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   // The player stands at the first level's start until a level places it.
   player->transform.localPosition = sites.starts.front();
 
-  GameObject* templates = BuildEnemyTemplateSlots(world);
-  GameObject* hud = BuildHudStandIn(world);
-  Object(world, "Screens");  // the in-mission screens manager and the result screens go here
+  GameObject* hud = BuildMissionHud(world, player);
+  player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
-  BuildMissionController(world, envIndex, player, hud, templates, placement, environment);
+  FitLevelPieces(world, placement, hud);
+  GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);
+  BuildMissionScreens(world, hud, player, camera, gm);
 }
 
 void BuildEnv1(World& world) {

@@ -1,5 +1,6 @@
-// tps_scenebuilder OUT_DIR [--check]: writes every scene and the build list into OUT_DIR/scenes, or with
-// --check reports the scenes whose files differ from what the builders make (exit 1).
+// tps_scenebuilder OUT_DIR [--check]: writes every scene and the build list into OUT_DIR/scenes and the
+// templates into OUT_DIR/templates, or with --check reports the files that differ from what the builders
+// make (exit 1).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MissionTemplates.h"
 #include "SceneBuilder.h"
 #include "platform/device/Log.h"
 #include "platform/scene/SceneWriter.h"
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path scenesDir = std::filesystem::path(argv[1]) / "scenes";
   bool check = argc > 2 && std::string(argv[2]) == "--check";
+  std::filesystem::path templatesDir = std::filesystem::path(argv[1]) / "templates";
   std::filesystem::create_directories(scenesDir);
+  std::filesystem::create_directories(templatesDir);
 
   nlohmann::json buildList = {{"scenes", nlohmann::json::array()}};
   std::vector<std::pair<std::filesystem::path, std::string>> outputs;
@@ -40,11 +44,21 @@ int main(int argc, char** argv) {
     tps::Scene& scene = world.AddScene(recipe.name, index++);
     world.SetActiveScene(scene);
     recipe.build(world);
-    tps::SceneWriter writer;
+    tps::SceneWriter writer(
+        [&world](const tps::GameObject& root) { return tps::build::TemplateNameIn(world, root); });
     outputs.emplace_back(scenesDir / (recipe.name + ".json"), writer.WriteScene(scene));
     for (const std::string& warning : writer.warnings())
       std::fprintf(stderr, "%s: %s\n", recipe.name.c_str(), warning.c_str());
     buildList["scenes"].push_back(recipe.name);
+  }
+  for (const tps::build::TemplateRecipe& recipe : tps::build::TemplateRecipes()) {
+    tps::World world;
+    tps::GameObject* root = recipe.build(world);
+    tps::SceneWriter writer(
+        [&world](const tps::GameObject& other) { return tps::build::TemplateNameIn(world, other); });
+    outputs.emplace_back(templatesDir / (recipe.name + ".json"), writer.WriteTemplate(*root));
+    for (const std::string& warning : writer.warnings())
+      std::fprintf(stderr, "%s: %s\n", recipe.name.c_str(), warning.c_str());
   }
   outputs.emplace_back(scenesDir / "build.json", buildList.dump(2) + "\n");
 

@@ -1,0 +1,174 @@
+#include "MissionTemplates.h"
+
+#include "SceneBuilder.h"
+#include "UiObjects.h"
+#include "mission/EnemyHeadshot.h"
+#include "mission/TPS_EnemyHandlerScript.h"
+#include "platform/kit/AIShooter.h"
+#include "platform/kit/DeathRagdoll.h"
+#include "platform/kit/Explosion.h"
+#include "platform/kit/Health.h"
+#include "platform/kit/HeldWeaponLook.h"
+#include "platform/kit/ShooterWeapon.h"
+#include "platform/kit/WeaponEquip.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Humanoid.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace tps::build {
+namespace {
+
+/// What sets one enemy kind apart: its shirt, its catalogue weapon and the health it wakes with.
+struct EnemyKind {
+  const char* name;
+  const char* shirt;
+  int weaponId;
+  int health;
+  int difficulty;
+};
+const EnemyKind kKinds[] = {
+    {"Pistol", "Cloth_Red", 0, 120, 0},    {"Shotgun", "Cloth_Black", 2, 120, 1},
+    {"Assault", "Cloth_Green", 1, 120, 1}, {"Boss", "Cloth_Red", 3, 600, 2},
+    {"Rifle", "Cloth_Blue", 4, 120, 1},
+};
+constexpr float kHeight = 1.8f;
+constexpr float kRadius = 0.4f;
+
+/// The bar shown while the enemy is being hit: at the top of the screen, below the touch controls' weapon
+/// button, not over the body, so several bars never cover the view.
+void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handler) {
+  GameObject* canvas = CanvasObject(world, "HealthCanvas", 2, enemy);
+  canvas->SetActive(false);
+  GameObject* frame = Box(world, canvas, "Frame", {{0.5f, 1.f}, {0.f, -200.f}, {320.f, 26.f}});
+  Panel(world, frame, "Back", colors::kShade);
+  Image* bar =
+      Picture(world, frame, "Bar", "ui_white", {{0.5f, 0.5f}, {0.f, 0.f}, {316.f, 22.f}}, colors::kBad);
+  bar->type = Image::ImageType::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  Label* percent = Text(world, frame, "Percent", "", {{1.f, 0.5f}, {60.f, 0.f}, {110.f, 30.f}}, 26);
+  handler->hCanvas = canvas;
+  handler->enemyHealthBar = bar;
+  handler->healthPercentage = percent;
+}
+
+GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
+  GameObject* enemy = world.CreateRootIn(world.TemplateScene(), kind.name);
+  enemy->tag = "Enemy";
+  auto* health = enemy->AddComponent<Health>();
+  health->maxHealth = health->currentHealth = kind.health;
+  health->deathType = DeathType::Ragdoll;
+  auto* capsule = enemy->AddComponent<CapsuleCollider>();
+  capsule->radius = kRadius;
+  capsule->height = kHeight;
+  capsule->center = {0.f, kHeight * 0.5f, 0.f};
+  auto* legs = enemy->AddComponent<NavMeshAgent>();
+  legs->radius = kRadius;
+  legs->height = kHeight;
+  legs->speed = 3.f;
+  legs->angularSpeed = 360.f;
+  auto* look = enemy->AddComponent<Humanoid>();
+  look->shirt = kind.shirt;
+  look->height = kHeight;
+  if (kind.health > 120) look->head = MeshShape::Box;
+  auto* bot = enemy->AddComponent<AIShooter>();
+  bot->targetTags = {"Player", "CompanionAI"};
+  bot->difficulty = kind.difficulty;
+  bot->detectRange = 45.f;
+  bot->attackRange = 25.f;
+  enemy->AddComponent<DeathRagdoll>();
+  enemy->AddComponent<HeldWeaponLook>();
+  auto* handler = enemy->AddComponent<TPS_EnemyHandlerScript>();
+  handler->health = kind.health;
+  handler->enemyHandler = bot;
+  handler->isSolo = true;
+
+  GameObject* hands = Object(world, "Hands", enemy);
+  hands->transform.localPosition = {0.25f, 1.35f, 0.4f};
+  auto* equip = hands->AddComponent<WeaponEquip>();
+  equip->startSlot = 0;
+  auto* gun = Object(world, "Gun", hands)->AddComponent<ShooterWeapon>();
+  gun->catalogId = kind.weaponId;
+  gun->tracer = false;
+  bot->weapon = gun;
+
+  // The head marker: a shot that strikes it counts as a headshot.
+  GameObject* head = Object(world, "HeadMarker", enemy);
+  head->tag = "Headshot";
+  head->transform.localPosition = {0.f, kHeight - 0.15f, 0.f};
+  head->AddComponent<SphereCollider>()->radius = 0.2f;
+  head->AddComponent<EnemyHeadshot>();
+
+  for (int i = 0; i < 2; ++i) {
+    GameObject* smoke = Object(world, "Smoke" + std::to_string(i + 1), enemy);
+    smoke->transform.localPosition = {0.f, 0.4f + 0.3f * static_cast<float>(i), 0.f};
+    auto* puff = smoke->AddComponent<MeshRenderer>();
+    puff->mesh = MeshShape::Sphere;
+    puff->size = glm::vec3(0.9f + 0.3f * static_cast<float>(i));
+    puff->color = {0.35f, 0.35f, 0.35f, 0.6f};
+    puff->castShadows = false;
+    smoke->SetActive(false);
+    handler->smokes.emplace_back(smoke);
+  }
+  HealthCanvas(world, enemy, handler);
+  return enemy;
+}
+
+GameObject* BuildExplosion(World& world) {
+  GameObject* blast = world.CreateRootIn(world.TemplateScene(), "BarrelExplosion");
+  auto* explosion = blast->AddComponent<Explosion>();
+  explosion->radius = 6.f;
+  explosion->damage = 200;
+  explosion->force = 8.f;
+  explosion->lifetime = 1.5f;
+  auto* fire = blast->AddComponent<MeshRenderer>();
+  fire->mesh = MeshShape::Sphere;
+  fire->size = glm::vec3(3.f);
+  fire->material = "Glow";
+  fire->color = {1.f, 0.55f, 0.15f, 1.f};
+  fire->castShadows = false;
+  return blast;
+}
+
+/// What every mission scene adds when it starts: its gameplay camera points and extra lights hang here.
+GameObject* BuildGamePlayData(World& world) {
+  GameObject* data = world.CreateRootIn(world.TemplateScene(), "GamePlayData");
+  Object(world, "Cameras", data);
+  Object(world, "Lights", data);
+  return data;
+}
+
+}  // namespace
+
+const std::vector<TemplateRecipe>& TemplateRecipes() {
+  static const std::vector<TemplateRecipe> recipes = [] {
+    std::vector<TemplateRecipe> list;
+    for (const EnemyKind& kind : kKinds)
+      list.push_back({kind.name, [&kind](World& world) { return BuildEnemy(world, kind); }});
+    list.push_back({"BarrelExplosion", BuildExplosion});
+    list.push_back({"GamePlayData", BuildGamePlayData});
+    return list;
+  }();
+  return recipes;
+}
+
+const std::vector<std::string>& EnemyTemplateNames() {
+  static const std::vector<std::string> names = {"Pistol", "Shotgun", "Assault", "Boss", "Rifle"};
+  return names;
+}
+
+GameObject* TemplateReference(World& world, const std::string& name) {
+  for (const auto& root : world.TemplateScene().roots())
+    if (root->name == name) return root.get();
+  return world.CreateRootIn(world.TemplateScene(), name);
+}
+
+std::string TemplateNameIn(const World& world, const GameObject& root) {
+  return root.scene() == &const_cast<World&>(world).TemplateScene() ? root.name : std::string();
+}
+
+}  // namespace tps::build
