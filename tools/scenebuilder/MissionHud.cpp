@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MissionShop.h"
 #include "MissionTemplates.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
@@ -168,6 +169,7 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
               ->gameObject());
   Hidden(
       &Picture(world, hud, "Run", "icon_next", {{0.f, 0.f}, {260.f, 480.f}, {110.f, 110.f}})->gameObject());
+  BuildMissionShop(world, hud, player);
   return hud;
 }
 
