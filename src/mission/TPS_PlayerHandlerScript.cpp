@@ -2,6 +2,7 @@
 
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "mission/CarriedWeapon.h"
 #include "mission/EnemyHitRules.h"
 #include "mission/GrenadeCountRules.h"
 #include "mission/PlayerRules.h"
@@ -55,6 +56,12 @@ void TPS_PlayerHandlerScript::OnEnable() {
   if (!playerbody) return;
   ReDressPlayer();
   Invoke("ToSetCompanion", kCompanionDelay);
+}
+
+void TPS_PlayerHandlerScript::Start() {
+  const int carried = CarriedWeapon::InMissionId();
+  WeaponEquip* equip = weaponSwitcherManager.Get();
+  if (carried >= 0 && equip && equip->WeaponInSlot(carried)) EquipedWeaponByID(carried);
 }
 
 void TPS_PlayerHandlerScript::ReDressPlayer() {

@@ -40,6 +40,8 @@ class TPS_PlayerHandlerScript : public Behaviour {
 
   void Awake() override;
   void OnEnable() override;
+  /// Puts the weapon carried from the stores into the hands (CarriedWeapon).
+  void Start() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
