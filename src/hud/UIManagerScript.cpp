@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
-#include "hud/HudPeers.h"
+#include "mission/MissionLink.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -17,6 +18,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/render/ScreenFilter.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AdService.h"
 #include "platform/services/LoadingScreenLoader.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/store/Prefs.h"
@@ -195,7 +197,7 @@ void UIManagerScript::TriggerScreen(int screenID, float time) {
 }
 
 Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) {
-  HudPeers::RemoveBanner(adsWrapperType);
+  RemoveBanner();
   if (time > 0.f)
     co_await WaitRealSeconds(time);
   else
@@ -227,8 +229,8 @@ Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) 
   if (GameObject* cross = crosshair.Get()) cross->SetActive(false);
   HideTouchControls();
   HoldPlayer(true);
-  if (screenID == kFailedScreen) HudPeers::ShowInterstitial(missionControllerType, adsWrapperType, 4);
-  if (screenID == kCompleteScreen) HudPeers::ShowInterstitial(missionControllerType, adsWrapperType, 3);
+  if (screenID == kFailedScreen) ShowInterstitial(4);
+  if (screenID == kCompleteScreen) ShowInterstitial(3);
 }
 
 Routine UIManagerScript::StartDieEffect() {
@@ -248,7 +250,7 @@ Routine UIManagerScript::StartDieEffect() {
 }
 
 void UIManagerScript::BtnOnResumeClick() {
-  HudPeers::ShowBanner(adsWrapperType);
+  ShowBanner();
   if (GameObject* pause = ScreenAt(kPauseScreen)) pause->SetActive(false);
   if (GameObject* cross = crosshair.Get()) cross->SetActive(true);
   Time::SetTimeScale(1.f);
@@ -337,7 +339,7 @@ void UIManagerScript::DisablingPopupDialogue() {
 void UIManagerScript::TriggerHeadshot() {
   GameObject* badge = headshot.Get();
   if ((badge && badge->activeSelf()) || isHeadshot || SelectedMode() == kTeamMode) return;
-  if (!HudPeers::AddHeadshots(missionControllerType, 1))
+  if (!AddHeadshot())
     Log::Warning("UIManagerScript: no mission controller in the scene; the headshot is not scored");
   if (badge) badge->SetActive(true);
   isHeadshot = true;
@@ -484,6 +486,38 @@ void UIManagerScript::TriggerNextOnClick() {
 
 void UIManagerScript::TriggerNormalClick() {
   if (SoundHandlerScript* sound = Sound()) sound->TriggerBtnNormalSFX();
+}
+
+// Other subsystems by type name (MissionLink), so the HUD works without them: interstitials and the
+// banner then go to the ad service itself, and a headshot has no score to raise.
+bool UIManagerScript::AddHeadshot() {
+  Component* controller = MissionLink::Find(missionControllerType);
+  std::optional<int> headshots = MissionLink::GetInt(controller, "totalHeadshot");
+  return headshots && MissionLink::SetInt(controller, "totalHeadshot", *headshots + 1);
+}
+
+void UIManagerScript::ShowInterstitial(int placement) {
+  if (Component* controller = MissionLink::Find(missionControllerType)) {
+    MissionLink::Call(controller, "TriggerAds", {Value(placement)});
+  } else if (Component* wrapper = MissionLink::Find(adsWrapperType)) {
+    MissionLink::Call(wrapper, "TriggerAdsByID", {Value(placement)});
+  } else {
+    AdService::ShowInterstitial(placement);
+  }
+}
+
+void UIManagerScript::ShowBanner() {
+  if (Component* wrapper = MissionLink::Find(adsWrapperType))
+    MissionLink::Call(wrapper, "ShowBanner");
+  else if (AdService::IsPresent())
+    AdService::ShowBanner();
+}
+
+void UIManagerScript::RemoveBanner() {
+  if (Component* wrapper = MissionLink::Find(adsWrapperType))
+    MissionLink::Call(wrapper, "RemoveBanner");
+  else if (AdService::IsPresent())
+    AdService::HideBanner();
 }
 
 }  // namespace tps

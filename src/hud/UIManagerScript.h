@@ -122,6 +122,10 @@ class UIManagerScript : public Behaviour {
   void HideTouchControls();
   void HoldPlayer(bool hold);
   void RestoreTouchControls();
+  bool AddHeadshot();
+  void ShowInterstitial(int placement);
+  void ShowBanner();
+  void RemoveBanner();
 
   // A failed request has been made: a second one (the death is reported twice) repeats nothing.
   bool failedRequested_ = false;

@@ -15,6 +15,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/kit/PlayerHealth.h"
+#include "platform/kit/ThirdPersonCamera.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
 #include "platform/time/Time.h"
@@ -216,7 +217,14 @@ void GameManagerScript::SwitchToFPSController() {
 }
 
 void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
-  if (player) ResetPlayerModelPosition(player.Get(), playerPos);
+  if (!player) return;
+  ResetPlayerModelPosition(player.Get(), playerPos);
+  // The camera took its yaw from the player when it started, before the level placed the player.
+  ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
+  if (playerPos && view && view->target == player) {
+    view->SetYaw(player->transform.EulerAngles().y);
+    view->Snap();
+  }
 }
 
 void GameManagerScript::ResetPlayerModelPosition(GameObject* _object, GameObject* toSetPos) {
