@@ -42,7 +42,8 @@ std::string WeaponName(int weaponId) {
 GameObject* LockOver(World& world, GameObject* button, int price, const Place& pricePlace,
                      Label** priceLabel) {
   GameObject* lock = &Panel(world, button, "Lock", colors::kShade)->gameObject();
-  Label* label = Text(world, lock, "Price", std::to_string(price), pricePlace, 40);
+  Picture(world, lock, "Icon", "icon_lock", {{1.f, 1.f}, {-34.f, -34.f}, {44.f, 44.f}});
+  Label* label = Text(world, lock, "Price", std::to_string(price), pricePlace, 36);
   label->color = colors::kGold;
   if (priceLabel) *priceLabel = label;
   return lock;
@@ -83,9 +84,9 @@ void BuildCategoryScreen(World& world, GameObject* shopObject, InGAmeWeaponSelec
                               {{shopObject, kEquipOperations[index], std::to_string(i)}});
     GameObject* object = &button->gameObject();
     Picture(world, object, "Picture", entry.icon, {{0.5f, 0.5f}, {0.f, 50.f}, {300.f, 180.f}});
-    Text(world, object, "Name", WeaponName(entry.weaponId), {{0.5f, 0.f}, {0.f, 70.f}, {320.f, 60.f}}, 34);
+    Text(world, object, "Name", WeaponName(entry.weaponId), {{0.5f, 0.f}, {0.f, 95.f}, {320.f, 56.f}}, 34);
     locks.emplace_back(
-        LockOver(world, object, entry.price, {{0.5f, 0.f}, {0.f, 70.f}, {320.f, 60.f}}, nullptr));
+        LockOver(world, object, entry.price, {{0.5f, 0.f}, {0.f, 40.f}, {320.f, 50.f}}, nullptr));
     buttons.emplace_back(button);
     pictures.emplace_back(
         Hidden(&Picture(world, icons, "Icon" + std::to_string(index) + "_" + std::to_string(i), entry.icon,
@@ -126,9 +127,11 @@ GameObject* BuildInventory(World& world, GameObject* hud, GameObject* player) {
   for (int slot = 0; slot < kInventorySlots; ++slot) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindByInMissionId(slot);
     float x = (static_cast<float>(slot) - 1.f) * 190.f;
-    Button* button = ButtonAt(world, panelObject, "Slot" + std::to_string(slot), weapon ? weapon->name : "",
+    Button* button = ButtonAt(world, panelObject, "Slot" + std::to_string(slot), "",
                               {{0.5f, 0.5f}, {x, 10.f}, {170.f, 150.f}},
                               {{panelObject, "OnWeaponClick", std::to_string(slot)}});
+    Text(world, &button->gameObject(), "Name", weapon ? weapon->name : "",
+         {{0.5f, 0.5f}, {0.f, 10.f}, {160.f, 50.f}}, 26);
     Label* price = nullptr;
     GameObject* lock = LockOver(world, &button->gameObject(), weapon ? weapon->price : 0,
                                 {{0.5f, 0.f}, {0.f, 30.f}, {170.f, 50.f}}, &price);
@@ -138,7 +141,9 @@ GameObject* BuildInventory(World& world, GameObject* hud, GameObject* player) {
     inventory->inAppAmountTM.emplace_back(price);
     inventory->weaponsLock.emplace_back(lock);
   }
-  inventory->countTM = Text(world, panelObject, "Count", "", {{0.f, 1.f}, {120.f, -30.f}, {220.f, 50.f}}, 34,
+  Picture(world, panelObject, "CoinIcon", "icon_coin", {{0.f, 1.f}, {40.f, -30.f}, {36.f, 36.f}},
+          colors::kGold);
+  inventory->countTM = Text(world, panelObject, "Count", "", {{0.f, 1.f}, {160.f, -30.f}, {180.f, 50.f}}, 34,
                             TextAnchor::MiddleLeft);
   inventory->countTM->color = colors::kGold;
   inventory->dontCash = Hidden(&Text(world, panelObject, "DontCash", "You Don't Have Enough Cash!",
@@ -163,7 +168,7 @@ void BuildMissionShop(World& world, GameObject* hud, GameObject* player) {
   auto* shop = shopObject->AddComponent<InGAmeWeaponSelectionHandler>();
   shop->playerHandler = player;
   shop->pistolHandler = panel->GetComponent<InGameINventoryHandler>();
-  Panel(world, shopObject, "Backdrop", colors::kShade);
+  Panel(world, shopObject, "Backdrop", {0.06f, 0.07f, 0.09f, 0.9f});
   for (int c = 0; c < static_cast<int>(categories.size()) && c < InGAmeWeaponSelectionHandler::kCategories;
        ++c) {
     BuildCategoryScreen(world, shopObject, *shop, c, categories[c], icons);
@@ -180,8 +185,10 @@ void BuildMissionShop(World& world, GameObject* hud, GameObject* player) {
     }
   }
   shop->listNameTM = Text(world, shopObject, "ListName", "", {{0.5f, 1.f}, {0.f, -130.f}, {800.f, 90.f}}, 60);
-  shop->coinsTM = Text(world, shopObject, "Coins", "", {{1.f, 1.f}, {-220.f, -70.f}, {340.f, 70.f}}, 44,
-                       TextAnchor::MiddleRight);
+  Picture(world, shopObject, "CoinIcon", "icon_coin", {{0.f, 1.f}, {80.f, -130.f}, {60.f, 60.f}},
+          colors::kGold);
+  shop->coinsTM = Text(world, shopObject, "Coins", "", {{0.f, 1.f}, {280.f, -130.f}, {300.f, 70.f}}, 44,
+                       TextAnchor::MiddleLeft);
   shop->coinsTM->color = colors::kGold;
   ButtonAt(world, shopObject, "Back", "<", {{0.5f, 1.f}, {-520.f, -130.f}, {140.f, 100.f}},
            {{shopObject, "BtnOnBackClick", ""}});
