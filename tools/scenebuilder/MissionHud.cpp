@@ -237,6 +237,9 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ButtonAt(world, failedBox, "Main", "Menu", {{0.5f, 0.f}, {150.f, 90.f}, {280.f, 100.f}},
            {{managerObject, "BtnOnMainClick", "\"MM\""}});
 
+  // The gun-reward panel's claim goes to the mission controller, which opens the complete screen it held.
+  ButtonAt(world, hud->Find("Claim"), "ClaimButton", "Claim", {{0.5f, 0.f}, {0.f, 90.f}, {320.f, 100.f}},
+           {{gameManager, "gunclaim_fn", ""}}, colors::kGood);
   ui->Screens = {pause, complete, failed};
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};
