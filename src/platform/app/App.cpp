@@ -11,6 +11,7 @@
 #include "platform/app/BenchRegistry.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Facility.h"
+#include "platform/app/ModeRegistry.h"
 #include "platform/app/ScenarioHost.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/device/Device.h"
@@ -87,6 +88,8 @@ int App::Run() {
     options_.headless = true;
   }
   if (!options_.bench.empty()) return RunBench();
+  if (options_.mission) return RunMode("mission");
+  if (!options_.autoplay.empty()) return RunMode("autoplay " + options_.autoplay);
   if (options_.demo) return RunDemo();
   return RunLoop();
 }
@@ -98,6 +101,10 @@ int App::RunLoop() {
     Shutdown(false);
     return 1;
   }
+  return RunFrames();
+}
+
+int App::RunFrames() {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
@@ -141,6 +148,25 @@ int App::RunBench() {
   }
   int code = bench->run(*this);
   Shutdown(code == 0);
+  return code;
+}
+
+// A mode the game registered (--mission, --autoplay NAME).
+int App::RunMode(const std::string& name) {
+  const Mode* mode = ModeRegistry::Find(name);
+  if (!mode) {
+    const bool autoplay = !options_.autoplay.empty();
+    std::string known;
+    for (const Mode* m : ModeRegistry::All())
+      if (!autoplay || m->name.starts_with("autoplay "))
+        known += (known.empty() ? "" : ", ") + (autoplay ? m->name.substr(9) : m->name);
+    Log::Error(autoplay ? "--autoplay: nothing plays \"" + options_.autoplay + "\" (known: " + known + ")"
+                        : "no mode is called \"" + name + "\" (known: " + known + ")");
+    Shutdown(false);
+    return 2;
+  }
+  int code = mode->run(*this);
+  if (world_) Shutdown(code == 0);
   return code;
 }
 

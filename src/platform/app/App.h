@@ -40,11 +40,16 @@ class App {
   /// calls it before every frame; it returns false when the player closes the window.
   void SetEventPump(std::function<bool()> pump) { eventPump_ = std::move(pump); }
   bool IsRealtime() const { return static_cast<bool>(eventPump_); }
+  /// Runs frames on the stepped clock, or on the real one with a window, until --frames have run, the
+  /// window closed or the game quit; then shuts down. The loop of a plain start, for modes that load
+  /// their own scenes first.
+  int RunFrames();
 
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
 
  private:
   int RunBench();
+  int RunMode(const std::string& name);
   int RunDemo();
   int RunLoop();
   int RunScript();

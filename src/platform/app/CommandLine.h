@@ -24,6 +24,9 @@ struct Options {
   bool fullscreen = false;
   bool touch = false;  // on-screen touch controls without a touch screen
   std::string scene;
+  bool mission = false;    // --mission ENV LEVEL
+  std::string autoplay;    // --autoplay NAME
+  int env = 0, level = 0;  // 1-based; 0 when not given
   bool help = false;
   bool operator==(const Options&) const = default;
 };

@@ -1,0 +1,68 @@
+#include "launch/AutoplayPilot.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/kit/AIPlayerDriver.h"
+#include "platform/kit/ShooterPlayerController.h"
+#include "platform/kit/ThirdPersonCamera.h"
+
+namespace tps {
+namespace {
+
+float YawTo(const glm::vec3& d) {
+  return glm::degrees(std::atan2(d.x, d.z));
+}
+
+float PitchTo(const glm::vec3& d) {
+  return glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+}
+
+// The eye's view that corresponds to the camera's: the driver aims from its eye, the shot goes along
+// the camera's centre ray, which starts over the shoulder; both must meet at the target.
+void TellView(AIPlayerDriver& driver, const ThirdPersonCamera& view) {
+  float yaw = view.yaw(), pitch = -view.pitch();
+  if (GameObject* foe = driver.target()) {
+    glm::vec3 aim = foe->transform.Position() + glm::vec3(0.f, driver.aimHeight, 0.f);
+    glm::vec3 eye = driver.transform().Position() + glm::vec3(0.f, driver.eyeHeight, 0.f);
+    glm::vec3 camera = view.transform().Position();
+    if (glm::length(aim - camera) > 1.f) {
+      yaw += std::remainder(YawTo(aim - eye) - YawTo(aim - camera), 360.f);
+      pitch += PitchTo(aim - eye) - PitchTo(aim - camera);
+    }
+  }
+  driver.SetView(yaw, pitch);
+}
+
+}  // namespace
+
+AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
+  auto* controller = player.GetComponent<ShooterPlayerController>();
+  if (!controller) return nullptr;
+  auto* driver = player.GetComponent<AIPlayerDriver>();
+  if (!driver) driver = player.AddComponent<AIPlayerDriver>();
+  driver->drive = false;
+  driver->skill = skill;
+  driver->lookDegreesPerUnit = 1.f;  // the look comes out in degrees; the camera's units follow below
+  Ref<AIPlayerDriver> driverRef = driver;
+  Ref<ShooterPlayerController> controllerRef = controller;
+  controller->SetActionSource([driverRef, controllerRef] {
+    AIPlayerDriver* d = driverRef.Get();
+    ShooterPlayerController* c = controllerRef.Get();
+    if (!d || !c) return ShooterActions{};
+    ThirdPersonCamera* view = c->View();
+    if (view) TellView(*d, *view);
+    ShooterActions actions = d->NextActions();
+    if (view) {
+      actions.look.x = view->horizontalSpeed > 0.f ? actions.look.x / view->horizontalSpeed : 0.f;
+      actions.look.y = view->verticalSpeed > 0.f ? actions.look.y / view->verticalSpeed : 0.f;
+    }
+    return actions;
+  });
+  return driver;
+}
+
+}  // namespace tps
