@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/AIPlayerDriver.h"
 #include "platform/kit/ShooterPlayerController.h"
+#include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/ThirdPersonCamera.h"
 
 namespace tps {
@@ -46,6 +47,7 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
   if (!driver) driver = player.AddComponent<AIPlayerDriver>();
   driver->drive = false;
   driver->skill = skill;
+  driver->detectRange = 200;         // the whole map: the enemies come from its far side
   driver->lookDegreesPerUnit = 1.f;  // the look comes out in degrees; the camera's units follow below
   Ref<AIPlayerDriver> driverRef = driver;
   Ref<ShooterPlayerController> controllerRef = controller;
@@ -56,6 +58,10 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     ThirdPersonCamera* view = c->View();
     if (view) TellView(*d, *view);
     ShooterActions actions = d->NextActions();
+    // A single-shot weapon fires once a press: lift the finger for a frame once it could fire again.
+    ShooterWeapon* gun = c->Weapon();
+    if (gun && !gun->autoFire && actions.fireHeld && gun->triggerHeld() && gun->CanFire())
+      actions.fireHeld = actions.firePressed = false;
     if (view) {
       actions.look.x = view->horizontalSpeed > 0.f ? actions.look.x / view->horizontalSpeed : 0.f;
       actions.look.y = view->verticalSpeed > 0.f ? actions.look.y / view->verticalSpeed : 0.f;

@@ -31,7 +31,7 @@ int SoloAutoplay::Run(App& app, std::FILE* out) {
   app.StepFrame();  // the mission controller sets the level up in its first frame
   events.Begin(options.env, options.level);
 
-  // Game time stops (almost) under a result screen, and slow motion stretches it: frames are counted
+  // Slow motion and a paused game stretch game time: frames are counted
   // too, so a run that never reaches the limit in game time still ends.
   const long frameLimit = static_cast<long>(kTimeLimit / App::kHeadlessFrame) * 2;
   long frames = 0;
