@@ -10,9 +10,12 @@
 #include "platform/kit/ShooterPlayerController.h"
 #include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/ThirdPersonCamera.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace tps {
 namespace {
+
+constexpr float kLookAhead = 0.8f;
 
 float YawTo(const glm::vec3& d) {
   return glm::degrees(std::atan2(d.x, d.z));
@@ -36,6 +39,18 @@ void TellView(AIPlayerDriver& driver, const ThirdPersonCamera& view) {
     }
   }
   driver.SetView(yaw, pitch);
+}
+
+// Strafing and backing off go straight, not along the mesh: a step that would leave the walkable
+// surface (a pit, the water) is not taken.
+void KeepOnMesh(ShooterActions& actions, const GameObject& player, float viewYaw) {
+  if (glm::dot(actions.move, actions.move) < 1e-6f) return;
+  const float yaw = glm::radians(viewYaw);
+  const glm::vec3 forward(std::sin(yaw), 0.f, std::cos(yaw)), right(forward.z, 0.f, -forward.x);
+  const glm::vec3 way = glm::normalize(right * actions.move.x + forward * actions.move.y);
+  const glm::vec3 here = player.transform.Position();
+  NavMeshHit hit;
+  if (NavMesh::Raycast(here, here + way * kLookAhead, hit)) actions.move = glm::vec2(0.f);
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     if (gun && !gun->autoFire && actions.fireHeld && gun->triggerHeld() && gun->CanFire())
       actions.fireHeld = actions.firePressed = false;
     if (view) {
+      KeepOnMesh(actions, c->gameObject(), view->yaw());
       actions.look.x = view->horizontalSpeed > 0.f ? actions.look.x / view->horizontalSpeed : 0.f;
       actions.look.y = view->verticalSpeed > 0.f ? actions.look.y / view->verticalSpeed : 0.f;
     }
