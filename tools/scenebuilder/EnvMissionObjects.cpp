@@ -86,7 +86,7 @@ GameObject* BuildMissionController(World& world, int envIndex, GameObject* playe
   gm->levelsCounters = hud->Find("Level")->GetComponent<Label>();
   GameObject* claim = hud->Find("Claim");
   gm->claim_pnl = claim;
-  for (const auto& gun : claim->children()) gm->guns_sprites.emplace_back(gun.get());
+  for (int gun = 0; gun < 5; ++gun) gm->guns_sprites.emplace_back(claim->Find("Gun" + std::to_string(gun)));
   gm->weaponPickHolder = hud->Find("PickHolder");
   gm->weaponPickUp = hud->Find("PickHolder/WeaponPickUp");
   gm->parentPopupTransform = hud->Find("Popups");

@@ -59,8 +59,8 @@ ResultLabels ResultRows(World& world, GameObject* box) {
     return Text(world, box, name, "0", {{0.5f, 0.5f}, {190.f, y}, {300.f, 60.f}}, 44,
                 TextAnchor::MiddleRight);
   };
-  return {row("Headshots", "Headshots", 150.f), row("Kills", "Kills", 80.f), row("Coins", "Coins", 10.f),
-          row("Time", "Time", -60.f)};
+  return {row("Headshots", "Headshots", 110.f), row("Kills", "Kills", 40.f), row("Coins", "Coins", -30.f),
+          row("Time", "Time", -100.f)};
 }
 
 GameObject* ResultBox(World& world, GameObject* screen, const std::string& title, Color titleColor) {
@@ -210,15 +210,15 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   for (int star = 0; star < 3; ++star) {
     GameObject* shown =
         &Picture(world, completeBox, "Star" + std::to_string(star + 1), "icon_star",
-                 {{0.5f, 1.f}, {static_cast<float>(star - 1) * 140.f, -170.f}, {120.f, 120.f}}, colors::kGold)
+                 {{0.5f, 1.f}, {static_cast<float>(star - 1) * 130.f, -165.f}, {110.f, 110.f}}, colors::kGold)
              ->gameObject();
     completed->stars.emplace_back(Hidden(shown));
   }
   Button* next = ButtonAt(
-      world, completeBox, "Next", "Next Level", {{0.5f, 0.f}, {270.f, 90.f}, {300.f, 100.f}},
+      world, completeBox, "Next", "Next Level", {{0.5f, 0.f}, {290.f, 90.f}, {280.f, 100.f}},
       {{managerObject, "TriggerNextOnClick", ""}, {managerObject, "BtnOnNextClick", ""}}, colors::kGood);
   completed->btnNext = &next->gameObject();
-  ButtonAt(world, completeBox, "Restart", "Restart", {{0.5f, 0.f}, {-270.f, 90.f}, {240.f, 100.f}},
+  ButtonAt(world, completeBox, "Restart", "Restart", {{0.5f, 0.f}, {-290.f, 90.f}, {240.f, 100.f}},
            {{managerObject, "BtnOnRestartClick", ""}});
   ButtonAt(world, completeBox, "Main", "Menu", {{0.5f, 0.f}, {0.f, 90.f}, {240.f, 100.f}},
            {{managerObject, "BtnOnMainClick", "\"MM\""}});
@@ -237,6 +237,9 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ButtonAt(world, failedBox, "Main", "Menu", {{0.5f, 0.f}, {150.f, 90.f}, {280.f, 100.f}},
            {{managerObject, "BtnOnMainClick", "\"MM\""}});
 
+  // The gun-reward panel's claim goes to the mission controller, which opens the complete screen it held.
+  ButtonAt(world, hud->Find("Claim"), "ClaimButton", "Claim", {{0.5f, 0.f}, {0.f, 90.f}, {320.f, 100.f}},
+           {{gameManager, "gunclaim_fn", ""}}, colors::kGood);
   ui->Screens = {pause, complete, failed};
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};

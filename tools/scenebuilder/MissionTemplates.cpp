@@ -38,6 +38,7 @@ const EnemyKind kKinds[] = {
 };
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.4f;
+constexpr float kShoulders = 1.5f;
 
 /// The bar shown while the enemy is being hit: at the top of the screen, below the touch controls' weapon
 /// button, not over the body, so several bars never cover the view.
@@ -62,10 +63,11 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   auto* health = enemy->AddComponent<Health>();
   health->maxHealth = health->currentHealth = kind.health;
   health->deathType = DeathType::Ragdoll;
+  // The capsule stops at the shoulders, so a shot at the head meets the head marker, not the body.
   auto* capsule = enemy->AddComponent<CapsuleCollider>();
   capsule->radius = kRadius;
-  capsule->height = kHeight;
-  capsule->center = {0.f, kHeight * 0.5f, 0.f};
+  capsule->height = kShoulders;
+  capsule->center = {0.f, kShoulders * 0.5f, 0.f};
   auto* legs = enemy->AddComponent<NavMeshAgent>();
   legs->radius = kRadius;
   legs->height = kHeight;
@@ -96,11 +98,12 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   gun->tracer = false;
   bot->weapon = gun;
 
-  // The head marker: a shot that strikes it counts as a headshot.
+  // The head marker: tagged "Enemy" with no health of its own, so the enemy hit rule scores the shot
+  // as a headshot ("Headshot" itself is a tag the rules only log).
   GameObject* head = Object(world, "HeadMarker", enemy);
-  head->tag = "Headshot";
-  head->transform.localPosition = {0.f, kHeight - 0.15f, 0.f};
-  head->AddComponent<SphereCollider>()->radius = 0.2f;
+  head->tag = "Enemy";
+  head->transform.localPosition = {0.f, kHeight - 0.18f, 0.f};
+  head->AddComponent<SphereCollider>()->radius = 0.22f;
   head->AddComponent<EnemyHeadshot>();
 
   for (int i = 0; i < 2; ++i) {
