@@ -10,6 +10,7 @@
 #include "platform/kit/ShooterPlayerController.h"
 #include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/ThirdPersonCamera.h"
+#include "platform/kit/WeaponEquip.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace tps {
@@ -73,6 +74,9 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     ThirdPersonCamera* view = c->View();
     if (view) TellView(*d, *view);
     ShooterActions actions = d->NextActions();
+    // The assault rifle when the loadout has one: a player picks the strongest gun in hand.
+    if (WeaponEquip* equip = c->Equip(); equip && equip->currentSlot() != kSlotAssaultRifle)
+      actions.weaponSlotPressed = kSlotAssaultRifle;
     // A single-shot weapon fires once a press: lift the finger for a frame once it could fire again.
     ShooterWeapon* gun = c->Weapon();
     if (gun && !gun->autoFire && actions.fireHeld && gun->triggerHeld() && gun->CanFire())
