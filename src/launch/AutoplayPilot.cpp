@@ -1,11 +1,15 @@
 #include "launch/AutoplayPilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "mission/Env_1Level10EndDetectorScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/kit/AIPlayerDriver.h"
 #include "platform/kit/ShooterPlayerController.h"
 #include "platform/kit/ShooterWeapon.h"
@@ -17,6 +21,7 @@ namespace tps {
 namespace {
 
 constexpr float kLookAhead = 0.8f;
+constexpr float kEndingTurnStep = 8.f;  // degrees a frame
 
 float YawTo(const glm::vec3& d) {
   return glm::degrees(std::atan2(d.x, d.z));
@@ -54,6 +59,34 @@ void KeepOnMesh(ShooterActions& actions, const GameObject& player, float viewYaw
   if (NavMesh::Raycast(here, here + way * kLookAhead, hit)) actions.move = glm::vec2(0.f);
 }
 
+// With no foe left to fight, a level that ends at a meeting point (Env1 level 10's police chief) is
+// finished by walking there along the mesh, view first.
+bool WalkToEnding(ShooterActions& actions, const GameObject& player, const ThirdPersonCamera& view) {
+  const auto* ending = FindObjectOfType<Env_1Level10EndDetectorScript>();
+  if (!ending) return false;
+  const glm::vec3 here = player.transform.Position();
+  const glm::vec3 goal = ending->transform().Position();
+  std::vector<glm::vec3> corners;
+  glm::vec3 next = goal;
+  if (NavMesh::CalculatePath(here, goal, corners))
+    for (const glm::vec3& corner : corners)
+      if (glm::length(glm::vec2(corner.x - here.x, corner.z - here.z)) > 0.4f) {
+        next = corner;
+        break;
+      }
+  const glm::vec3 way(next.x - here.x, 0.f, next.z - here.z);
+  if (glm::dot(way, way) < 1e-4f) return false;
+  const float turn = std::remainder(YawTo(way) - view.yaw(), 360.f);
+  actions = ShooterActions{};
+  actions.look.x = std::clamp(turn, -kEndingTurnStep, kEndingTurnStep);  // degrees: converted below
+  actions.look.y = std::clamp(view.pitch(), -kEndingTurnStep, kEndingTurnStep);  // level again
+  if (std::abs(turn) < 45.f) {
+    actions.move = glm::vec2(0.f, 1.f);
+    actions.run = true;
+  }
+  return true;
+}
+
 }  // namespace
 
 AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
@@ -74,6 +107,7 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     ThirdPersonCamera* view = c->View();
     if (view) TellView(*d, *view);
     ShooterActions actions = d->NextActions();
+    if (view && !d->target()) WalkToEnding(actions, c->gameObject(), *view);
     // The assault rifle when the loadout has one: a player picks the strongest gun in hand.
     if (WeaponEquip* equip = c->Equip(); equip && equip->currentSlot() != kSlotAssaultRifle)
       actions.weaponSlotPressed = kSlotAssaultRifle;
