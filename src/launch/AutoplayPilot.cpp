@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kLookAhead = 0.8f;
 constexpr float kEndingTurnStep = 8.f;  // degrees a frame
+constexpr float kEndingSnap = 4.f;      // metres from the meeting point to the walkable surface
 
 float YawTo(const glm::vec3& d) {
   return glm::degrees(std::atan2(d.x, d.z));
@@ -65,7 +66,9 @@ bool WalkToEnding(ShooterActions& actions, const GameObject& player, const Third
   const auto* ending = FindObjectOfType<Env_1Level10EndDetectorScript>();
   if (!ending) return false;
   const glm::vec3 here = player.transform.Position();
-  const glm::vec3 goal = ending->transform().Position();
+  glm::vec3 goal = ending->transform().Position();
+  NavMeshHit onMesh;
+  if (NavMesh::SamplePosition(goal, kEndingSnap, onMesh)) goal = onMesh.position;
   std::vector<glm::vec3> corners;
   glm::vec3 next = goal;
   if (NavMesh::CalculatePath(here, goal, corners))
@@ -74,16 +77,17 @@ bool WalkToEnding(ShooterActions& actions, const GameObject& player, const Third
         next = corner;
         break;
       }
-  const glm::vec3 way(next.x - here.x, 0.f, next.z - here.z);
+  glm::vec3 way(next.x - here.x, 0.f, next.z - here.z);
   if (glm::dot(way, way) < 1e-4f) return false;
+  way = glm::normalize(way);
   const float turn = std::remainder(YawTo(way) - view.yaw(), 360.f);
   actions = ShooterActions{};
-  actions.look.x = std::clamp(turn, -kEndingTurnStep, kEndingTurnStep);  // degrees: converted below
+  actions.look.x = std::clamp(turn, -kEndingTurnStep, kEndingTurnStep);          // degrees: converted below
   actions.look.y = std::clamp(view.pitch(), -kEndingTurnStep, kEndingTurnStep);  // level again
-  if (std::abs(turn) < 45.f) {
-    actions.move = glm::vec2(0.f, 1.f);
-    actions.run = true;
-  }
+  const float yaw = glm::radians(view.yaw());
+  const glm::vec3 forward(std::sin(yaw), 0.f, std::cos(yaw)), right(forward.z, 0.f, -forward.x);
+  actions.move = glm::vec2(glm::dot(way, right), glm::dot(way, forward));
+  actions.run = std::abs(turn) < 45.f;
   return true;
 }
 
@@ -96,7 +100,10 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
   if (!driver) driver = player.AddComponent<AIPlayerDriver>();
   driver->drive = false;
   driver->skill = skill;
-  driver->detectRange = 200;         // the whole map: the enemies come from its far side
+  driver->detectRange = 200;  // the whole map: the enemies come from its far side
+  // It fights a little further out than the bots do: their aim error spreads more there.
+  driver->minDistance = 12;
+  driver->maxDistance = 22;
   driver->lookDegreesPerUnit = 1.f;  // the look comes out in degrees; the camera's units follow below
   Ref<AIPlayerDriver> driverRef = driver;
   Ref<ShooterPlayerController> controllerRef = controller;
@@ -107,7 +114,7 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     ThirdPersonCamera* view = c->View();
     if (view) TellView(*d, *view);
     ShooterActions actions = d->NextActions();
-    if (view && !d->target()) WalkToEnding(actions, c->gameObject(), *view);
+    const bool walking = view && !d->target() && WalkToEnding(actions, c->gameObject(), *view);
     // The assault rifle when the loadout has one: a player picks the strongest gun in hand.
     if (WeaponEquip* equip = c->Equip(); equip && equip->currentSlot() != kSlotAssaultRifle)
       actions.weaponSlotPressed = kSlotAssaultRifle;
@@ -116,7 +123,7 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
     if (gun && !gun->autoFire && actions.fireHeld && gun->triggerHeld() && gun->CanFire())
       actions.fireHeld = actions.firePressed = false;
     if (view) {
-      KeepOnMesh(actions, c->gameObject(), view->yaw());
+      if (!walking) KeepOnMesh(actions, c->gameObject(), view->yaw());
       actions.look.x = view->horizontalSpeed > 0.f ? actions.look.x / view->horizontalSpeed : 0.f;
       actions.look.y = view->verticalSpeed > 0.f ? actions.look.y / view->verticalSpeed : 0.f;
     }
