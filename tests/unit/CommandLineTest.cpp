@@ -54,10 +54,10 @@ const std::vector<GoodLine>& GoodLines() {
          o.fullscreen = true;
          o.scene = "Harbour";
        }},
-      {{"--arena", "--autoplay", "--bots", "40", "--difficulty=hard"},
+      {{"--headless", "--autoplay", "arena", "--bots", "40", "--difficulty=hard"},
        [](Options& o) {
-         o.mode = "arena";
-         o.autoplay = true;
+         o.headless = true;
+         o.autoplay = "arena";
          o.bots = 40;
          o.difficulty = 2;
        }},
@@ -68,6 +68,20 @@ const std::vector<GoodLine>& GoodLines() {
        }},
       {{"--seed", "1", "--seed", "2"}, [](Options& o) { o.seed = 2u; }},  // the last one counts
       {{"--scene=a=b"}, [](Options& o) { o.scene = "a=b"; }},
+      {{"--mission", "7", "42"},
+       [](Options& o) {
+         o.mission = true;
+         o.env = 7;
+         o.level = 42;
+       }},
+      {{"--headless", "--autoplay", "solo", "--env", "1", "--level=1", "--seed", "3"},
+       [](Options& o) {
+         o.headless = true;
+         o.autoplay = "solo";
+         o.env = 1;
+         o.level = 1;
+         o.seed = 3u;
+       }},
       {{"--help"}, [](Options& o) { o.help = true; }},
       {{"--bogus", "-h", "stray"}, [](Options& o) { o.help = true; }},  // help wins over errors
   };
@@ -129,6 +143,25 @@ TEST(CommandLineTest, RejectsBadLinesWithOneClearLine) {
       {{"--screenshot", "shot.jpg"}, "tps: --screenshot needs a file name ending in .png, got 'shot.jpg'"},
       {{"--screenshot", ".png"}, "tps: --screenshot needs a file name ending in .png, got '.png'"},
       {{"--repl", "--script", "a.scn"}, "tps: --repl and --script cannot be used together (pick one)"},
+      {{"--mission", "0", "1"}, "tps: --mission needs an environment from 1 to 7, got '0'"},
+      {{"--mission", "8", "1"}, "tps: --mission needs an environment from 1 to 7, got '8'"},
+      {{"--mission", "1", "43"}, "tps: --mission needs a level from 1 to 42, got '43'"},
+      {{"--mission", "1", "x"}, "tps: --mission needs a level from 1 to 42, got 'x'"},
+      {{"--mission", "1"}, "tps: --mission needs two values (--mission ENV LEVEL)"},
+      {{"--mission", "1", "--headless"}, "tps: --mission needs two values (--mission ENV LEVEL)"},
+      {{"--mission=1", "1"}, "tps: --mission takes its values after spaces (--mission ENV LEVEL)"},
+      {{"--headless", "--autoplay", "solo", "--env", "8", "--level", "1"},
+       "tps: --env needs an environment from 1 to 7, got '8'"},
+      {{"--headless", "--autoplay", "solo", "--env", "1", "--level", "0"},
+       "tps: --level needs a level from 1 to 42, got '0'"},
+      {{"--headless", "--autoplay", "solo", "--env", "1"},
+       "tps: --autoplay needs --env ENV and --level LEVEL (--autoplay solo --env 1 --level 1)"},
+      {{"--autoplay", "solo", "--env", "1", "--level", "1"},
+       "tps: --autoplay runs on the stepped clock (add --headless)"},
+      {{"--env", "1", "--level", "1"},
+       "tps: --env and --level go with --autoplay (--autoplay solo --env ENV --level LEVEL)"},
+      {{"--headless", "--mission", "1", "1", "--autoplay", "solo"},
+       "tps: --mission and --autoplay cannot be used together (pick one)"},
       {{"--headless", "--bogus", "--seed", "x"},
        "tps: unknown option '--bogus' (see tps --help)"},  // first one
   };

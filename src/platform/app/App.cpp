@@ -88,7 +88,9 @@ int App::Run() {
     options_.headless = true;
   }
   if (!options_.bench.empty()) return RunBench();
-  if (!options_.mode.empty()) return RunMode();
+  if (!options_.mode.empty()) return RunMode(options_.mode);
+  if (options_.mission) return RunMode("mission");
+  if (!options_.autoplay.empty()) return RunMode("autoplay " + options_.autoplay);
   if (options_.demo) return RunDemo();
   return RunLoop();
 }
@@ -150,15 +152,22 @@ int App::RunBench() {
   return code;
 }
 
-int App::RunMode() {
-  const PlayMode* mode = ModeRegistry::Find(options_.mode);
+// A play mode a facility or the game registered (--arena, --mission, --autoplay NAME).
+int App::RunMode(const std::string& name) {
+  const PlayMode* mode = ModeRegistry::Find(name);
   if (!mode) {
-    Log::Error("no play mode is called \"" + options_.mode + "\"");
+    const bool autoplay = !options_.autoplay.empty();
+    std::string known;
+    for (const PlayMode* m : ModeRegistry::All())
+      if (!autoplay || m->name.starts_with("autoplay "))
+        known += (known.empty() ? "" : ", ") + (autoplay ? m->name.substr(9) : m->name);
+    Log::Error(autoplay ? "--autoplay: nothing plays \"" + options_.autoplay + "\" (known: " + known + ")"
+                        : "no mode is called \"" + name + "\" (known: " + known + ")");
     Shutdown(false);
     return 2;
   }
   int code = mode->run(*this);
-  Shutdown(code == 0);
+  if (world_) Shutdown(code == 0);
   return code;
 }
 

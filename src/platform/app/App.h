@@ -48,7 +48,7 @@ class App {
 
  private:
   int RunBench();
-  int RunMode();
+  int RunMode(const std::string& name);
   int RunDemo();
   int RunLoop();
   int RunScript();

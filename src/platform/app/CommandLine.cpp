@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMinWindowSide = 160;
 constexpr int kMaxWindowSide = 16384;
+constexpr int kEnvironments = 7;
+constexpr int kLevels = 42;
 
 // Reads a whole number made of digits only, within [low, high].
 template <typename T>
@@ -39,10 +41,21 @@ struct OptionInfo {
   std::string_view valueName;  // empty for a switch
   std::string_view description;
   Apply apply;
+  int valueCount = 1;  // values an option with a value takes: 2 for --mission
 };
 
 std::string Got(std::string_view what, std::string_view value) {
   return "tps: " + std::string(what) + ", got '" + std::string(value) + "'";
+}
+
+std::string EnvironmentNumber(std::string_view option, std::string_view v, int& env) {
+  env = WholeNumber<int>(v, 1, kEnvironments).value_or(0);
+  return env ? std::string() : Got(std::string(option) + " needs an environment from 1 to 7", v);
+}
+
+std::string LevelNumber(std::string_view option, std::string_view v, int& level) {
+  level = WholeNumber<int>(v, 1, kLevels).value_or(0);
+  return level ? std::string() : Got(std::string(option) + " needs a level from 1 to 42", v);
 }
 
 const OptionInfo kOptions[] = {
@@ -97,11 +110,6 @@ const OptionInfo kOptions[] = {
     {"--arena", "", "play the test arena against bots (headless: it plays itself)",
      [](Options& o, std::string_view) {
        o.mode = "arena";
-       return std::string();
-     }},
-    {"--autoplay", "", "the AI plays the player (--arena)",
-     [](Options& o, std::string_view) {
-       o.autoplay = true;
        return std::string();
      }},
     {"--bots", "N", "bots against the player in the arena, 1 to 40 (default 4)",
@@ -161,6 +169,24 @@ const OptionInfo kOptions[] = {
        o.scene = v;
        return std::string();
      }},
+    {"--mission", "ENV LEVEL", "open solo level LEVEL (1 to 42) of environment ENV (1 to 7)",
+     [](Options& o, std::string_view v) {
+       o.mission = true;
+       const size_t space = v.find(' ');
+       if (std::string error = EnvironmentNumber("--mission", v.substr(0, space), o.env); !error.empty())
+         return error;
+       return LevelNumber("--mission", v.substr(space + 1), o.level);
+     },
+     2},
+    {"--autoplay", "NAME", "let the AI player play: solo (the mission of --env and --level) or arena",
+     [](Options& o, std::string_view v) {
+       o.autoplay = v;
+       return std::string();
+     }},
+    {"--env", "ENV", "the environment (1 to 7) --autoplay plays",
+     [](Options& o, std::string_view v) { return EnvironmentNumber("--env", v, o.env); }},
+    {"--level", "LEVEL", "the level (1 to 42) --autoplay plays",
+     [](Options& o, std::string_view v) { return LevelNumber("--level", v, o.level); }},
 };
 
 const OptionInfo* Find(std::string_view name) {
@@ -200,7 +226,18 @@ std::string Parse(std::span<const char* const> args, Options& options) {
     const OptionInfo* option = Find(name);
     if (option == nullptr) return "tps: unknown option '" + std::string(name) + "' (see tps --help)";
     std::string_view value;
-    if (option->valueName.empty()) {
+    std::string values;  // the two values of --mission, joined by a space
+    if (option->valueCount == 2) {
+      if (equals != std::string_view::npos)
+        return "tps: " + std::string(name) + " takes its values after spaces (" + std::string(name) + " " +
+               std::string(option->valueName) + ")";
+      if (i + 2 >= args.size() || LooksLikeOption(args[i + 1]) || LooksLikeOption(args[i + 2]))
+        return "tps: " + std::string(name) + " needs two values (" + std::string(name) + " " +
+               std::string(option->valueName) + ")";
+      values = std::string(args[i + 1]) + " " + args[i + 2];
+      value = values;
+      i += 2;
+    } else if (option->valueName.empty()) {
       if (equals != std::string_view::npos)
         return "tps: " + std::string(name) + " takes no value, got '" + std::string(arg) + "'";
     } else if (equals != std::string_view::npos) {
@@ -216,6 +253,14 @@ std::string Parse(std::span<const char* const> args, Options& options) {
   }
   if (options.repl && !options.script.empty())
     return "tps: --repl and --script cannot be used together (pick one)";
+  if (options.mission && !options.autoplay.empty())
+    return "tps: --mission and --autoplay cannot be used together (pick one)";
+  if (!options.mission && options.autoplay != "solo" && (options.env || options.level))
+    return "tps: --env and --level go with --autoplay (--autoplay solo --env ENV --level LEVEL)";
+  if (!options.autoplay.empty() && !options.headless)
+    return "tps: --autoplay runs on the stepped clock (add --headless)";
+  if (options.autoplay == "solo" && (!options.env || !options.level))
+    return "tps: --autoplay needs --env ENV and --level LEVEL (--autoplay solo --env 1 --level 1)";
   return {};
 }
 

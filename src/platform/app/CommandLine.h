@@ -19,7 +19,6 @@ struct Options {
   bool demo = false;
   std::string bench;
   std::string mode;  // a play mode (ModeRegistry): "arena"
-  bool autoplay = false;
   int bots = 4;
   int difficulty = 1;  // 0 easy, 1 normal, 2 hard
   int frames = 0;      // 0: run until quit
@@ -28,6 +27,9 @@ struct Options {
   bool fullscreen = false;
   bool touch = false;  // on-screen touch controls without a touch screen
   std::string scene;
+  bool mission = false;    // --mission ENV LEVEL
+  std::string autoplay;    // --autoplay NAME
+  int env = 0, level = 0;  // 1-based; 0 when not given
   bool help = false;
   bool operator==(const Options&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/app/ModeRegistry.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tps {
@@ -20,6 +21,13 @@ const PlayMode* ModeRegistry::Find(const std::string& name) {
   for (const auto& m : Modes())
     if (m->name == name) return m.get();
   return nullptr;
+}
+
+std::vector<const PlayMode*> ModeRegistry::All() {
+  std::vector<const PlayMode*> all;
+  for (const auto& m : Modes()) all.push_back(m.get());
+  std::sort(all.begin(), all.end(), [](const PlayMode* a, const PlayMode* b) { return a->name < b->name; });
+  return all;
 }
 
 }  // namespace tps

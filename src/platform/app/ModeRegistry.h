@@ -7,11 +7,11 @@ namespace tps {
 
 class App;
 
-/// A way of playing that the command line picks (`tps --arena`): it gets the booted app (facilities
-/// started, no scene loaded), builds what it plays, runs the frames (App::RunFrames) and returns the
-/// exit code. Facilities register theirs with a static ModeRegistrar.
+/// A way of running the game that the command line picks and the game supplies (`--mission`, `--autoplay
+/// solo`): it gets the booted app (facilities started, no scene loaded), runs and returns the exit code.
+/// The game registers its modes with a static ModeRegistrar, so the app names none of the game's types.
 struct PlayMode {
-  std::string name;
+  std::string name;  // "mission", "autoplay solo"
   std::string description;
   std::function<int(App&)> run;
 };
@@ -20,6 +20,8 @@ class ModeRegistry {
  public:
   /// Null when no mode has that name.
   static const PlayMode* Find(const std::string& name);
+  /// Every mode, in name order.
+  static std::vector<const PlayMode*> All();
 };
 
 struct ModeRegistrar {

@@ -1,5 +1,5 @@
 // `tps --arena`: the test arena played by a person in the window (mouse look, HUD, touch controls),
-// or by the AI player through the same player controller with --autoplay and whenever there is no
+// or by the AI player through the same player controller with --autoplay arena and whenever there is no
 // window (60 s of game time unless --frames says otherwise), telling each kill and a summary.
 #include <cstdio>
 
@@ -25,8 +25,9 @@ constexpr int kHeadlessFrames = 60 * 60;
 int PlayArena(App& app) {
   const Options& o = app.options();
   const bool windowed = app.IsRealtime();
-  const bool autoplay = o.autoplay || !windowed;
-  if (!windowed && !o.autoplay) Log::Info("arena: no window, so the AI plays the player (autoplay)");
+  const bool autoplay = o.autoplay == "arena" || !windowed;
+  if (!windowed && o.autoplay != "arena")
+    Log::Info("arena: no window, so the AI plays the player (autoplay)");
   World& world = app.world();
 
   GameObject* sun = world.CreateGameObject("Sun");
@@ -63,6 +64,7 @@ int PlayArena(App& app) {
 }
 
 const ModeRegistrar arenaMode({"arena", "the test arena against bots", &PlayArena});
+const ModeRegistrar arenaAutoplay({"autoplay arena", "the AI player plays the test arena", &PlayArena});
 
 }  // namespace
 }  // namespace tps

@@ -1,0 +1,60 @@
+#include "launch/SoloAutoplay.h"
+
+#include "launch/AutoplayPilot.h"
+#include "launch/MissionEventLog.h"
+#include "launch/SoloMissionOpener.h"
+#include "platform/app/App.h"
+#include "platform/core/World.h"
+#include "platform/device/Random.h"
+#include "platform/kit/AIPlayerDriver.h"
+#include "platform/kit/AIPlayerSkill.h"
+
+namespace tps {
+
+int SoloAutoplay::Run(App& app, std::FILE* out) {
+  const Options& options = app.options();
+  const AIPlayerSkillLevel skill = AIPlayerSkillLevel::Good;
+  std::fprintf(out, "autoplay: solo, environment %d level %d, seed %u, AI player %s, on the stepped clock\n",
+               options.env, options.level, options.seed.value_or(Random::kDefaultSeed),
+               AIPlayerSkill::Of(skill).name.c_str());
+  std::fflush(out);
+  if (!SoloMissionOpener::Open(app, options.env, options.level)) {
+    std::fprintf(out, "autoplay: the mission could not be opened\n");
+    return 1;
+  }
+  GameObject* player = FindWithTag("Player");
+  if (!player || !AutoplayPilot::Attach(*player, static_cast<int>(skill))) {
+    std::fprintf(out, "autoplay: the mission has no player with a ShooterPlayerController\n");
+    return 1;
+  }
+  MissionEventLog events(app.store(), out);
+  app.StepFrame();  // the mission controller sets the level up in its first frame
+  events.Begin(options.env, options.level);
+
+  // Slow motion and a paused game stretch game time: frames are counted
+  // too, so a run that never reaches the limit in game time still ends.
+  const long frameLimit = static_cast<long>(kTimeLimit / App::kHeadlessFrame) * 2;
+  long frames = 0;
+  while (events.result() == MissionEventLog::Result::None && events.Elapsed() < kTimeLimit &&
+         frames++ < frameLimit) {
+    app.StepFrame();
+    events.Poll();
+  }
+  if (events.result() != MissionEventLog::Result::None)
+    for (int i = 0; i < static_cast<int>(kAfterResult / App::kHeadlessFrame); ++i) {
+      app.StepFrame();
+      events.Poll();
+    }
+
+  const bool finished = events.result() != MissionEventLog::Result::None;
+  const char* result = events.result() == MissionEventLog::Result::Won    ? "won"
+                       : events.result() == MissionEventLog::Result::Lost ? "lost"
+                                                                          : "no result";
+  std::fprintf(out, "autoplay: %s in %.1f s of game time, %d kills, %d headshots, %d coins%s\n", result,
+               finished ? events.resultTime() : events.Elapsed(), events.kills(), events.headshots(),
+               events.coinsPaid(), finished ? "" : " (gave up at the time limit)");
+  std::fflush(out);
+  return finished ? 0 : 1;
+}
+
+}  // namespace tps

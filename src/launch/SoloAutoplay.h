@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdio>
+
+namespace tps {
+
+class App;
+
+/// `tps --headless --autoplay solo --env E --level L`: opens the solo mission as the menu would and
+/// lets the kit's AI player play it through the player controller, printing the mission's events and a
+/// closing summary. Exit 0 once a result screen came (won or lost), 1 when none came within the time
+/// limit (600 game seconds) or the mission could not be opened.
+class SoloAutoplay {
+ public:
+  static constexpr double kTimeLimit = 600;
+  /// Real seconds the run goes on after the result screen, for the coins and progress it books.
+  static constexpr double kAfterResult = 3;
+
+  static int Run(App& app, std::FILE* out);
+};
+
+}  // namespace tps
