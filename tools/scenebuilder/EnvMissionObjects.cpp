@@ -18,6 +18,7 @@
 #include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Humanoid.h"
 #include "platform/ui/Label.h"
 
@@ -49,6 +50,9 @@ GameObject* BuildMissionPlayer(World& world) {
   capsule->radius = 0.4f;
   capsule->height = 1.8f;
   capsule->center = {0.f, 0.9f, 0.f};
+  // Kinematic: the motor moves it, and trigger volumes ("Dead" ground, pick-up zones, the level ending)
+  // notice only colliders with a body.
+  player->AddComponent<Rigidbody>()->SetKinematic(true);
   player->AddComponent<CharacterMotor>();
   player->AddComponent<Humanoid>();
   player->AddComponent<ShooterPlayerController>();
