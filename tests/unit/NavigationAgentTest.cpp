@@ -156,6 +156,33 @@ TEST_F(NavigationAgent, StoppedAgentsHoldTheirPlaceAndKeepThePath) {
   EXPECT_LT(Flat(At(agent), {6.f, 0.f, 0.f}), 0.1f);
 }
 
+TEST_F(NavigationAgent, AStoppedAgentShovedAsideByAnotherStillArrivesWhenItWalksOn) {
+  // A narrow gap between two walls: the stopped agent stands in it and a second one pushes through.
+  Level::AddGround(world, 30.f, 30.f);
+  Level::AddBox(world, "North", glm::vec3(0.f, 0.f, 5.f), glm::vec3(1.f, 2.f, 8.f));
+  Level::AddBox(world, "South", glm::vec3(0.f, 0.f, -5.f), glm::vec3(1.f, 2.f, 8.f));
+  Level::AddSurface(world);
+  NavMeshAgent* stopped = Level::AddAgent(world, "Stopped", glm::vec3(-6.f, 0.f, 0.f));
+  NavMeshAgent* other = Level::AddAgent(world, "Other", glm::vec3(-9.f, 0.f, 0.2f));
+  const glm::vec3 goal(8.f, 0.f, 0.f), otherGoal(9.f, 0.f, -0.2f);
+  stopped->SetDestination(goal);
+  for (int frame = 0; frame < 600 && At(stopped).x < 0.f; ++frame) world.Frame(1.0 / 60);
+  stopped->SetIsStopped(true);
+  Level::Run(world, 1.0);
+  other->SetDestination(otherGoal);
+  glm::vec3 held = At(stopped);
+  for (int frame = 0; frame < 600; ++frame) {
+    world.Frame(1.0 / 60);
+    ASSERT_TRUE(stopped->hasPath()) << "frame " << frame;
+    ASSERT_FALSE(stopped->pathPending()) << "frame " << frame;
+  }
+  EXPECT_LT(Flat(At(other), otherGoal), 0.5f) << "the other got through";
+  EXPECT_GT(glm::length(At(stopped) - held), 0.05f) << "the stopped one was shoved";
+  stopped->SetIsStopped(false);
+  RunUntilArrived(stopped, 20);
+  EXPECT_LT(Flat(At(stopped), goal), 0.1f);
+}
+
 TEST_F(NavigationAgent, AnAgentMovedOffTheMeshComesBack) {
   NavMeshAgent* agent = WallLevel();
   agent->SetDestination({6.f, 0.f, 0.f});
