@@ -293,25 +293,35 @@ std::vector<glm::vec3> CrossingRun(World& world, std::vector<NavMeshAgent*>& age
 }
 
 TEST_F(NavigationAgent, TwentyAgentsCrossingACorridorAllArriveTheSameWayEveryRun) {
-  std::vector<NavMeshAgent*> agents;
-  std::vector<glm::vec3> goals;
-  double seconds = 0;
-  std::vector<glm::vec3> ends = CrossingRun(world, agents, goals, seconds);
-  // 33 to 41 m at 3.5 m/s, with time to give way at the crossing.
-  EXPECT_LT(seconds, 30.0);
-  for (size_t i = 0; i < agents.size(); ++i) {
-    SCOPED_TRACE(agents[i]->gameObject().name);
-    EXPECT_FALSE(agents[i]->hasPath());
-    EXPECT_LT(Flat(ends[i], goals[i]), 0.3f + 0.6f);
+  // Steering every frame, and at the game's 30 Hz with the agents coasting between steps.
+  for (float step : {0.f, Navigation::kGameCrowdStep}) {
+    SCOPED_TRACE("crowd step " + std::to_string(step));
+    std::vector<glm::vec3> ends;
+    double seconds = 0;
+    for (int run = 0; run < 2; ++run) {
+      World fresh;
+      Navigation::Start();
+      Navigation::SetCrowdStep(step);
+      std::vector<NavMeshAgent*> agents;
+      std::vector<glm::vec3> goals;
+      double took = 0;
+      std::vector<glm::vec3> got = CrossingRun(fresh, agents, goals, took);
+      if (run == 1) {
+        EXPECT_EQ(got, ends) << "the same run again";
+        EXPECT_EQ(took, seconds);
+        continue;
+      }
+      ends = got, seconds = took;
+      // 33 to 41 m at 3.5 m/s, with time to give way at the crossing.
+      EXPECT_LT(seconds, 30.0);
+      for (size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(agents[i]->gameObject().name);
+        EXPECT_FALSE(agents[i]->hasPath());
+        EXPECT_LT(Flat(ends[i], goals[i]), 0.3f + 0.6f);
+      }
+    }
   }
-
-  World again;
-  Navigation::Start();
-  std::vector<NavMeshAgent*> agents2;
-  std::vector<glm::vec3> goals2;
-  double seconds2 = 0;
-  EXPECT_EQ(CrossingRun(again, agents2, goals2, seconds2), ends);
-  EXPECT_EQ(seconds2, seconds);
+  Navigation::SetCrowdStep(0.f);
   Navigation::Start();
 }
 
