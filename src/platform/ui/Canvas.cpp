@@ -8,9 +8,10 @@
 namespace tps {
 namespace {
 
+// Never destroyed, so canvases that outlive the statics at exit can still leave it.
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  static auto* canvases = new std::vector<Canvas*>;
+  return *canvases;
 }
 
 }  // namespace
