@@ -50,6 +50,24 @@ void BM_UiLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_UiLayout)->Arg(100)->Arg(400);
 
+/// The every-frame layout pass of a level: `count` objects of ten parts each under the roots, and a
+/// small HUD (or, with `hud` 0, no canvas at all).
+void BM_UiLayoutBesideALevel(benchmark::State& state) {
+  Log::SetEcho(false);
+  World world;
+  for (int i = 0; i < state.range(0); ++i) {
+    GameObject* root = world.CreateGameObject("Fighter");
+    for (int part = 0; part < 9; ++part) world.CreateGameObject("Part", root);
+  }
+  if (state.range(1)) BuildMenu(10);
+  UiLayout layout;
+  for (auto _ : state) {
+    layout.Rebuild(kScreen);
+    benchmark::DoNotOptimize(layout.nodes().size());
+  }
+}
+BENCHMARK(BM_UiLayoutBesideALevel)->Args({200, 0})->Args({200, 1});
+
 void BM_UiHitTest(benchmark::State& state) {
   Log::SetEcho(false);
   World world;

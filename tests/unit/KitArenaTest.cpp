@@ -14,14 +14,26 @@ namespace tps {
 namespace {
 
 TEST_F(KitArenaTest, FourVersusFourScoresOnBothSidesAndGoesOnThroughRespawns) {
-  ArenaReferee& referee = TestArena::Build(world, ArenaOptions{});
-  ASSERT_EQ(referee.fighterCount(), 8);
-  Run(60);
-  EXPECT_GT(referee.kills(0), 4);
-  EXPECT_GT(referee.kills(1), 4);
-  EXPECT_GT(referee.alive(0) + referee.alive(1), 0);
-  EXPECT_GT(referee.botSeconds(), 8 * 60 * 0.3) << "the dead come back";
-  EXPECT_LT(referee.stuckSeconds(), referee.botSeconds() * 0.01);
+  // Steering every frame, and at the game's 30 Hz with the bots coasting between steps.
+  for (float step : {0.f, Navigation::kGameCrowdStep}) {
+    SCOPED_TRACE("crowd step " + std::to_string(step));
+    World fresh;
+    Physics::Start();
+    Navigation::Start();
+    Navigation::SetCrowdStep(step);
+    ArenaReferee& referee = TestArena::Build(fresh, ArenaOptions{});
+    ASSERT_EQ(referee.fighterCount(), 8);
+    Run(60);
+    EXPECT_GT(referee.kills(0), 4);
+    EXPECT_GT(referee.kills(1), 4);
+    EXPECT_GT(referee.alive(0) + referee.alive(1), 0);
+    EXPECT_GT(referee.botSeconds(), 8 * 60 * 0.3) << "the dead come back";
+    EXPECT_LT(referee.stuckSeconds(), referee.botSeconds() * 0.01);
+    Navigation::Stop();
+    Physics::Stop();
+  }
+  Physics::Start();
+  Navigation::Start();
 }
 
 TEST_F(KitArenaTest, TheSameSeedGivesTheSameFight) {

@@ -156,6 +156,33 @@ TEST_F(NavigationAgent, StoppedAgentsHoldTheirPlaceAndKeepThePath) {
   EXPECT_LT(Flat(At(agent), {6.f, 0.f, 0.f}), 0.1f);
 }
 
+TEST_F(NavigationAgent, AStoppedAgentShovedAsideByAnotherStillArrivesWhenItWalksOn) {
+  // A narrow gap between two walls: the stopped agent stands in it and a second one pushes through.
+  Level::AddGround(world, 30.f, 30.f);
+  Level::AddBox(world, "North", glm::vec3(0.f, 0.f, 5.f), glm::vec3(1.f, 2.f, 8.f));
+  Level::AddBox(world, "South", glm::vec3(0.f, 0.f, -5.f), glm::vec3(1.f, 2.f, 8.f));
+  Level::AddSurface(world);
+  NavMeshAgent* stopped = Level::AddAgent(world, "Stopped", glm::vec3(-6.f, 0.f, 0.f));
+  NavMeshAgent* other = Level::AddAgent(world, "Other", glm::vec3(-9.f, 0.f, 0.2f));
+  const glm::vec3 goal(8.f, 0.f, 0.f), otherGoal(9.f, 0.f, -0.2f);
+  stopped->SetDestination(goal);
+  for (int frame = 0; frame < 600 && At(stopped).x < 0.f; ++frame) world.Frame(1.0 / 60);
+  stopped->SetIsStopped(true);
+  Level::Run(world, 1.0);
+  other->SetDestination(otherGoal);
+  glm::vec3 held = At(stopped);
+  for (int frame = 0; frame < 600; ++frame) {
+    world.Frame(1.0 / 60);
+    ASSERT_TRUE(stopped->hasPath()) << "frame " << frame;
+    ASSERT_FALSE(stopped->pathPending()) << "frame " << frame;
+  }
+  EXPECT_LT(Flat(At(other), otherGoal), 0.5f) << "the other got through";
+  EXPECT_GT(glm::length(At(stopped) - held), 0.05f) << "the stopped one was shoved";
+  stopped->SetIsStopped(false);
+  RunUntilArrived(stopped, 20);
+  EXPECT_LT(Flat(At(stopped), goal), 0.1f);
+}
+
 TEST_F(NavigationAgent, AnAgentMovedOffTheMeshComesBack) {
   NavMeshAgent* agent = WallLevel();
   agent->SetDestination({6.f, 0.f, 0.f});
@@ -266,25 +293,35 @@ std::vector<glm::vec3> CrossingRun(World& world, std::vector<NavMeshAgent*>& age
 }
 
 TEST_F(NavigationAgent, TwentyAgentsCrossingACorridorAllArriveTheSameWayEveryRun) {
-  std::vector<NavMeshAgent*> agents;
-  std::vector<glm::vec3> goals;
-  double seconds = 0;
-  std::vector<glm::vec3> ends = CrossingRun(world, agents, goals, seconds);
-  // 33 to 41 m at 3.5 m/s, with time to give way at the crossing.
-  EXPECT_LT(seconds, 30.0);
-  for (size_t i = 0; i < agents.size(); ++i) {
-    SCOPED_TRACE(agents[i]->gameObject().name);
-    EXPECT_FALSE(agents[i]->hasPath());
-    EXPECT_LT(Flat(ends[i], goals[i]), 0.3f + 0.6f);
+  // Steering every frame, and at the game's 30 Hz with the agents coasting between steps.
+  for (float step : {0.f, Navigation::kGameCrowdStep}) {
+    SCOPED_TRACE("crowd step " + std::to_string(step));
+    std::vector<glm::vec3> ends;
+    double seconds = 0;
+    for (int run = 0; run < 2; ++run) {
+      World fresh;
+      Navigation::Start();
+      Navigation::SetCrowdStep(step);
+      std::vector<NavMeshAgent*> agents;
+      std::vector<glm::vec3> goals;
+      double took = 0;
+      std::vector<glm::vec3> got = CrossingRun(fresh, agents, goals, took);
+      if (run == 1) {
+        EXPECT_EQ(got, ends) << "the same run again";
+        EXPECT_EQ(took, seconds);
+        continue;
+      }
+      ends = got, seconds = took;
+      // 33 to 41 m at 3.5 m/s, with time to give way at the crossing.
+      EXPECT_LT(seconds, 30.0);
+      for (size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(agents[i]->gameObject().name);
+        EXPECT_FALSE(agents[i]->hasPath());
+        EXPECT_LT(Flat(ends[i], goals[i]), 0.3f + 0.6f);
+      }
+    }
   }
-
-  World again;
-  Navigation::Start();
-  std::vector<NavMeshAgent*> agents2;
-  std::vector<glm::vec3> goals2;
-  double seconds2 = 0;
-  EXPECT_EQ(CrossingRun(again, agents2, goals2, seconds2), ends);
-  EXPECT_EQ(seconds2, seconds);
+  Navigation::SetCrowdStep(0.f);
   Navigation::Start();
 }
 

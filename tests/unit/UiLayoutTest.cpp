@@ -97,6 +97,35 @@ TEST_F(UiLayoutTest, CanvasesDrawBySortingOrderThenSceneOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"First", "A", "A child", "B", "Second", "Top"}));
 }
 
+TEST_F(UiLayoutTest, CanvasesBelowPlainObjectsKeepSceneOrderAsTheyMove) {
+  // Only canvases are looked at; where each sits among the scene's objects still decides its place.
+  GameObject* holder = world.CreateGameObject("Holder");
+  GameObject* first = UiTestBuilder::Canvas("First");
+  GameObject* deep = UiTestBuilder::Canvas("Deep");
+  deep->SetParent(world.CreateGameObject("Inner", holder));
+  GameObject* inner = UiTestBuilder::Canvas("Inner canvas");
+  inner->SetParent(first);
+  Scene& other = world.AddScene("Other", 1);
+  world.StartScene(other);
+  GameObject* later = world.CreateRootIn(other, "Later");
+  later->AddComponent<tps::Canvas>();
+  auto names = [] {
+    std::vector<std::string> order;
+    UiLayout layout = UiLayout::Build({1920, 1080});
+    for (const UiNode& node : layout.nodes()) order.push_back(node.object->name);
+    return order;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Deep", "First", "Inner canvas", "Later"}));
+  first->SetParent(holder);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Deep", "First", "Inner canvas", "Later"}));
+  deep->parent()->SetParent(nullptr);
+  EXPECT_EQ(names(), (std::vector<std::string>{"First", "Inner canvas", "Deep", "Later"}));
+  holder->SetActive(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Deep", "Later"}));
+  world.DestroyImmediate(later);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Deep"}));
+}
+
 TEST_F(UiLayoutTest, SwitchedOffCanvasesAndInactiveObjectsAreNotLaidOut) {
   GameObject* canvas = UiTestBuilder::Canvas("Menu");
   GameObject* panel = UiTestBuilder::Centered(canvas, "Panel", {0, 0}, {100, 100});

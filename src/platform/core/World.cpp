@@ -40,7 +40,8 @@ World::~World() {
   invokes_.Clear();
   // Scenes go in reverse so later scenes' destroyed hooks still find the persistent objects.
   while (scenes_.size() > 1) UnloadScene(*scenes_.back());
-  for (auto& root : std::vector<GameObjectRef>(scenes_.front()->roots_.begin(), scenes_.front()->roots_.end()))
+  for (auto& root :
+       std::vector<GameObjectRef>(scenes_.front()->roots_.begin(), scenes_.front()->roots_.end()))
     if (GameObject* g = root.Get()) DestroyNow(*g);
   scenes_.clear();
   templates_.reset();
@@ -53,7 +54,9 @@ World& World::Current() {
   return *current;
 }
 
-World* World::CurrentOrNull() { return current; }
+World* World::CurrentOrNull() {
+  return current;
+}
 
 Scene& World::AddScene(std::string name, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
@@ -176,13 +179,13 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   return InstantiatePlaced(original, parent, nullptr, nullptr);
 }
 
-GameObject* World::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                               GameObject* parent) {
+GameObject* World::Instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, GameObject* parent) {
   return InstantiatePlaced(original, parent, &position, &rotation);
 }
 
-GameObject* World::InstantiatePlaced(const GameObject& original, GameObject* parent, const glm::vec3* position,
-                                     const glm::quat* rotation) {
+GameObject* World::InstantiatePlaced(const GameObject& original, GameObject* parent,
+                                     const glm::vec3* position, const glm::quat* rotation) {
   CopyMap map;
   std::unique_ptr<GameObject> copy = CopyTree(original, map);
   copy->name = original.name + "(Clone)";
@@ -417,7 +420,8 @@ bool World::CallOperation(Component& target, std::string_view operation, const s
   const OperationInfo* op = target.Type().FindOperation(operation, static_cast<int>(arguments.size()));
   if (!op) {
     const OperationInfo* other = target.Type().FindOperation(operation);
-    Log::Error(std::string(context) + ": " + target.Type().name + " has no operation " + std::string(operation) +
+    Log::Error(std::string(context) + ": " + target.Type().name + " has no operation " +
+               std::string(operation) +
                (other ? " taking " + std::to_string(arguments.size()) + " arguments" : ""));
     return false;
   }
@@ -463,12 +467,16 @@ void World::RunBehaviours(const char* hookName, Hook hook) {
   if (listVersion_ != structureVersion_) RebuildBehaviourList();
   // The list is a snapshot: objects made during the pass wait for the next frame, and anything
   // switched off or destroyed during it is skipped.
-  std::vector<Handle> list = behaviourList_;
+  // Its storage is kept from pass to pass (a pass run from inside another makes its own).
+  std::vector<Handle> list;
+  list.swap(spareList_);
+  list.assign(behaviourList_.begin(), behaviourList_.end());
   for (Handle h : list) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(h));
     if (!b || !b->live_) continue;
     Guarded(*b, hookName, [&] { hook(*b); });
   }
+  if (list.capacity() >= spareList_.capacity()) spareList_.swap(list);
 }
 
 void World::RunStartPass() {
@@ -493,7 +501,8 @@ void World::Frame(double realSeconds) {
   clock.accumulator += scaled;
   clock.inFixedStep = true;
   clock.deltaTime = clock.fixedDeltaTime;
-  for (int step = 0; step < kMaxFixedStepsPerFrame && clock.accumulator + 1e-9 >= clock.fixedDeltaTime; ++step) {
+  for (int step = 0; step < kMaxFixedStepsPerFrame && clock.accumulator + 1e-9 >= clock.fixedDeltaTime;
+       ++step) {
     RunBehaviours("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
     RunSystems(Phase::FixedStep);
     clock.accumulator -= clock.fixedDeltaTime;

@@ -101,7 +101,7 @@ class World {
   void MarkStructureChanged() { ++structureVersion_; }
   std::unique_ptr<GameObject> DetachObject(GameObject& object);
 
- struct CopyMap;
+  struct CopyMap;
 
  private:
   static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CopyMap& map);
@@ -136,6 +136,7 @@ class World {
   std::vector<System> systems_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<Handle> behaviourList_;
+  std::vector<Handle> spareList_;
   uint64_t structureVersion_ = 1;
   uint64_t listVersion_ = 0;
   World* previous_ = nullptr;
@@ -145,13 +146,19 @@ class World {
 inline GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr) {
   return World::Current().Instantiate(original, parent);
 }
-inline GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                               GameObject* parent = nullptr) {
+inline GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, GameObject* parent = nullptr) {
   return World::Current().Instantiate(original, position, rotation, parent);
 }
-inline void Destroy(GameObject* object, double delay = 0) { World::Current().Destroy(object, delay); }
-inline void Destroy(Component* component, double delay = 0) { World::Current().Destroy(component, delay); }
-inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+inline void Destroy(GameObject* object, double delay = 0) {
+  World::Current().Destroy(object, delay);
+}
+inline void Destroy(Component* component, double delay = 0) {
+  World::Current().Destroy(component, delay);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+  World::Current().DontDestroyOnLoad(object);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   return static_cast<T*>(World::Current().FindObjectOfType(T::StaticType(), includeInactive));
@@ -163,6 +170,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     typed.push_back(static_cast<T*>(c));
   return typed;
 }
-inline GameObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+inline GameObject* FindWithTag(std::string_view tag) {
+  return World::Current().FindWithTag(tag);
+}
 
 }  // namespace tps

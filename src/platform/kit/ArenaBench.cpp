@@ -59,6 +59,7 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
     navigation += Seconds(Clock::now() - t);
   });
   // Bots steer at 30 Hz and coast between steps (TPS_ARENA_CROWD_HZ=60 steers every frame).
+  const float gameStep = Navigation::crowdStep();
   const char* hz = std::getenv("TPS_ARENA_CROWD_HZ");
   float crowdRate = hz ? static_cast<float>(std::atof(hz)) : 30.f;
   Navigation::SetCrowdStep(crowdRate > 0.f && crowdRate < 60.f ? 1.f / crowdRate : 0.f);
@@ -69,7 +70,7 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   for (int i = 0; i < frames; ++i) app.StepFrame();
   double wall = Seconds(Clock::now() - start);
   AIProfile::enabled = false;
-  Navigation::SetCrowdStep(0.f);
+  Navigation::SetCrowdStep(gameStep);
 
   double game = Time::time();
   double perFrame = 1e6 / frames;

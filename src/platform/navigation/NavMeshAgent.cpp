@@ -108,6 +108,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
+  held_.Drop();
   wantsPath_ = requestPending_ = pathPending_ = hasPath_ = arrived_ = false;
   remaining_ = nearRemaining_ = 0.f;
   remainingAt_ = UINT64_MAX;
@@ -144,7 +145,8 @@ float NavMeshAgent::remainingDistance() const {
 
 float NavMeshAgent::DistanceLeft() const {
   NavCrowd* crowd = Crowd();
-  if (!crowd) return remaining_;
+  // A held path's corridor is cut short; the agent stands where it was measured.
+  if (!crowd || held_.held()) return remaining_;
   if (remainingAt_ != crowd->updates()) {
     const dtCrowdAgent* agent = crowd->crowd().getAgent(slot_);
     const dtPathCorridor& corridor = agent->corridor;
@@ -196,6 +198,7 @@ bool NavMeshAgent::Attach(const glm::vec3& position) {
 }
 
 void NavMeshAgent::Leave() {
+  held_.Drop();
   if (NavCrowd* crowd = Crowd()) crowd->Remove(slot_);
   surface_ = nullptr;
   slot_ = -1;
@@ -210,6 +213,7 @@ void NavMeshAgent::Detach(const NavMeshSurface& surface) {
 void NavMeshAgent::Request() {
   NavCrowd* crowd = Crowd();
   requestPending_ = false;
+  held_.Drop();
   glm::vec3 target;
   targetRef_ = crowd->data().FindNearest(destination_, kDestinationReach, target);
   if (!targetRef_) {
@@ -261,7 +265,24 @@ void NavMeshAgent::BeforeCrowdStep() {
   }
   if (!Crowd() && !Attach(here)) return;
   ApplyParameters();
+  HoldOrResume();
   if (requestPending_) Request();
+}
+
+void NavMeshAgent::HoldOrResume() {
+  dtCrowd& crowd = Crowd()->crowd();
+  if (held_.held()) {
+    if (isStopped_ && hasPath_) return;
+    // Pushed off its path while it stood: the way is asked for afresh.
+    if (!held_.Resume(crowd, slot_)) requestPending_ = wantsPath_;
+    remainingAt_ = UINT64_MAX;
+    return;
+  }
+  if (!isStopped_ || !hasPath_ || pathPending_ || requestPending_ ||
+      crowd.getAgent(slot_)->targetState != DT_CROWDAGENT_TARGET_VALID)
+    return;
+  remaining_ = DistanceLeft();
+  held_.Hold(crowd, slot_);
 }
 
 void NavMeshAgent::AfterCrowdStep(float deltaTime) {
@@ -271,6 +292,11 @@ void NavMeshAgent::AfterCrowdStep(float deltaTime) {
   WriteTransform(V(agent->npos));
   Turn(V(agent->vel), deltaTime);
   if (!wantsPath_) return;
+  if (held_.held()) {
+    // Standing still on purpose: nothing to arrive at until it walks on.
+    WatchForHoldUps(Length(V(agent->vel)), deltaTime);
+    return;
+  }
   if (Pending(agent->targetState)) {
     // A replan keeps following the path it has.
     if (!agent->targetReplan) pathPending_ = true;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/navigation/NavHeldPath.h"
 #include "platform/navigation/NavMeshHit.h"
 
 namespace tps {
@@ -96,7 +97,10 @@ class NavMeshAgent : public Behaviour {
   float DistanceLeft() const;
   float NearDistanceLeft() const;
 
+  void HoldOrResume();
+
   Ref<NavMeshSurface> surface_;
+  NavHeldPath held_;
   int slot_ = -1;
   glm::vec3 destination_{0.f};
   glm::vec3 pathEnd_{0.f};

@@ -24,6 +24,9 @@ class Navigation {
   /// between, agents coast on at their velocity. Steering half as often costs half as much.
   static void SetCrowdStep(float seconds);
   static float crowdStep();
+  /// The step the app's navigation facility sets for game scenes: 30 Hz (`TPS_CROWD_HZ` picks
+  /// another rate, 60 or more steers every frame).
+  static constexpr float kGameCrowdStep = 1.f / 30.f;
 
   /// The enabled surfaces and agents of `world`, in the order they were enabled.
   static std::vector<NavMeshSurface*> Surfaces(const World* world);

@@ -6,6 +6,15 @@
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
+namespace {
+
+// Never destroyed, so canvases that outlive the statics at exit can still leave it.
+std::vector<Canvas*>& Registry() {
+  static auto* canvases = new std::vector<Canvas*>;
+  return *canvases;
+}
+
+}  // namespace
 
 TPS_REFLECT(Canvas, Behaviour) {
   type.Field("sortingOrder", &Canvas::sortingOrder);
@@ -13,6 +22,18 @@ TPS_REFLECT(Canvas, Behaviour) {
   type.Field("referenceResolution", &Canvas::referenceResolution);
   type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   type.Field("scaleFactor", &Canvas::scaleFactor);
+}
+
+Canvas::Canvas() {
+  Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+  return Registry();
 }
 
 float Canvas::ScaleFor(glm::vec2 screen) const {

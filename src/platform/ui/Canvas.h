@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -16,6 +18,9 @@ class Canvas : public Behaviour {
  public:
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
+  Canvas();
+  ~Canvas() override;
+
   int sortingOrder = 0;
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   glm::vec2 referenceResolution{1920.f, 1080.f};
@@ -25,6 +30,10 @@ class Canvas : public Behaviour {
 
   /// Points per canvas unit on a screen of `screen` points; bad settings read as 1.
   float ScaleFor(glm::vec2 screen) const;
+
+  /// Every canvas that exists, in any world or none, in no particular order: the layout walks only
+  /// the trees under them, so a scene without UI costs nothing.
+  static const std::vector<Canvas*>& All();
 };
 
 }  // namespace tps

@@ -17,6 +17,7 @@ struct UiState {
   World* world = nullptr;
   bool headless = true;
   bool drawnByWindow = false;
+  UiLayout layout;  // kept, so laying out each frame reuses its storage
 };
 
 UiState& State() {
@@ -34,7 +35,7 @@ void Ui::Start(bool headless) {
   State().headless = headless;
   world->AddSystem(World::Phase::BeforeFrame, kInputSystem, [] { UiEventSystem::ProcessInput(); });
   world->AddSystem(World::Phase::AfterUpdate, kLayoutSystem, [] {
-    if (!State().drawnByWindow) UiLayout::Build(ScreenSize());
+    if (!State().drawnByWindow) State().layout.Rebuild(ScreenSize());
   });
 }
 

@@ -14,35 +14,90 @@
 namespace tps {
 namespace {
 
+// Where an object sits in its world: its scene's place, then its place among its siblings from the
+// root down. Root canvases are never inside one another, so these order them as a walk of the scenes
+// would meet them.
 struct RootCanvas {
   Canvas* canvas;
-  size_t order;  // scene order, to keep equal sorting orders stable
+  uint32_t keyStart;
+  uint32_t keyEnd;
 };
 
-// The outermost canvases below `object`; a canvas's own canvases belong to it.
-void CollectCanvases(GameObject& object, std::vector<RootCanvas>& out) {
-  if (!object.activeSelf()) return;
-  if (Canvas* canvas = object.GetComponent<Canvas>()) {
-    out.push_back({canvas, out.size()});
-    return;
+struct Scratch {
+  std::vector<RootCanvas> canvases;
+  std::vector<uint32_t> keys;
+};
+
+Scratch& TheScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+uint32_t IndexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject& object) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == &object) return static_cast<uint32_t>(i);
+  return static_cast<uint32_t>(list.size());
+}
+
+// The outermost canvases of the world's loaded scenes that are active; a canvas's own canvases belong
+// to it. Walks up from each canvas rather than down from every root.
+void CollectCanvases(const World& world, Scratch& scratch) {
+  scratch.canvases.clear();
+  scratch.keys.clear();
+  const auto& scenes = world.Scenes();
+  for (Canvas* canvas : Canvas::All()) {
+    if (!canvas->HasGameObject()) continue;
+    GameObject& object = canvas->gameObject();
+    // An object's first canvas stands for it.
+    if (object.GetComponent<Canvas>() != canvas || !object.activeInHierarchy()) continue;
+    bool nested = false;
+    for (const GameObject* up = object.parent(); up && !nested; up = up->parent())
+      nested = up->GetComponent<Canvas>() != nullptr;
+    if (nested) continue;
+    const Scene* scene = object.scene();
+    uint32_t sceneIndex = 0;
+    while (sceneIndex < scenes.size() && scenes[sceneIndex].get() != scene) ++sceneIndex;
+    if (sceneIndex == scenes.size()) continue;
+    // The path is gathered leaf first, then turned round.
+    auto start = static_cast<uint32_t>(scratch.keys.size());
+    for (const GameObject* at = &object; at; at = at->parent())
+      scratch.keys.push_back(at->parent() ? IndexIn(at->parent()->children(), *at)
+                                          : IndexIn(scene->roots(), *at));
+    scratch.keys.push_back(sceneIndex);
+    std::reverse(scratch.keys.begin() + start, scratch.keys.end());
+    scratch.canvases.push_back({canvas, start, static_cast<uint32_t>(scratch.keys.size())});
   }
-  for (const auto& child : object.children()) CollectCanvases(*child, out);
+  const std::vector<uint32_t>& keys = scratch.keys;
+  std::sort(scratch.canvases.begin(), scratch.canvases.end(),
+            [&keys](const RootCanvas& a, const RootCanvas& b) {
+              if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+                return a.canvas->sortingOrder < b.canvas->sortingOrder;
+              return std::lexicographical_compare(keys.begin() + a.keyStart, keys.begin() + a.keyEnd,
+                                                  keys.begin() + b.keyStart, keys.begin() + b.keyEnd);
+            });
 }
 
 }  // namespace
 
 UiLayout UiLayout::Build(glm::vec2 screenSize) {
   UiLayout layout;
-  layout.screenSize_ = screenSize;
+  layout.Rebuild(screenSize);
+  return layout;
+}
+
+void UiLayout::Rebuild(glm::vec2 screenSize) {
+  screenSize_ = screenSize;
+  nodes_.clear();
+  widgets_.clear();
+  overlays_.clear();
   World* world = World::CurrentOrNull();
-  if (!world) return layout;
+  if (!world || Canvas::All().empty()) return;
+  Scratch& scratch = TheScratch();
+  CollectCanvases(*world, scratch);
+  // Laying out may run widget code that lays out again (a rect asking for its place); the list is
+  // taken out of the scratch while it is walked.
   std::vector<RootCanvas> canvases;
-  for (const auto& scene : world->Scenes())
-    for (const auto& root : scene->roots())
-      if (root->activeInHierarchy()) CollectCanvases(*root, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const RootCanvas& a, const RootCanvas& b) {
-    return a.canvas->sortingOrder < b.canvas->sortingOrder;
-  });
+  canvases.swap(scratch.canvases);
   for (const RootCanvas& root : canvases) {
     if (!root.canvas->enabled()) continue;
     float scale = root.canvas->ScaleFor(screenSize);
@@ -55,9 +110,9 @@ UiLayout UiLayout::Build(glm::vec2 screenSize) {
                 groups.alpha,
                 groups.interactable,
                 groups.blocksRaycasts};
-    layout.Visit(root.canvas->gameObject(), whole, state, true);
+    Visit(root.canvas->gameObject(), whole, state, true);
   }
-  return layout;
+  if (scratch.canvases.capacity() < canvases.capacity()) canvases.swap(scratch.canvases);
 }
 
 UiScreenRect UiLayout::ToScreen(const CanvasRect& area, float canvasScale) const {

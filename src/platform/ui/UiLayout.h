@@ -20,6 +20,8 @@ class UiLayout {
  public:
   /// Lays out every canvas of the current world for a screen of `screenSize` points.
   static UiLayout Build(glm::vec2 screenSize);
+  /// The same into this layout, reusing its storage (for the every-frame passes).
+  void Rebuild(glm::vec2 screenSize);
 
   glm::vec2 screenSize() const { return screenSize_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }

@@ -1,8 +1,10 @@
 #include "platform/ui/UiRenderer.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -31,7 +33,8 @@ bool UiRenderer::PrepareAtlas(ImFontAtlas& atlas, float pixelScale) {
 
 void UiRenderer::Draw(ImDrawList* drawList, glm::vec2 screenSize) {
   if (!drawList) return;
-  UiLayout layout = UiLayout::Build(screenSize);
+  static UiLayout layout;  // its storage is reused frame after frame
+  layout.Rebuild(screenSize);
   // A new screen size or a different set of canvases and objects is a new layout: its text sizes are
   // noted for the atlas in its first frame. Animated text sizes later fall back to the nearest baked
   // size instead of costing a rebuild each.
@@ -50,18 +53,26 @@ void UiRenderer::Draw(ImDrawList* drawList, glm::vec2 screenSize) {
 }
 
 void UiRenderer::Paint(UiPainter& painter, const UiLayout& layout) {
-  // Tints first: a selectable may tint a graphic drawn before it.
-  std::map<const UiGraphic*, Color> tints;
+  // Tints first: a selectable may tint a graphic drawn before it. The last selectable to name a
+  // graphic wins; the list is sorted by graphic, keeping that order, and its storage reused.
+  using Tint = std::pair<const UiGraphic*, Color>;
+  static std::vector<Tint> tints;
+  tints.clear();
   for (const UiNode& node : layout.nodes())
     for (const UiBehaviour* widget : layout.Widgets(node))
       if (const UiSelectable* selectable = UiCast<UiSelectable>(widget))
         if (const UiGraphic* graphic = selectable->TargetGraphic())
-          tints[graphic] = selectable->CurrentTint();
+          tints.emplace_back(graphic, selectable->CurrentTint());
+  auto byGraphic = [](const Tint& a, const Tint& b) {
+    return std::less<const UiGraphic*>{}(a.first, b.first);
+  };
+  std::stable_sort(tints.begin(), tints.end(), byGraphic);
   const Color white{1, 1, 1, 1};
   auto tintOf = [&](const UiBehaviour* widget) {
     const UiGraphic* graphic = UiCast<UiGraphic>(widget);
-    auto it = graphic ? tints.find(graphic) : tints.end();
-    return it == tints.end() ? white : it->second;
+    if (!graphic || tints.empty()) return white;
+    auto it = std::upper_bound(tints.begin(), tints.end(), Tint{graphic, white}, byGraphic);
+    return it != tints.begin() && std::prev(it)->first == graphic ? std::prev(it)->second : white;
   };
 
   UiScreenRect screen{0, 0, layout.screenSize().x, layout.screenSize().y};
