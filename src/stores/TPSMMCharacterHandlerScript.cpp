@@ -80,7 +80,10 @@ bool TPSMMCharacterHandlerScript::Owned(int characterID) const {
 void TPSMMCharacterHandlerScript::OnEnable() {
   int saved = Prefs().GetInt(keys::kCharacterSelected);
   equipedPlayerID = saved;
+  bool shownBefore = saved == selectedPlayer;
   SelectCharacterByTheirID(saved);
+  // Closing stops a fill on its way (the menu opens this store once before the weapons take over).
+  if (shownBefore) FillBars(saved);
   SetText(tag, tagName);
   for (int i = 0; i < 3; ++i)
     if (const Ref<Label>* label = Item(specTM, i)) SetText(*label, ItemOr(specNames, i, std::string()));
@@ -138,11 +141,15 @@ void TPSMMCharacterHandlerScript::SelectCharacterByTheirID(int characterID) {
   Dress(characterID);
   if (characterID != selectedPlayer) {
     if (playerMainAnim) playerMainAnim->SetTrigger("isChange");
-    bars_.Fill(*this, ItemOr(specialitiesFiller, 0, Ref<Image>()), ItemOr(agality, characterID, 0.f));
-    bars_.Fill(*this, ItemOr(specialitiesFiller, 1, Ref<Image>()), ItemOr(power, characterID, 0.f));
-    bars_.Fill(*this, ItemOr(specialitiesFiller, 2, Ref<Image>()), ItemOr(recoveryPower, characterID, 0.f));
+    FillBars(characterID);
   }
   selectedPlayer = characterID;
+}
+
+void TPSMMCharacterHandlerScript::FillBars(int characterID) {
+  bars_.Fill(*this, ItemOr(specialitiesFiller, 0, Ref<Image>()), ItemOr(agality, characterID, 0.f));
+  bars_.Fill(*this, ItemOr(specialitiesFiller, 1, Ref<Image>()), ItemOr(power, characterID, 0.f));
+  bars_.Fill(*this, ItemOr(specialitiesFiller, 2, Ref<Image>()), ItemOr(recoveryPower, characterID, 0.f));
 }
 
 void TPSMMCharacterHandlerScript::OnCharacterSelectClick() {

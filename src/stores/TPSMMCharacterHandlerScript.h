@@ -64,6 +64,7 @@ class TPSMMCharacterHandlerScript : public Behaviour {
   /// Caption, highlight, the owned or locked holders and the price; then face and material.
   void ShowPanel(int characterID);
   void Dress(int characterID);
+  void FillBars(int characterID);
   void SetCamera(int value);
   BarFiller bars_;
 };

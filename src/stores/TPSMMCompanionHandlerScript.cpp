@@ -84,8 +84,12 @@ void TPSMMCompanionHandlerScript::OnEnable() {
   // A saved choice the store has no companion for also shows the first one.
   bool shown = saved >= 0 && saved < kShownChoices && saved < static_cast<int>(companionTags.size());
   int choice = shown ? saved : 0;
-  // Closing hid the holders; a reopening on the companion already shown brings them back.
-  if (choice == selectedCompanion) ShowHolders(choice);
+  // Closing hid the holders and stopped a fill on its way; a reopening on the companion already shown
+  // brings both back.
+  if (choice == selectedCompanion) {
+    ShowHolders(choice);
+    FillBars(choice);
+  }
   ChangeCompanionByID(choice);
   if (isOnce && foxAnimator) foxAnimator->SetTrigger("isIdle");
   SceneLinks::StoreAnalytic("On Companion Selection Click");
@@ -115,6 +119,10 @@ void TPSMMCompanionHandlerScript::ChangeCompanionByID(int companionID) {
   selectedCompanion = companionID;
   ShowHolders(companionID);
   if (SoundHandlerScript::Insatnce) SoundHandlerScript::Insatnce->TriggerChangeSFX(0);
+  FillBars(companionID);
+}
+
+void TPSMMCompanionHandlerScript::FillBars(int companionID) {
   bars_.Fill(*this, ItemOr(fillers, 0, Ref<Image>()), ItemOr(power, companionID, 0.f));
   bars_.Fill(*this, ItemOr(fillers, 1, Ref<Image>()), ItemOr(stamina, companionID, 0.f));
   bars_.Fill(*this, ItemOr(fillers, 2, Ref<Image>()), ItemOr(agality, companionID, 0.f));

@@ -62,6 +62,7 @@ class TPSMMCompanionHandlerScript : public Behaviour {
   void SetCamera(int value);
   /// The buy or select holder, caption and price for the companion shown.
   void ShowHolders(int companionID);
+  void FillBars(int companionID);
   BarFiller bars_;
 };
 

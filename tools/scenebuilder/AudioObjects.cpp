@@ -6,6 +6,7 @@
 #include "SceneBuilder.h"
 #include "audio/SoundHandlerScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/kit/WeaponCatalog.h"
 
 namespace tps::build {
 namespace {
@@ -14,6 +15,17 @@ namespace {
 std::vector<AudioClipRef> Numbered(const std::string& stem, int count) {
   std::vector<AudioClipRef> clips;
   for (int i = 1; i <= count; ++i) clips.emplace_back(stem + std::to_string(i));
+  return clips;
+}
+
+/// The armoury's fire preview asks by weapon-table id: each weapon's own fire sound at its id.
+std::vector<AudioClipRef> FirePreviews() {
+  std::vector<AudioClipRef> clips;
+  for (const WeaponData& weapon : WeaponCatalog::Shared().weapons()) {
+    if (weapon.id < 0) continue;
+    if (static_cast<int>(clips.size()) <= weapon.id) clips.resize(weapon.id + 1);
+    clips[weapon.id] = AudioClipRef(weapon.fireClip);
+  }
   return clips;
 }
 
@@ -66,7 +78,7 @@ void BuildSoundManager(World& world) {
   s->btnLevelClickSFX = "ui_level_click";
   s->btnEnvClickSFX = "ui_env_click";
   s->weaponType = fire;
-  s->weaponFireSfx = fire;
+  s->weaponFireSfx = FirePreviews();
   s->pistolReadySFX = ReadyFor("pistol");
   s->RifleReadySFX = ReadyFor("rifle");
   s->SMGReadySFX = ReadyFor("smg");
