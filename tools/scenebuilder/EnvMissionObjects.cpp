@@ -18,6 +18,7 @@
 #include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Humanoid.h"
 #include "platform/ui/Label.h"
 
@@ -49,6 +50,10 @@ GameObject* BuildMissionPlayer(World& world) {
   capsule->radius = 0.4f;
   capsule->height = 1.8f;
   capsule->center = {0.f, 0.9f, 0.f};
+  // Trigger zones (the pick-up, the "Dead" holes) notice only colliders with a body.
+  auto* body = player->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  body->SetKinematic(true);
   player->AddComponent<CharacterMotor>();
   player->AddComponent<Humanoid>();
   player->AddComponent<ShooterPlayerController>();
