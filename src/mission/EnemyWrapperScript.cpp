@@ -1,6 +1,7 @@
 #include "mission/EnemyWrapperScript.h"
 
 #include "platform/core/World.h"
+#include "platform/kit/Health.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/reflect/TypeInfo.h"
@@ -33,7 +34,12 @@ void EnemyWrapperScript::OnDisable() {
 }
 
 void EnemyWrapperScript::EnablingPlayerHBCanvas() {
+  // The killing shot's damage event comes after the death rule hid the bar: a dead enemy shows none.
+  const GameObject* body = Enemy ? Enemy.Get() : &gameObject();
+  if (const Health* health = body->GetComponent<Health>(); health && health->isDead) return;
   if (HBCanvas) HBCanvas->SetActive(true);
+  // Each hit keeps the bar up for another 2 s.
+  CancelInvoke("AutoDisableCanvas");
   Invoke("AutoDisableCanvas", kCanvasSeconds);
 }
 

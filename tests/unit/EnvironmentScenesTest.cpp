@@ -1,6 +1,7 @@
 // The seven environment scenes from their files: every level of the level table is there with its enemy
 // total, its way of being won and its spawners wave by wave, and the navigation mesh takes a walker
-// from each level's start to every one of its spawn points.
+// from each level's start to every one of its spawn points; a finger on the HUD's hold button holds the
+// pick-up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "mission/LevelPlacemenetManager.h"
 #include "mission/LevelPlan.h"
 #include "mission/LevelTable.h"
+#include "mission/PlayerPickUpItemScript.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/navigation/NavMesh.h"
@@ -24,6 +26,8 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiRect.h"
 
 namespace tps {
 namespace {
@@ -119,6 +123,26 @@ TEST_P(EnvironmentScene, DeadSurfacesAreTriggers) {
     ASSERT_NE(trigger, nullptr) << zone->Path();
     EXPECT_TRUE(trigger->isTrigger) << zone->Path();
   }
+}
+
+TEST_P(EnvironmentScene, AFingerOnTheShownHoldButtonHoldsThePickUp) {
+  GameObject* button = world_.FindByPath("/HUD/HoldButton");
+  ASSERT_NE(button, nullptr);
+  std::vector<PlayerPickUpItemScript*> zones = FindObjectsOfType<PlayerPickUpItemScript>(true);
+  ASSERT_FALSE(zones.empty()) << "level 7 has a pick-up";
+  for (PlayerPickUpItemScript* zone : zones) {
+    UiEventSystem::Reset();
+    button->SetActive(true);
+    auto* rect = button->GetComponent<UiRect>();
+    glm::vec2 centre = rect->screenPosition() + rect->screenSize() * 0.5f;
+    ASSERT_EQ(UiEventSystem::HitTest(centre), button) << "nothing on top of the hold button";
+    UiEventSystem::PointerDown(0, centre);
+    EXPECT_TRUE(zone->isPress) << zone->gameObject().Path();
+    UiEventSystem::PointerUp(0, centre);
+    EXPECT_FALSE(zone->isPress) << zone->gameObject().Path();
+    button->SetActive(false);
+  }
+  UiEventSystem::Reset();
 }
 
 TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) {

@@ -260,5 +260,43 @@ TEST_F(KitAIShooterTest, DanceCancelFiresWhenItStartsToFightOrIsHit) {
   AnimationLibrary::Clear();
 }
 
+TEST_F(KitAIShooterTest, ItTellsItsAnimatorWhenItAimsAndFires) {
+  AnimationSystem::Start();
+  AnimationClip clip;
+  clip.name = "ai_stand";
+  clip.length = 1;
+  clip.loop = true;
+  clip.pose = "none";
+  ASSERT_TRUE(AnimationLibrary::AddClip(clip));
+  AnimatorController controller;
+  controller.name = "ai_fighter";
+  for (const char* name : {AIShooter::kRun, AIShooter::kAim, AIShooter::kFire}) {
+    AnimatorParameter parameter;
+    parameter.name = name;
+    parameter.type = name == std::string(AIShooter::kFire) ? ParameterType::Trigger : ParameterType::Bool;
+    controller.parameters.push_back(parameter);
+  }
+  AnimatorState stand;
+  stand.name = "Stand";
+  stand.clip = "ai_stand";
+  controller.states.push_back(stand);
+  ASSERT_TRUE(AnimationLibrary::AddController(controller));
+  auto* animator = bot->gameObject().AddComponent<Animator>();
+  animator->SetController("ai_fighter");
+  ai->animator = animator;
+
+  Run(0.5);
+  EXPECT_EQ(animator->parameterText(), "isRun=false isAim=false isFire=false") << "nothing in sight";
+  Health* foe = Foe("Foe", {0.f, 0.f, 10.f});
+  Run(2);
+  ASSERT_GT(gun->shotsFired(), 0);
+  EXPECT_EQ(animator->parameterText(), "isRun=false isAim=true isFire=true") << "standing, it aims and fires";
+  foe->gameObject().SetActive(false);
+  Run(0.5);
+  EXPECT_FALSE(animator->GetBool(AIShooter::kAim)) << "no foe left: it lowers the weapon";
+  AnimationSystem::Stop();
+  AnimationLibrary::Clear();
+}
+
 }  // namespace
 }  // namespace tps

@@ -387,6 +387,8 @@ TEST_F(Scenario, ExitCodesAndWhereAMalformedScriptStops) {
       {"call @ScenarioTestProbe Throw\nexpect log contains \"Throw of /Root (ScenarioTestProbe)\"", 0,
        "1 passed, 0 failed"},  // the game's error is logged and the script goes on
       {"tap /Root", 2, "/Root has no component that can be pressed"},
+      {"press /Root/Child", 2, "/Root/Child has no component that can be pressed (an operation PressDown())"},
+      {"release", 2, "write it as: release REF"},
       {"load Nowhere", 2, "cannot load the scene Nowhere"},
       {"pref set k @ScenarioTestProbe.flag", 2, "a saved setting holds an int, a float or a string"},
   };

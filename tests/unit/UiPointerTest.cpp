@@ -128,6 +128,53 @@ TEST_F(UiPointerTest, ReleasingOffTheButtonCancelsTheClick) {
   EXPECT_FALSE(UiEventSystem::IsPointerCaptured(0));
 }
 
+TEST_F(UiPointerTest, AHeldButtonReportsTheFingerGoingDownAndLettingGoOnce) {
+  Button* button = NotingButton(canvas, "Hold", {0, 0}, {300, 100});
+  button->onClickTargets.clear();
+  button->onPointerDownTargets = {&receiver->gameObject()};
+  button->onPointerDownOperations = {"TakeText"};
+  button->onPointerDownArguments = {"\"down\""};
+  button->onPointerUpTargets = {&receiver->gameObject()};
+  button->onPointerUpOperations = {"TakeText"};
+  button->onPointerUpArguments = {"\"up\""};
+
+  UiEventSystem::PointerDown(0, At(0, 0));
+  EXPECT_TRUE(button->isHeld());
+  EXPECT_EQ(receiver->journal, "TakeText:down");
+  UiEventSystem::PointerUp(0, At(0, 0));
+  EXPECT_EQ(receiver->journal, "TakeText:down TakeText:up");
+  EXPECT_EQ(button->clickCount(), 1) << "letting go over it still taps it";
+
+  // Sliding off lets go at once; coming back and lifting neither presses again nor lets go twice.
+  UiEventSystem::PointerDown(0, At(0, 0));
+  UiEventSystem::PointerMove(0, At(400, 0));
+  EXPECT_FALSE(button->isHeld());
+  UiEventSystem::PointerMove(0, At(0, 0));
+  UiEventSystem::PointerUp(0, At(0, 0));
+  EXPECT_EQ(receiver->journal, "TakeText:down TakeText:up TakeText:down TakeText:up");
+
+  // Code and scenarios hold it the same way; a release without a hold does nothing.
+  button->Release();
+  EXPECT_EQ(receiver->calls, 4);
+  button->PressDown();
+  button->PressDown();
+  button->Release();
+  EXPECT_EQ(receiver->calls, 6) << "a second press while held is the same hold";
+
+  // A button that cannot be used takes no hold; one switched off while held forgets it silently.
+  button->interactable = false;
+  UiEventSystem::PointerDown(0, At(0, 0));
+  UiEventSystem::PointerUp(0, At(0, 0));
+  button->interactable = true;
+  button->PressDown();
+  button->gameObject().SetActive(false);
+  button->gameObject().SetActive(true);
+  button->Release();
+  EXPECT_EQ(receiver->journal,
+            "TakeText:down TakeText:up TakeText:down TakeText:up TakeText:down TakeText:up "
+            "TakeText:down");
+}
+
 TEST_F(UiPointerTest, DraggingAListScrollsItInsteadOfClickingItsButton) {
   GameObject* view = UiTestBuilder::Centered(canvas, "View", {0, 0}, {400, 300});
   auto* scroll = view->AddComponent<ScrollView>();

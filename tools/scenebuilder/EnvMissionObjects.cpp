@@ -50,9 +50,10 @@ GameObject* BuildMissionPlayer(World& world) {
   capsule->radius = 0.4f;
   capsule->height = 1.8f;
   capsule->center = {0.f, 0.9f, 0.f};
-  // Kinematic: the motor moves it, and trigger volumes ("Dead" ground, pick-up zones, the level ending)
-  // notice only colliders with a body.
-  player->AddComponent<Rigidbody>()->SetKinematic(true);
+  // Trigger zones (the pick-up, the "Dead" holes) notice only colliders with a body.
+  auto* body = player->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  body->SetKinematic(true);
   player->AddComponent<CharacterMotor>();
   player->AddComponent<Humanoid>();
   player->AddComponent<ShooterPlayerController>();

@@ -161,7 +161,8 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
               ->gameObject());
   // The pick-up's hold button and its bar; the zone shows them while the player stands in it.
   Hidden(&Picture(world, hud, "HoldButton", "icon_gift", {{0.5f, 0.f}, {0.f, 380.f}, {150.f, 150.f}})
-              ->gameObject());
+              ->gameObject())
+      ->AddComponent<Button>();
   GameObject* holdBar = Hidden(Box(world, hud, "HoldBar", {{0.5f, 0.f}, {0.f, 270.f}, {420.f, 28.f}}));
   Panel(world, holdBar, "Back", colors::kShade);
   FilledBar(world, holdBar, "Fill", colors::kAccent)->fillAmount = 0.f;
@@ -290,6 +291,14 @@ void FitLevelPieces(World& world, GameObject* placement, GameObject* hud) {
       pickUp->effect = zone->Find("Effect");
       pickUp->filler = hud->Find("HoldBar/Fill")->GetComponent<Image>();
       pickUp->btnPressButton = hud->Find("HoldButton");
+      // Held, not tapped: the finger going down and letting go (or sliding off) drive the bar.
+      auto* hold = hud->Find("HoldButton")->GetComponent<Button>();
+      hold->onPointerDownTargets.emplace_back(zone);
+      hold->onPointerDownOperations.emplace_back("OnButtonDown");
+      hold->onPointerDownArguments.emplace_back("");
+      hold->onPointerUpTargets.emplace_back(zone);
+      hold->onPointerUpOperations.emplace_back("OnButtonUp");
+      hold->onPointerUpArguments.emplace_back("");
       pickUp->bombIcon = hud->Find("BombIcon");
       pickUp->messageOnPickup = "Bomb collected! Now clear the area.";
     }

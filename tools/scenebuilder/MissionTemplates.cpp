@@ -3,7 +3,9 @@
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "mission/EnemyHeadshot.h"
+#include "mission/EnemyWrapperScript.h"
 #include "mission/TPS_EnemyHandlerScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/kit/AIShooter.h"
 #include "platform/kit/DeathRagdoll.h"
 #include "platform/kit/Explosion.h"
@@ -55,6 +57,15 @@ void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handl
   handler->hCanvas = canvas;
   handler->enemyHealthBar = bar;
   handler->healthPercentage = percent;
+  // Shown for 2 s from each hit: the damage event calls the wrapper.
+  auto* wrapper = enemy->AddComponent<EnemyWrapperScript>();
+  wrapper->HBCanvas = canvas;
+  wrapper->hBar = bar;
+  wrapper->Enemy = enemy;
+  auto* health = enemy->GetComponent<Health>();
+  health->onDamagedTargets.emplace_back(enemy);
+  health->onDamagedOperations.emplace_back("EnablingPlayerHBCanvas");
+  health->onDamagedArguments.emplace_back("");
 }
 
 GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
@@ -77,7 +88,11 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   look->shirt = kind.shirt;
   look->height = kHeight;
   if (kind.health > 120) look->head = MeshShape::Box;
+  // Idle, run, aim and fire poses on the built body; the bot sets "isRun", "isAim" and "isFire".
+  auto* animator = enemy->AddComponent<Animator>();
+  animator->SetController("Humanoid");
   auto* bot = enemy->AddComponent<AIShooter>();
+  bot->animator = animator;
   bot->targetTags = {"Player", "CompanionAI"};
   bot->difficulty = kind.difficulty;
   bot->detectRange = 45.f;

@@ -39,6 +39,7 @@ std::string ScenarioConsole::HelpText() {
          "call REF OPERATION [ARG...]     call an operation by name\n"
          "set REF VALUE                   write a field or property\n"
          "tap REF                         press a button as a player would\n"
+         "press REF | release REF         hold a button down, let it go\n"
          "expect REF OP VALUE             OP: == != < <= > >= (floats within 1e-5)\n"
          "expect log [not] contains \"T\"   look for a line of the log\n"
          "log clear                       forget the log's lines\n"

@@ -72,6 +72,8 @@ const char* Usage(std::string_view verb) {
       {"call", "call REF OPERATION [ARGUMENT...]"},
       {"set", "set REF VALUE"},
       {"tap", "tap REF"},
+      {"press", "press REF"},
+      {"release", "release REF"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
       {"now", "now DATE-TIME, like now 2026-12-23T10:30:00"},
@@ -163,9 +165,10 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.arguments.resize(1);
     if (!Reference(t[1], verb, c.target, error) || !ScenarioParser::ParseOperand(t[2], c.arguments[0], error))
       return false;
-  } else if (verb == "tap") {
+  } else if (verb == "tap" || verb == "press" || verb == "release") {
     if (n != 2) return UsageError(verb, error);
     c.kind = Kind::Tap;
+    c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
   } else if (verb == "expect" && is(1, "log")) {
     bool negate = is(2, "not");

@@ -61,9 +61,10 @@ std::string Signature(const OperationInfo& op) {
   return text + ")";
 }
 
-// The button of a tap: the component itself when it can be pressed, else the first on its object.
-Component* Pressable(Object& target) {
-  auto canPress = [](const Component& c) { return c.Type().FindOperation("Press", 0) != nullptr; };
+// The button of a tap, press or release: the component itself when it has that operation (Press,
+// PressDown, Release), else the first on its object that has it.
+Component* Pressable(Object& target, const std::string& operation) {
+  auto canPress = [&](const Component& c) { return c.Type().FindOperation(operation, 0) != nullptr; };
   if (auto* c = dynamic_cast<Component*>(&target); c && canPress(*c)) return c;
   GameObject& g = dynamic_cast<Component*>(&target) ? static_cast<Component&>(target).gameObject()
                                                     : static_cast<GameObject&>(target);
@@ -328,10 +329,13 @@ ScenarioRunner::Outcome ScenarioRunner::Tap(const ScenarioCommand& c) {
   std::string error;
   ResolveStatus status = ReadObject(c.target, object, error);
   if (status == ResolveStatus::Malformed) return ReportError(error);
-  if (status == ResolveStatus::Missing) return ReportFailure("cannot tap " + c.target.text + ": " + error);
-  Component* button = Pressable(*object);
+  const char* verb = c.name == "Press" ? "tap" : c.name == "PressDown" ? "press" : "release";
+  if (status == ResolveStatus::Missing)
+    return ReportFailure(std::string("cannot ") + verb + " " + c.target.text + ": " + error);
+  Component* button = Pressable(*object, c.name);
   if (!button)
-    return ReportError(c.target.text + " has no component that can be pressed (an operation Press())");
+    return ReportError(c.target.text + " has no component that can be pressed (an operation " + c.name +
+                       "())");
   // A player cannot press what is hidden, switched off or not interactable.
   const FieldInfo* interactable = button->Type().FindField("interactable");
   bool blocked =
@@ -339,10 +343,11 @@ ScenarioRunner::Outcome ScenarioRunner::Tap(const ScenarioCommand& c) {
       (interactable && interactable->type.kind == ValueKind::Bool && !interactable->get(*button).As<bool>());
   if (blocked) {
     if (verbose_)
-      out_ << where_ << ": tap on " << c.target.text << " did nothing (inactive or not interactable)\n";
+      out_ << where_ << ": " << verb << " on " << c.target.text
+           << " did nothing (inactive or not interactable)\n";
     return Outcome::Done;
   }
-  host_.world->CallOperation(*button, "Press", {}, where_);
+  host_.world->CallOperation(*button, c.name, {}, where_);
   return Outcome::Done;
 }
 

@@ -54,6 +54,8 @@ namespace {
 constexpr float kDetourTime = 2.5f;
 // Within this angle of its target it opens fire.
 constexpr float kFireCone = 12.f;
+// Slower than this (m/s) a bot stands.
+constexpr float kMovingSpeed = 0.3f;
 
 using ai::FlatDistance;
 using ai::Wander;
@@ -324,6 +326,7 @@ void AIShooter::Update() {
     state_ = AIShooterState::Idle;
     sees_ = false;
     if (gun) Reload(*gun, false);
+    Animate(false);
     return;
   }
 
@@ -346,12 +349,31 @@ void AIShooter::Update() {
     legs->updateRotation = !facesFoe;
   }
   if (facesFoe) TurnToward(sees_ ? aimPoint : lastSeenAt_, dt);
-  if (!gun) return;
-  if (fighting)
-    Shoot(*gun, eye, aimPoint, dt);
-  else
-    gun->ReleaseTrigger();
-  Reload(*gun, fighting);
+  if (gun) {
+    if (fighting)
+      Shoot(*gun, eye, aimPoint, dt);
+    else
+      gun->ReleaseTrigger();
+    Reload(*gun, fighting);
+  }
+  Animate(fighting);
+}
+
+void AIShooter::Animate(bool fighting) {
+  ShooterWeapon* gun = Weapon();
+  int shots = gun ? gun->shotsFired() : 0;
+  bool fired = shots > shotsSeen_;
+  shotsSeen_ = shots;
+  Animator* a = animator.Get();
+  if (!a || !a->isActiveAndEnabled()) return;
+  NavMeshAgent* legs = Legs();
+  glm::vec3 v = legs ? legs->velocity() : glm::vec3(0.f);
+  bool moving = v.x * v.x + v.z * v.z > kMovingSpeed * kMovingSpeed;
+  // Strafing runs: the aim (and the recoil on it) is for a bot that stands and shoots.
+  bool aiming = fighting && !moving;
+  if (a->HasParameter(kRun)) a->SetBool(kRun, moving);
+  if (a->HasParameter(kAim)) a->SetBool(kAim, aiming);
+  if (fired && aiming && a->HasParameter(kFire)) a->SetTrigger(kFire);
 }
 
 }  // namespace tps

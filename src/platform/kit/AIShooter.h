@@ -64,6 +64,11 @@ class AIShooter : public Behaviour {
   Ref<Animator> animator;
 
   static constexpr const char* kDanceCancel = "DanceCancel";
+  /// Parameters it keeps up to date on `animator` when the controller has them: moving, fighting and
+  /// each round fired.
+  static constexpr const char* kRun = "isRun";
+  static constexpr const char* kAim = "isAim";
+  static constexpr const char* kFire = "isFire";
 
   /// Sets the maximum of its Health and fills it.
   void SetMaxHealth(int value);
@@ -98,6 +103,8 @@ class AIShooter : public Behaviour {
   void Look(GameObject& target, const glm::vec3& eye, const glm::vec3& aimPoint);
   void Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime);
   void WalkTo(NavMeshAgent& legs, const glm::vec3& goal, float stoppingDistance);
+  /// Tells the animator whether it moves, fights and fired this frame.
+  void Animate(bool fighting);
   bool PickDetour(const glm::vec3& here);
   void TurnToward(const glm::vec3& point, float deltaTime);
   void Shoot(ShooterWeapon& gun, const glm::vec3& eye, const glm::vec3& aimPoint, float deltaTime);
@@ -128,6 +135,7 @@ class AIShooter : public Behaviour {
   AIStuckWatch stuck_;
   int detours_ = 0;
   int danceCancels_ = 0;
+  int shotsSeen_ = 0;
   Ref<Health> health_;
   Ref<WeaponEquip> equip_;
 };
