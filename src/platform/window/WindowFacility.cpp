@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/app/App.h"
+#include "platform/app/BenchRegistry.h"
 #include "platform/app/Facility.h"
 #include "platform/device/Log.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
@@ -72,7 +74,20 @@ void Stop(App& app) {
   Window::Close();
 }
 
+// `--bench render`: the frames of --scene in the window; the figures are printed when the window closes.
+int RunRenderBench(App& app) {
+  const Options& o = app.options();
+  if (!app.IsRealtime()) {
+    Log::Error("--bench render: needs a window (run it on a display or under xvfb-run; see bench/render.sh)");
+    return 2;
+  }
+  if (!(o.scene.empty() ? app.scenes().LoadSceneNow(0) : app.scenes().LoadSceneNow(o.scene))) return 1;
+  app.RunFrames(o.frames);
+  return 0;
+}
+
 const FacilityRegistrar kWindow{Facility{"window", 20, Start, Stop}};
+const BenchRegistrar kRenderBench{Bench{"render", "frame times of --scene in a window", &RunRenderBench}};
 
 }  // namespace
 }  // namespace tps
