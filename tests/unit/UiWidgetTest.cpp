@@ -74,6 +74,7 @@ TEST_F(UiWidgetTest, PressDoesNothingUnlessAPlayerCouldTapTheButton) {
 }
 
 TEST_F(UiWidgetTest, BindingsCallOperationsByNameWithTheirArgument) {
+  const int errorsBefore = Log::ErrorCount();  // the count runs for the whole process
   struct Case {
     const char* operation;
     const char* argument;
@@ -99,7 +100,7 @@ TEST_F(UiWidgetTest, BindingsCallOperationsByNameWithTheirArgument) {
   }
   button->Press();
   EXPECT_EQ(receiver->journal, expected);
-  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_EQ(Log::ErrorCount(), errorsBefore);
 }
 
 TEST_F(UiWidgetTest, ABadBindingIsReportedAndTheOthersStillRun) {
