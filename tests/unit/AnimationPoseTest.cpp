@@ -4,6 +4,7 @@
 #include "AnimationTestFixture.h"
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/animation/ProceduralPoses.h"
+#include "platform/render/Humanoid.h"
 
 namespace tps {
 namespace {
@@ -67,6 +68,31 @@ TEST_F(AnimationPoseTest, DyingForwardOrBackwardLaysTheBodyOnTheGroundThatWay) {
     EXPECT_NEAR(root->transform.localPosition.x, 5.f, 1e-6f) << "the root is the game's to move";
     world.DestroyImmediate(root);
   }
+}
+
+TEST_F(AnimationPoseTest, APartBuiltHumanoidFallsAndRunsThroughItsBody) {
+  AddClip(Clip("deathForward", 1.2f, false, "deathForward"));
+  AddController(Controller("Fall", {"deathForward"}));
+  GameObject* root = world.CreateGameObject("Figure");
+  BuildHumanoid(*root, HumanoidLook{});
+  GameObject* body = root->Find("Body");
+  MakeAnimator("Fall", root);
+  Step(90);
+  EXPECT_GT(Angle(body->transform.localRotation, glm::quat(1, 0, 0, 0)), 60.f) << "the body tips over";
+  EXPECT_LT(root->Find("Body/Head")->transform.Position().y, 0.4f) << "the head is down";
+  world.DestroyImmediate(root);
+
+  root = world.CreateGameObject("Runner");
+  BuildHumanoid(*root, HumanoidLook{});
+  body = root->Find("Body");
+  animator = MakeAnimator("TestSoldier", root);
+  animator->SetBool("isRun", true);
+  float turned = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    turned = std::max(turned, Angle(body->transform.localRotation, glm::quat(1, 0, 0, 0)));
+  }
+  EXPECT_GT(turned, 2.f) << "the hips turn with the stride";
 }
 
 TEST_F(AnimationPoseTest, ATransitionBlendsThePoseOverItsDuration) {

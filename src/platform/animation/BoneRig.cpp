@@ -23,6 +23,8 @@ void BoneRig::Bind(GameObject& root) {
   for (int i = 1; i < kPoseChannelCount; ++i) {
     auto channel = static_cast<PoseChannel>(i);
     GameObject* bone = FindBone(root, Pose::ChannelName(channel));
+    // The part-built humanoid's "Body" carries its legs, arms and head: it is the hips.
+    if (!bone && channel == PoseChannel::Hips) bone = FindBone(root, "Body");
     bones_[i] = bone;
     if (bone && channel != PoseChannel::WeaponSocket) anyBodyBone = true;
   }
