@@ -2,9 +2,11 @@
 
 #include "platform/core/World.h"
 #include "platform/kit/Health.h"
+#include "platform/kit/HeldWeaponLook.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 
 namespace tps {
@@ -58,6 +60,10 @@ void EnemyWrapperScript::DropEnemyGun() {
   if (const TypeInfo* spinner = TypeInfo::Find(kSpinnerType))
     if (Component* spin = weapon->GetComponent(*spinner)) spin->SetEnabled(true);
   if (EnemyWeaponHighlighter) EnemyWeaponHighlighter->SetActive(true);
+  // A part-built body draws the held gun on its arm; the fallen gun shows its own model instead.
+  if (auto* model = weapon->GetComponent<MeshRenderer>()) model->SetEnabled(true);
+  if (Enemy)
+    if (auto* held = Enemy->GetComponent<HeldWeaponLook>()) held->Show(nullptr);
   DestroyEnemyWeapon();
   ChangeLayers(Enemy.Get(), 0);
   ChangeLayers(weapon, 0);

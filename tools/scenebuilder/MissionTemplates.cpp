@@ -14,6 +14,7 @@
 #include "platform/kit/ShooterWeapon.h"
 #include "platform/kit/WeaponEquip.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Humanoid.h"
@@ -62,10 +63,16 @@ void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handl
   wrapper->HBCanvas = canvas;
   wrapper->hBar = bar;
   wrapper->Enemy = enemy;
+  // The gun falls at death; the model it shows then is its own, hidden while the arm holds its copy.
+  wrapper->enemyWeapon = enemy->Find("Hands/Gun");
+  wrapper->EnemyWeaponHighlighter = enemy->Find("Hands/Gun/Highlight");
   auto* health = enemy->GetComponent<Health>();
   health->onDamagedTargets.emplace_back(enemy);
   health->onDamagedOperations.emplace_back("EnablingPlayerHBCanvas");
   health->onDamagedArguments.emplace_back("");
+  health->onDeadTargets.emplace_back(enemy);
+  health->onDeadOperations.emplace_back("DropEnemyGun");
+  health->onDeadArguments.emplace_back("");
 }
 
 GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
@@ -112,6 +119,24 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   gun->catalogId = kind.weaponId;
   gun->tracer = false;
   bot->weapon = gun;
+  const HeldWeaponLook::Shape shape = HeldWeaponLook::ShapeOf(HeldWeaponLook::ClassOf(*gun));
+  auto* model = gun->gameObject().AddComponent<MeshRenderer>();
+  model->mesh = shape.mesh;
+  model->size = shape.size;
+  model->material = "Metal_Dark";
+  model->SetEnabled(false);
+  auto* pickBox = gun->gameObject().AddComponent<BoxCollider>();
+  pickBox->size = shape.size;
+  pickBox->isTrigger = true;
+  pickBox->SetEnabled(false);
+  GameObject* glow = Object(world, "Highlight", &gun->gameObject());
+  auto* halo = glow->AddComponent<MeshRenderer>();
+  halo->mesh = MeshShape::Sphere;
+  halo->size = glm::vec3(shape.size.z * 1.2f);
+  halo->material = "Glow";
+  halo->color = {1.f, 0.85f, 0.3f, 0.35f};
+  halo->castShadows = false;
+  glow->SetActive(false);
 
   // The head marker: tagged "Enemy" with no health of its own, so the enemy hit rule scores the shot
   // as a headshot ("Headshot" itself is a tag the rules only log).
