@@ -53,7 +53,7 @@ class Renderer {
   /// The scale a GL renderer (its GL_RENDERER string) starts at: reduced on software rasterisers, whose
   /// pixel work is the frame, full elsewhere.
   static float DefaultRenderScale(std::string_view glRenderer);
-  static constexpr float kSoftwareRenderScale = 0.75f;
+  static constexpr float kSoftwareRenderScale = 0.6f;
 
   static constexpr int kShadowMapSize = 1024;
 
