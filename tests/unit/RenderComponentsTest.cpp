@@ -14,7 +14,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SceneBatches.h"
+#include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/window/Screen.h"
 
 namespace tps {
@@ -100,6 +102,44 @@ TEST_F(RenderComponentsTest, DrawListsKeepWhatIsInViewGroupedByMesh) {
   batches.Build(all, camera->ViewProjection(), nullptr);
   EXPECT_EQ(batches.VisibleCount(), 4u);
   EXPECT_TRUE(batches.ShadowBatches().empty());
+}
+
+TEST_F(RenderComponentsTest, ShadowMapIsRedrawnOnlyWhenTheSunOrACasterMoves) {
+  GameObject* eye = world_.CreateGameObject("Eye");
+  Camera* camera = eye->AddComponent<Camera>();
+  MeshRenderer* box = Renderer({0, 0, 10});
+  MeshRenderer* ball = Renderer({2, 0, 10}, MeshShape::Sphere);
+  MeshRenderer* shadowless = Renderer({-2, 0, 10});
+  shadowless->castShadows = false;
+  glm::mat4 sunBox = glm::ortho(-50.f, 50.f, -50.f, 50.f, -50.f, 50.f);
+  SceneBatches batches;
+  ShadowCasterSnapshot casters;
+  auto changed = [&] {
+    batches.Build({box, ball, shadowless}, camera->ViewProjection(), &sunBox);
+    return casters.Changed(sunBox, batches);
+  };
+  EXPECT_TRUE(changed());  // the first frame draws it
+  EXPECT_FALSE(changed());
+  shadowless->gameObject().transform.localPosition.x = -3;  // casts nothing
+  shadowless->color = Color{1, 0, 0, 1};
+  EXPECT_FALSE(changed());
+  ball->gameObject().transform.localPosition.y = 0.01f;
+  EXPECT_TRUE(changed());
+  EXPECT_FALSE(changed());
+  ball->mesh = MeshShape::Box;  // the same place, another mesh
+  EXPECT_TRUE(changed());
+  sunBox = glm::ortho(-40.f, 40.f, -40.f, 40.f, -50.f, 50.f);  // the sun's box followed the camera
+  EXPECT_TRUE(changed());
+  casters.Clear();  // a new map
+  EXPECT_TRUE(changed());
+}
+
+TEST(RenderScaleTest, SoftwareRasterisersStartWithFewerPixels) {
+  EXPECT_EQ(Renderer::DefaultRenderScale("llvmpipe (LLVM 15.0.6, 256 bits)"), Renderer::kSoftwareRenderScale);
+  EXPECT_EQ(Renderer::DefaultRenderScale("softpipe"), Renderer::kSoftwareRenderScale);
+  EXPECT_EQ(Renderer::DefaultRenderScale("NVIDIA GeForce RTX 3060/PCIe/SSE2"), 1.f);
+  EXPECT_EQ(Renderer::DefaultRenderScale("Mali-G78"), 1.f);
+  EXPECT_EQ(Renderer::DefaultRenderScale(""), 1.f);
 }
 
 TEST_F(RenderComponentsTest, CapsulesOfOneShapeShareAMesh) {

@@ -81,6 +81,7 @@ void Renderer::Release(bool contextAlive) {
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
   shadowMap_.Release(contextAlive);
+  shadowCasters_.Clear();
   target_.Release(contextAlive);
   if (contextAlive) {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -110,6 +111,12 @@ void Renderer::DrawBatches(const std::vector<Batch>& batches) {
 
 void Renderer::SetRenderScale(float scale) {
   renderScale_ = std::clamp(scale, 0.25f, 1.f);
+}
+
+float Renderer::DefaultRenderScale(std::string_view glRenderer) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (glRenderer.find(software) != std::string_view::npos) return kSoftwareRenderScale;
+  return 1.f;
 }
 
 void Renderer::Render(glm::ivec2 pixelSize) {
@@ -176,6 +183,11 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
 
   if (shadows) {
     for (const Batch& b : batches_.ShadowBatches()) stats_.shadowInstances += static_cast<int>(b.count);
+  }
+  // The map is kept while the sun, its box and every caster stand still.
+  if (shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_)) {
+    ++stats_.shadowPasses;
+    ++shadowPassesDrawn_;
     shadowMap_.BeginPass();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneBatches.h"
+#include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/render/ShadowMap.h"
 
 namespace tps {
@@ -20,6 +22,7 @@ struct RenderStats {
   int instances = 0;
   int shadowInstances = 0;
   int particles = 0;
+  int shadowPasses = 0;  // 0 when the shadow map of an earlier frame was still right
 };
 
 /// Draws the live render components from the main camera with forward shading: the sun's shadow map,
@@ -41,10 +44,16 @@ class Renderer {
   void Render(glm::ivec2 pixelSize);
   void RenderScene(glm::ivec2 pixelSize);
   const RenderStats& Stats() const { return stats_; }
+  /// Frames whose shadow map was drawn, since the renderer was made.
+  int ShadowPassesDrawn() const { return shadowPassesDrawn_; }
   /// Draws the scene at this fraction of the window's pixels (0.25..1) and stretches it to fit; the UI
   /// stays sharp. 1 draws straight into the window.
   void SetRenderScale(float scale);
   float RenderScale() const { return renderScale_; }
+  /// The scale a GL renderer (its GL_RENDERER string) starts at: reduced on software rasterisers, whose
+  /// pixel work is the frame, full elsewhere.
+  static float DefaultRenderScale(std::string_view glRenderer);
+  static constexpr float kSoftwareRenderScale = 0.6f;
 
   static constexpr int kShadowMapSize = 1024;
 
@@ -60,10 +69,12 @@ class Renderer {
   std::vector<std::pair<MeshKey, GlMesh>> meshes_;
   GLuint instanceBuffer_ = 0, particleBuffer_ = 0, particleVao_ = 0, emptyVao_ = 0;
   ShadowMap shadowMap_;
+  ShadowCasterSnapshot shadowCasters_;
   RenderTarget target_;
   float renderScale_ = 1.f;
   SceneBatches batches_;
   RenderStats stats_;
+  int shadowPassesDrawn_ = 0;
   std::vector<float> particleData_;
 };
 

@@ -206,14 +206,17 @@ bool Window::Open(App& app, std::string& error) {
     state->screenshotFrame = options.frames > 0 ? options.frames : 1;
   }
   if (const char* at = std::getenv("TPS_RENDER_LOSE_CONTEXT_AT_FRAME")) state->loseContextAt = std::atoi(at);
+  const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  state->renderer.SetRenderScale(Renderer::DefaultRenderScale(glRenderer ? glRenderer : ""));
   if (const char* scale = std::getenv("TPS_RENDER_SCALE"))
     state->renderer.SetRenderScale(static_cast<float>(std::atof(scale)));
   NotifyListeners(true);
   Log::Info(std::string("window: ") + std::to_string(Screen::PixelSize().x) + "x" +
             std::to_string(Screen::PixelSize().y) + " pixels, " +
             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", shaders in " +
-            (GlProgram::UsesEs() ? "GLSL ES 3.00" : "GLSL 3.30"));
+            (glRenderer ? glRenderer : "?") + ", shaders in " +
+            (GlProgram::UsesEs() ? "GLSL ES 3.00" : "GLSL 3.30") + ", scene at " +
+            std::to_string(state->renderer.RenderScale()).substr(0, 4) + " of the pixels");
   return true;
 }
 

@@ -46,8 +46,10 @@ void ReportBench(const FrameStats& stats) {
   if (const Renderer* renderer = Window::GetRenderer()) {
     const RenderStats& r = renderer->Stats();
     std::printf(
-        "bench render: last frame %d draw calls, %d meshes in view, %d in the shadow pass, %d particles\n",
-        r.drawCalls, r.instances, r.shadowInstances, r.particles);
+        "bench render: last frame %d draw calls, %d meshes in view, %d in the shadow pass, %d particles; "
+        "scene at %.2f of the window's pixels, shadow map drawn in %d of %zu frames\n",
+        r.drawCalls, r.instances, r.shadowInstances, r.particles, renderer->RenderScale(),
+        renderer->ShadowPassesDrawn(), stats.All().size());
   }
   std::fflush(stdout);
 }
