@@ -9,31 +9,14 @@
 
 #include <stb_image.h>
 
-namespace {
-
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string paths(path);
-  size_t start = 0;
-  while (start <= paths.size()) {
-    size_t end = paths.find(':', start);
-    if (end == std::string::npos) end = paths.size();
-    if (std::filesystem::exists(std::filesystem::path(paths.substr(start, end - start)) / program))
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-}  // namespace
+#include "ProgramOnPath.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: arena_shot_check TPS OUT.png\n");
     return 2;
   }
-  if (!OnPath("xvfb-run")) {
+  if (!ProgramOnPath("xvfb-run")) {
     std::printf("xvfb-run is not installed (apt-get install xvfb xauth); skipped\n");
     return 77;
   }

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include <stb_image.h>
+
 #include <nlohmann/json.hpp>
+#include "ProgramOnPath.h"
 
 namespace {
 
@@ -150,21 +152,6 @@ bool ImageColour(const json& scene, const std::string& path, Rgb& out) {
   return true;
 }
 
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string paths(path);
-  size_t start = 0;
-  while (start <= paths.size()) {
-    size_t end = paths.find(':', start);
-    if (end == std::string::npos) end = paths.size();
-    if (std::filesystem::exists(std::filesystem::path(paths.substr(start, end - start)) / program))
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +159,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_shot_check APP ASSETS OUT.png WIDTHxHEIGHT\n");
     return 2;
   }
-  if (!OnPath("xvfb-run")) {
+  if (!ProgramOnPath("xvfb-run")) {
     std::printf("xvfb-run is not installed (apt-get install xvfb xauth); skipped\n");
     return 77;
   }
