@@ -86,24 +86,8 @@ ShooterWeapon* AIPlayerDriver::Weapon() const {
 }
 
 void AIPlayerDriver::Think() {
-  glm::vec3 here = transform().Position();
   GameObject* current = target_.Get();
-  GameObject* best = nullptr;
-  float bestDistance = detectRange;
-  for (const std::string& tag : targetTags)
-    for (const GameObjectRef& ref : AITargets::WithTag(tag)) {
-      GameObject* candidate = ref.Get();
-      if (!candidate || !candidate->activeInHierarchy()) continue;
-      if (AISight::Under(*candidate, gameObject()) || AISight::Under(gameObject(), *candidate)) continue;
-      Health* h = AITargets::HealthOf(*candidate);
-      if (h && h->isDead) continue;
-      float d = glm::length(candidate->transform.Position() - here);
-      if (candidate == current) d -= 2.f;
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = candidate;
-      }
-    }
+  GameObject* best = AITargets::Nearest(gameObject(), targetTags, detectRange, current);
   if (best != current) {
     sees_ = false;
     sinceLook_ = 1e9f;

@@ -115,26 +115,8 @@ void AIShooter::CancelDance() {
 }
 
 void AIShooter::Think() {
-  glm::vec3 here = transform().Position();
   GameObject* current = target_.Get();
-  GameObject* best = nullptr;
-  float bestDistance = detectRange;
-  // Tags in their listed order, objects in scene order: the same choice on every run. The target in
-  // hand wins ties within 2 m, so two foes at about the same distance do not make it dither.
-  for (const std::string& tag : targetTags)
-    for (const GameObjectRef& ref : AITargets::WithTag(tag)) {
-      GameObject* candidate = ref.Get();
-      if (!candidate || !candidate->activeInHierarchy()) continue;
-      if (AISight::Under(*candidate, gameObject()) || AISight::Under(gameObject(), *candidate)) continue;
-      Health* h = AITargets::HealthOf(*candidate);
-      if (h && h->isDead) continue;
-      float d = glm::length(candidate->transform.Position() - here);
-      if (candidate == current) d -= 2.f;
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = candidate;
-      }
-    }
+  GameObject* best = AITargets::Nearest(gameObject(), targetTags, detectRange, current);
   if (best != current) {
     sees_ = false;
     sinceLook_ = 1e9f;

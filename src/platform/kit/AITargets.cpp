@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/World.h"
+#include "platform/kit/AISight.h"
 #include "platform/kit/Health.h"
 #include "platform/time/Time.h"
 
@@ -49,6 +52,28 @@ void AITargets::Forget() {
 Health* AITargets::HealthOf(GameObject& object) {
   if (auto* h = object.GetComponentInParent<Health>()) return h;
   return object.GetComponentInChildren<Health>();
+}
+
+GameObject* AITargets::Nearest(GameObject& self, const std::vector<std::string>& tags, float range,
+                               const GameObject* current) {
+  const glm::vec3 here = self.transform.Position();
+  GameObject* best = nullptr;
+  float bestDistance = range;
+  for (const std::string& tag : tags)
+    for (const GameObjectRef& ref : WithTag(tag)) {
+      GameObject* candidate = ref.Get();
+      if (!candidate || !candidate->activeInHierarchy()) continue;
+      if (AISight::Under(*candidate, self) || AISight::Under(self, *candidate)) continue;
+      Health* h = HealthOf(*candidate);
+      if (h && h->isDead) continue;
+      float d = glm::length(candidate->transform.Position() - here);
+      if (candidate == current) d -= 2.f;
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = candidate;
+      }
+    }
+  return best;
 }
 
 }  // namespace tps

@@ -18,6 +18,11 @@ class AITargets {
   static void Forget();
   /// The health of a target: on it, a parent or (for a tagged root) a child.
   static Health* HealthOf(GameObject& object);
+  /// The nearest living foe of `self` with one of `tags` within `range`, or null. Tags in their listed
+  /// order, objects in scene order: the same choice on every run. `current` wins ties within 2 m, so two
+  /// foes at about the same distance do not make a fighter dither.
+  static GameObject* Nearest(GameObject& self, const std::vector<std::string>& tags, float range,
+                             const GameObject* current);
 };
 
 }  // namespace tps
