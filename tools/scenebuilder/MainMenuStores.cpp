@@ -169,6 +169,22 @@ void BuildWeaponPanel(World& w, GameObject* panel, const LoadoutStand& s, Label*
   store->mmPlayercameraAnim = s.rig;
 }
 
+struct SelectButton {
+  GameObject* holder;  // hidden until an owned item is shown
+  Label* caption;
+};
+
+// The side panel's select button, in a holder the store shows for owned items.
+SelectButton BuildSelectButton(World& w, GameObject* side, const char* holderName, GameObject* panel,
+                               const char* operation, const char* text) {
+  GameObject* holder = Box(w, side, holderName, {{0.5f, 0.f}, {0, 90}, {460, 110}});
+  Button* select = ButtonAt(w, holder, "Select", "", {{0.5f, 0.5f}, {0, 0}, {320, 96}},
+                            {{panel, operation, ""}}, colors::kGood);
+  Label* caption = Text(w, &select->gameObject(), "Caption", text, {{0.5f, 0.5f}, {0, 0}, {300, 80}}, 40);
+  caption->fontStyle = Label::FontStyle::Bold;
+  return {Hidden(holder), caption};
+}
+
 void BuildCharacterPanel(World& w, GameObject* panel, const LoadoutStand& s, Label* coins) {
   auto* store = panel->AddComponent<TPSMMCharacterHandlerScript>();
   store->tagName = "CHARACTERS";
@@ -194,13 +210,10 @@ void BuildCharacterPanel(World& w, GameObject* panel, const LoadoutStand& s, Lab
   Label* price = nullptr;
   store->buyingDataHolder = BuyHolder(w, sideObject, panel, "BtnOnInGameBuy", price);
   store->btnInGameAmountText = price;
-  GameObject* selection = Box(w, sideObject, "Selection", {{0.5f, 0.f}, {0, 90}, {460, 110}});
-  Button* select = ButtonAt(w, selection, "Select", "", {{0.5f, 0.5f}, {0, 0}, {320, 96}},
-                            {{panel, "OnCharacterSelectClick", ""}}, colors::kGood);
-  Label* caption = Text(w, &select->gameObject(), "Caption", "SELECT", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, 40);
-  caption->fontStyle = Label::FontStyle::Bold;
-  store->btnSelectCharacterText = caption;
-  store->selectionDataHolder = Hidden(selection);
+  SelectButton select =
+      BuildSelectButton(w, sideObject, "Selection", panel, "OnCharacterSelectClick", "SELECT");
+  store->btnSelectCharacterText = select.caption;
+  store->selectionDataHolder = select.holder;
   store->isLocked = LockMarker(w, panel);
   store->notEnoughCashPanel = CashPanel(w, panel);
   store->characterFaceObj = s.faces;
@@ -228,13 +241,9 @@ void BuildCompanionPanel(World& w, GameObject* panel, const LoadoutStand& s, Lab
   Label* price = nullptr;
   store->companionBuyingHolder = BuyHolder(w, sideObject, panel, "BtnOnBuyInGame", price);
   store->inGameCashTM = price;
-  GameObject* next = Box(w, sideObject, "Next", {{0.5f, 0.f}, {0, 90}, {460, 110}});
-  Button* select = ButtonAt(w, next, "Select", "", {{0.5f, 0.5f}, {0, 0}, {320, 96}},
-                            {{panel, "BtnSelect", ""}}, colors::kGood);
-  Label* caption = Text(w, &select->gameObject(), "Caption", "Select", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, 40);
-  caption->fontStyle = Label::FontStyle::Bold;
-  store->selectTM = caption;
-  store->companionNextHolder = Hidden(next);
+  SelectButton select = BuildSelectButton(w, sideObject, "Next", panel, "BtnSelect", "Select");
+  store->selectTM = select.caption;
+  store->companionNextHolder = select.holder;
   store->isLocked = LockMarker(w, panel);
   store->notEnoughCashPanel = CashPanel(w, panel);
   store->foxModel = s.fox;
