@@ -170,6 +170,18 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     typed.push_back(static_cast<T*>(c));
   return typed;
 }
+/// The first component that implements the interface `I`, searched in scene order among active objects,
+/// then among inactive ones; null when none does. Subsystems find each other's small typed contracts
+/// this way, so neither side includes the other.
+template <class I>
+I* FindObjectImplementing() {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  for (const bool includeInactive : {false, true})
+    for (Component* c : world->FindObjectsOfType(Component::StaticType(), includeInactive))
+      if (auto* found = dynamic_cast<I*>(c)) return found;
+  return nullptr;
+}
 inline GameObject* FindWithTag(std::string_view tag) {
   return World::Current().FindWithTag(tag);
 }
