@@ -142,12 +142,15 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   display->maxLabel = Text(world, carried, "Max", "3", {{0.5f, 0.5f}, {30.f, 0.f}, {50.f, 40.f}}, 30);
   player->GetComponent<GrenadeThrower>()->display = display;
 
-  GameObject* hint = Hidden(Box(world, hud, "GrenadeHint", {{1.f, 0.f}, {-860.f, 330.f}, {640.f, 110.f}}));
-  Panel(world, hint, "Back", colors::kPanel, "ui_rounded");
-  Text(world, hint, "Text", "Grenade ready! Tap the grenade button to throw it where you aim.",
+  // The hint comes after the first throw (the count reads 2); a tap on it puts it away.
+  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-860.f, 330.f}, {640.f, 110.f}}, {},
+                          colors::kPanel);
+  GameObject* hintObject = Hidden(&hint->gameObject());
+  Text(world, hintObject, "Text", "Two grenades left: each throw goes where you aim. Tap to close.",
        {{0.5f, 0.5f}, {}, {600.f, 100.f}}, 28);
-  display->grenadeT = hint;
-  Bind(button, {{object, "OnGrenadeClick", ""}, {player, "ThrowGrenade", ""}, {hint, "SetActive", "false"}});
+  Bind(hint, {{hintObject, "SetActive", "false"}});
+  display->grenadeT = hintObject;
+  Bind(button, {{object, "OnGrenadeClick", ""}, {player, "ThrowGrenade", ""}});
 }
 
 }  // namespace
