@@ -6,9 +6,9 @@
 
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/WeaponCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
