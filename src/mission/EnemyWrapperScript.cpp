@@ -1,8 +1,8 @@
 #include "mission/EnemyWrapperScript.h"
 
+#include "kit/Health.h"
+#include "kit/HeldWeaponLook.h"
 #include "platform/core/World.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/HeldWeaponLook.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/MeshRenderer.h"

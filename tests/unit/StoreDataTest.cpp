@@ -9,9 +9,9 @@
 
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
-#include "platform/kit/WeaponCatalog.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "stores/CharacterCatalog.h"

@@ -1,10 +1,10 @@
 #include "LoadoutStand.h"
 
 #include "SceneBuilder.h"
+#include "kit/HeldWeaponLook.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/WeaponEquip.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/HeldWeaponLook.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Humanoid.h"
 #include "platform/render/MeshRenderer.h"
