@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "utilities/AutoDisabler.h"
 
 namespace tps::build {
 namespace {
@@ -179,10 +180,14 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
       &Picture(world, hud, "Crosshair", "icon_crosshair", {{0.5f, 0.5f}, {}, {64.f, 64.f}})->gameObject();
   crosshair->AddComponent<CrossHairHandler>()->player = player->GetComponent<ShooterPlayerController>();
 
-  Hidden(&Text(world, hud, "Headshot", "HEADSHOT!", {{0.5f, 0.5f}, {0.f, 200.f}, {600.f, 90.f}}, 64)
-              ->gameObject())
-      ->GetComponent<Label>()
-      ->color = colors::kGold;
+  GameObject* badge =
+      Hidden(&Text(world, hud, "Headshot", "HEADSHOT!", {{0.5f, 0.5f}, {0.f, 200.f}, {600.f, 90.f}}, 64)
+                  ->gameObject());
+  badge->GetComponent<Label>()->color = colors::kGold;
+  // Up for a second, then shrunk away and switched off 2 s later.
+  auto* badgeTimer = badge->AddComponent<AutoDisabler>();
+  badgeTimer->time = 1.f;
+  badgeTimer->isHeadshotAnim = true;
 
   GameObject* popup = Hidden(Box(world, hud, "Popup", {{0.5f, 0.5f}, {0.f, 330.f}, {900.f, 90.f}}));
   Panel(world, popup, "Back", colors::kPanel, "ui_rounded");

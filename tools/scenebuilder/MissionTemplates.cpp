@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "utilities/TrafficVehicleRotatorScript.h"
 
 namespace tps::build {
 namespace {
@@ -66,6 +67,7 @@ void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handl
   // The gun falls at death; the model it shows then is its own, hidden while the arm holds its copy.
   wrapper->enemyWeapon = enemy->Find("Hands/Gun");
   wrapper->EnemyWeaponHighlighter = enemy->Find("Hands/Gun/Highlight");
+  wrapper->weaponSpinner = enemy->Find("Hands/Gun")->GetComponent<TrafficVehicleRotatorScript>();
   auto* health = enemy->GetComponent<Health>();
   health->onDamagedTargets.emplace_back(enemy);
   health->onDamagedOperations.emplace_back("EnablingPlayerHBCanvas");
@@ -137,6 +139,10 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   halo->color = {1.f, 0.85f, 0.3f, 0.35f};
   halo->castShadows = false;
   glow->SetActive(false);
+  // A fallen gun turns on the spot until it is gone; held, it keeps still.
+  auto* spinner = gun->gameObject().AddComponent<TrafficVehicleRotatorScript>();
+  spinner->rotations = {0.f, 2.f, 0.f};
+  spinner->SetEnabled(false);
 
   // The head marker: tagged "Enemy" with no health of its own, so the enemy hit rule scores the shot
   // as a headshot ("Headshot" itself is a tag the rules only log).
