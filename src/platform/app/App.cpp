@@ -81,7 +81,8 @@ void App::Shutdown(bool clean) {
 }
 
 int App::Run() {
-  if (options_.headless && !options_.script.empty()) return RunScript();
+  // A script in a window steps the same clock and draws every frame (screenshots of scripted play).
+  if (!options_.script.empty() && (options_.headless || IsRealtime())) return RunScript();
   if (options_.headless && options_.repl) return RunRepl();
   if (!options_.headless && !IsRealtime()) {
     Log::Warning("no window could be opened; running headless");
