@@ -1,13 +1,13 @@
 #include "mission/EnemyHitRules.h"
 
 #include "core/links/ScreensManagerLink.h"
+#include "kit/Health.h"
+#include "kit/ShotHit.h"
+#include "kit/ShotHitRules.h"
 #include "mission/EnemyHeadshot.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/ShotHit.h"
-#include "platform/kit/ShotHitRules.h"
 #include "platform/ui/CombatTextDisplay.h"
 
 namespace tps {

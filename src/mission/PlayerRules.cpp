@@ -2,11 +2,11 @@
 
 #include "core/MMStatsHolder.h"
 #include "core/links/ScreenRequests.h"
+#include "kit/CharacterMotor.h"
+#include "kit/Health.h"
+#include "kit/PlayerHealth.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/PlayerHealth.h"
 
 namespace tps {
 
