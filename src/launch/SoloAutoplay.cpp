@@ -1,13 +1,13 @@
 #include "launch/SoloAutoplay.h"
 
+#include "kit/AIPlayerDriver.h"
+#include "kit/AIPlayerSkill.h"
 #include "launch/AutoplayPilot.h"
 #include "launch/MissionEventLog.h"
 #include "launch/SoloMissionOpener.h"
 #include "platform/app/App.h"
 #include "platform/core/World.h"
 #include "platform/device/Random.h"
-#include "platform/kit/AIPlayerDriver.h"
-#include "platform/kit/AIPlayerSkill.h"
 
 namespace tps {
 

@@ -4,10 +4,10 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/SaveKeys.h"
+#include "kit/Health.h"
 #include "mission/MissionLink.h"
 #include "mission/TPS_EnemyHandlerScript.h"
 #include "platform/core/World.h"
-#include "platform/kit/Health.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,12 +1,12 @@
 #include "mission/EnemyHitRules.h"
 
+#include "kit/Health.h"
+#include "kit/ShotHit.h"
+#include "kit/ShotHitRules.h"
 #include "mission/EnemyHeadshot.h"
 #include "mission/MissionLink.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/ShotHit.h"
-#include "platform/kit/ShotHitRules.h"
 
 namespace tps {
 

@@ -1,12 +1,12 @@
 #include "mission/PlayerRules.h"
 
 #include "core/MMStatsHolder.h"
+#include "kit/CharacterMotor.h"
+#include "kit/Health.h"
+#include "kit/PlayerHealth.h"
 #include "mission/MissionLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/PlayerHealth.h"
 
 namespace tps {
 
