@@ -59,6 +59,9 @@ class UIManagerScript : public Behaviour {
   bool isHeadshot = false;
   GameObjectRef crosshair;
   Ref<ScreenFilter> dieEffect;
+  /// The HUD's pause button: the pause key (Esc, a pad's Start) opens the pause screen only while it
+  /// is shown, and closes it again. None: the key works whenever a pause may open.
+  GameObjectRef pauseButton;
   /// The types the manager asks for scores and ads, by name (tests put stand-ins in their place).
   std::string missionControllerType = "GameManagerScript";
   std::string adsWrapperType = "AdsWrapperScript";
@@ -115,6 +118,7 @@ class UIManagerScript : public Behaviour {
   GameObject* ScreenAt(int screenID) const;
   bool ResultScreenUp() const;
   bool PauseRefused() const;
+  void OnPauseKey();
   void SetSensitivity(float sensitivity);
   void ShowSoundState();
   void ApplyAutoFire();

@@ -10,11 +10,15 @@
 #include "platform/app/ValueCompare.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 
 namespace tps {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
+
+// The device id of the pad a script's `pad` command connects.
+constexpr int kScriptPadId = 9001;
 
 // The arguments an operation takes, checked before the call so a wrong one is the script's error.
 bool Fits(const FieldType& type, const Value& v) {
@@ -154,6 +158,23 @@ ScenarioRunner::Outcome ScenarioRunner::RunLine(std::string_view line, std::stri
   return command ? Execute(*command) : Outcome::Done;
 }
 
+ScenarioRunner::Outcome ScenarioRunner::DriveInput(const ScenarioCommand& c) {
+  const bool down = !c.negate;
+  if (c.kind == Kind::Key) {
+    Input::SetKeyHeld(KeyFromName(c.name), down);
+  } else if (c.kind == Kind::Mouse) {
+    const glm::vec2 at{c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()};
+    if (down)
+      Input::SimulatePointerDown(at);
+    else
+      Input::SimulatePointerUp(at);
+  } else {
+    if (Input::GamepadCount() == 0) Input::ConnectGamepad(kScriptPadId);
+    Input::SetGamepadButton(0, static_cast<GamepadButton>(c.number), down);
+  }
+  return Outcome::Done;
+}
+
 ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
   switch (c.kind) {
     case Kind::DataFresh:
@@ -177,6 +198,10 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
       return Set(c);
     case Kind::Tap:
       return Tap(c);
+    case Kind::Key:
+    case Kind::Mouse:
+    case Kind::Pad:
+      return DriveInput(c);
     case Kind::Expect:
       return Expect(c);
     case Kind::ExpectLog:
