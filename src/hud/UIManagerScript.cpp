@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
+#include "platform/input/InputActions.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/ScreenFilter.h"
 #include "platform/scene/SceneManager.h"
@@ -91,7 +92,8 @@ TPS_REFLECT(UIManagerScript, Behaviour) {
       .Field("headshot", &U::headshot)
       .Field("isHeadshot", &U::isHeadshot)
       .Field("crosshair", &U::crosshair)
-      .Field("dieEffect", &U::dieEffect);
+      .Field("dieEffect", &U::dieEffect)
+      .Field("pauseButton", &U::pauseButton);
   type.Operation("TriggerScreenWithoutDelay", &U::TriggerScreenWithoutDelay)
       .Operation("TriggerScreen", &U::TriggerScreen)
       .Operation("TriggerInGameScreenWithDelay", &U::TriggerInGameScreenWithDelay)
@@ -143,6 +145,18 @@ void UIManagerScript::OnEnable() {
 
 void UIManagerScript::Update() {
   ApplyAutoFire();
+  if (InputActions::Read().pausePressed) OnPauseKey();
+}
+
+void UIManagerScript::OnPauseKey() {
+  if (GameObject* pause = ScreenObject(kPauseScreen); pause && pause->activeSelf()) {
+    BtnOnResumeClick();
+    return;
+  }
+  // Where the pause button would: while it is shown, and over no other stopping screen (the shop).
+  if (isGamePause || PauseRefused()) return;
+  if (GameObject* button = pauseButton.Get(); button && !button->activeInHierarchy()) return;
+  TriggerScreenWithoutDelay(kPauseScreen);
 }
 
 // Screens and time.

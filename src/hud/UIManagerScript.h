@@ -60,6 +60,9 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   bool isHeadshot = false;
   GameObjectRef crosshair;
   Ref<ScreenFilter> dieEffect;
+  /// The HUD's pause button: the pause key (Esc, a pad's Start) opens the pause screen only while it
+  /// is shown, and closes it again. None: the key works whenever a pause may open.
+  GameObjectRef pauseButton;
 
   void Awake() override;
   void OnEnable() override;
@@ -114,6 +117,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
  private:
   bool ResultScreenUp() const;
   bool PauseRefused() const;
+  void OnPauseKey();
   void SetSensitivity(float sensitivity);
   void ShowSoundState();
   void ApplyAutoFire();

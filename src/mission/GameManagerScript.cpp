@@ -224,8 +224,7 @@ void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
   // The camera took its yaw from the player when it started, before the level placed the player.
   ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
   if (playerPos && view && view->target == player) {
-    view->SetYaw(player->transform.EulerAngles().y);
-    view->Snap();
+    view->LookBehind(player->transform.EulerAngles().y);
   }
 }
 
