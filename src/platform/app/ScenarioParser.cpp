@@ -12,6 +12,9 @@ namespace {
 using Kind = ScenarioCommand::Kind;
 using Tokens = std::vector<ScenarioToken>;
 
+// A day of game time: a longer wait is a slip of the keyboard, and its frame count would not fit an int.
+constexpr double kMaxWaitSeconds = 86400;
+
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -162,8 +165,9 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     Value v;
     if (n != 2) return UsageError(verb, error);
     c.kind = Kind::Wait;
-    if (t[1].quoted || !ParseNumber(t[1].text, v) || v.AsNumber() < 0)
-      return Fail(error, "wait needs seconds, 0 or more, like 1.5; got " + t[1].text);
+    if (t[1].quoted || !ParseNumber(t[1].text, v) || !(v.AsNumber() >= 0 && v.AsNumber() <= kMaxWaitSeconds))
+      return Fail(error, "wait needs seconds, 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                             ", like 1.5; got " + t[1].text);
     c.seconds = v.AsNumber();
   } else if (verb == "call") {
     if (n < 3) return UsageError(verb, error);

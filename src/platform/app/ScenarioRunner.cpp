@@ -83,8 +83,12 @@ ScenarioRunner::ScenarioRunner(ScenarioHost host, std::ostream& out)
     : host_(std::move(host)), resolver_(host_), out_(out) {}
 
 int ScenarioRunner::RunFile(const std::filesystem::path& script) {
-  std::ifstream file(script, std::ios::binary);
-  if (!file) {
+  // Only a regular file is a script: a directory opens as a stream that reads nothing, a FIFO blocks.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(script, error);
+  std::ifstream file;
+  if (regular) file.open(script, std::ios::binary);
+  if (!regular || !file) {
     out_ << script.string() << ": error: cannot read the script (check the path given to --script)\n";
     Summary();
     return kMalformed;
@@ -96,6 +100,8 @@ int ScenarioRunner::RunFile(const std::filesystem::path& script) {
 
 int ScenarioRunner::RunScript(std::string_view text, std::string_view name) {
   interactive_ = false;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<ScenarioCommand> commands;
   bool malformed = false;
   int number = 0;
