@@ -28,14 +28,6 @@ namespace {
 constexpr const char* kPetDance = "isDance";
 constexpr const char* kDanceCancel = "DanceCancel";
 
-template <class I>
-I* ImplementedOn(const GameObject* object) {
-  if (!object) return nullptr;
-  for (const auto& component : object->components())
-    if (auto* found = dynamic_cast<I*>(component.get())) return found;
-  return nullptr;
-}
-
 SoundHandlerScript* Sound() {
   if (SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get()) return sound;
   return FindObjectOfType<SoundHandlerScript>();
@@ -211,11 +203,13 @@ void PlayerDanceAnimationHandlerScript::Equip(int slot) {
 }
 
 PlayerWeaponLink* PlayerDanceAnimationHandlerScript::PlayerWeapons() const {
-  return ImplementedOn<PlayerWeaponLink>(playerHandlerScript.Get());
+  const GameObject* player = playerHandlerScript.Get();
+  return player ? FindImplementingIn<PlayerWeaponLink>(*player) : nullptr;
 }
 
 WeaponInventoryLink* PlayerDanceAnimationHandlerScript::Inventory() const {
-  return ImplementedOn<WeaponInventoryLink>(weaponslection.Get());
+  const GameObject* inventory = weaponslection.Get();
+  return inventory ? FindImplementingIn<WeaponInventoryLink>(*inventory) : nullptr;
 }
 
 void PlayerDanceAnimationHandlerScript::OnTriggerEnter(Collider& other) {

@@ -25,11 +25,12 @@ const std::vector<DanceMove>& DanceMoves() {
 }
 
 void BuildPlayerDance(World& world, GameObject* player, GameObject* hud) {
-  auto* animator = player->AddComponent<Animator>();
-  animator->SetController("MissionPlayer");
+  // The player's animator ("MissionPlayer") holds the dance states; a dance crosses back through
+  // "DanceEnd", which puts every bone back at rest for the states that pose nothing.
+  auto* animator = player->GetComponent<Animator>();
   auto* action = player->AddComponent<GenericAnimationAction>();
   action->animator = animator;
-  action->returnState = "Idle";
+  action->returnState = "DanceEnd";
   action->crossFade = 0.25f;
   action->startEvent = "DisableIK";
   action->endEvent = "ResetButtonStates";
@@ -44,6 +45,8 @@ void BuildPlayerDance(World& world, GameObject* player, GameObject* hud) {
     dance->animationLength.push_back(move.seconds);
   }
   dance->playerHandlerScript = player;
+  if (GameObject* pet = player->GetComponent<TPS_PlayerHandlerScript>()->foxModel.Get())
+    dance->foxAnim = pet->GetComponent<Animator>();
   dance->weaponslection = hud->Find("InventoryPanel");
 
   // Shown by the screens manager in solo missions only.
