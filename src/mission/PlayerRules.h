@@ -19,7 +19,6 @@ class PlayerRules {
   static constexpr const char* kRunButton = "run button";
   static constexpr const char* kReloadVoice = "player reload voice";
   static constexpr float kFailedScreenDelay = 6;
-  static constexpr int kMissionFailedScreen = 2;
 
   /// Registers them with the kit (again: replaced in place, never doubled).
   static void Install();
