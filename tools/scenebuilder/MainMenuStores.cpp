@@ -30,6 +30,7 @@
 #include "stores/ViewDrag.h"
 #include "stores/ViewDragScriptHandler.h"
 #include "stores/WeaponSelectionHandler.h"
+#include "utilities/AutoDisabler.h"
 
 namespace tps::build {
 namespace {
@@ -345,6 +346,7 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   message->color = colors::kText;
   message->richText = false;
   store->dialogueNotEnoughCash = message;
+  messagePanel->AddComponent<AutoDisabler>()->time = 2.5f;
   Hidden(&message->gameObject());
 
   GameObject* loading = Fill(w, panel, "Loading");
