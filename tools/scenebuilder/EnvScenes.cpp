@@ -11,6 +11,7 @@
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
 #include "MissionHud.h"
+#include "PlayerDance.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/LevelHandlerScript.h"
@@ -123,6 +124,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
 
   GameObject* hud = BuildMissionHud(world, player);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
+  BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);
