@@ -3,6 +3,7 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/CoinCounter.h"
 #include "core/SaveKeys.h"
+#include "core/links/MissionTutorial.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
@@ -183,12 +184,11 @@ void InGAmeWeaponSelectionHandler::BtnOnBackClick() {
 }
 
 void InGAmeWeaponSelectionHandler::CompleteTutorial() {
-  Component* tutorial = SceneLinks::FindAnswering("TriggerMissionTutorialComplete", 0);
-  if (!tutorial) return;
+  MissionTutorial* tutorial = FindObjectImplementing<MissionTutorial>();
+  if (!tutorial || !tutorial->IsTutorialRunning()) return;
   if (Component* screens = SceneLinks::FindAnswering("ToSetPlayerUI", 1))
     World::Current().CallOperation(*screens, "ToSetPlayerUI", {Value(true)}, "InGAmeWeaponSelectionHandler");
-  World::Current().CallOperation(*tutorial, "TriggerMissionTutorialComplete", {},
-                                 "InGAmeWeaponSelectionHandler");
+  tutorial->TriggerMissionTutorialComplete();
 }
 
 void InGAmeWeaponSelectionHandler::DisableAllScreens() {
