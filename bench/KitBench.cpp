@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../tests/testbed/PhysicsTestScene.h"
+#include "kit/Health.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/ShotHitRules.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/ShotHitRules.h"
 #include "platform/physics/Physics.h"
 
 namespace tps {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/SoundHandlerScript.h"
+#include "core/CoinBalanceLabel.h"
 #include "platform/ui/Label.h"
 
 namespace tps {
@@ -30,8 +31,9 @@ bool CoinCounter::ParseAmount(const std::string& text, int& value) {
 Routine CoinCounter::Count(int amount, Ref<Label> label, Direction direction, Ref<SoundHandlerScript> sound) {
   int step = StepFor(amount);
   int total = 0;
-  // The label is given or absent for the whole count; one that goes away mid-count ends it.
-  bool hasLabel = static_cast<bool>(label);
+  // The label is given or absent for the whole count; one that goes away mid-count ends it. A balance
+  // label counts to the stored balance by itself: parsing it here would count from a stale figure.
+  bool hasLabel = static_cast<bool>(label) && !CoinBalanceLabel::Owns(label.Get());
   while (step > 0 && total < amount) {
     co_await WaitRealSeconds(kTickSeconds);
     if (hasLabel) {

@@ -17,7 +17,8 @@ class CoinCounter {
   /// The step of one tick. Amounts of 1 to 9 move in one tick of the whole amount, so the count ends.
   static int StepFor(int amount);
   /// The counting routine, to start on the caller's own behaviour. An absent label is skipped (the cue
-  /// still plays); a label whose text is not a whole number ends the routine.
+  /// still plays), and so is a label that shows the balance (`CoinBalanceLabel` counts it); a label whose
+  /// text is not a whole number ends the routine.
   static Routine Count(int amount, Ref<Label> label, Direction direction, Ref<SoundHandlerScript> sound);
   /// Parses a label's text as a decimal integer; false when it is not one.
   static bool ParseAmount(const std::string& text, int& value);

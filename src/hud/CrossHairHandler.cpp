@@ -5,13 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/SaveKeys.h"
+#include "kit/Health.h"
+#include "kit/ShooterPlayerController.h"
+#include "kit/ShotResolver.h"
+#include "kit/ThirdPersonCamera.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/ShooterPlayerController.h"
-#include "platform/kit/ShotResolver.h"
-#include "platform/kit/ThirdPersonCamera.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
 #include "platform/time/Time.h"

@@ -7,14 +7,14 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "kit/AIPlayerDriver.h"
+#include "kit/ShooterPlayerController.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/ThirdPersonCamera.h"
+#include "kit/WeaponEquip.h"
 #include "mission/Env_1Level10EndDetectorScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/kit/AIPlayerDriver.h"
-#include "platform/kit/ShooterPlayerController.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/ThirdPersonCamera.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace tps {

@@ -1,15 +1,15 @@
 #include "launch/SoloAutoplay.h"
 
 #include "core/links/MissionTutorial.h"
+#include "kit/AIPlayerDriver.h"
+#include "kit/AIPlayerSkill.h"
+#include "kit/ShooterPlayerController.h"
 #include "launch/AutoplayPilot.h"
 #include "launch/MissionEventLog.h"
 #include "launch/SoloMissionOpener.h"
 #include "platform/app/App.h"
 #include "platform/core/World.h"
 #include "platform/device/Random.h"
-#include "platform/kit/AIPlayerDriver.h"
-#include "platform/kit/AIPlayerSkill.h"
-#include "platform/kit/ShooterPlayerController.h"
 #include "stores/InGAmeWeaponSelectionHandler.h"
 
 namespace tps {

@@ -1,7 +1,7 @@
 #include "mission/CarriedWeapon.h"
 
 #include "core/SaveKeys.h"
-#include "platform/kit/WeaponCatalog.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/store/Prefs.h"
 
 namespace tps {

@@ -1,11 +1,10 @@
 #include "mission/EnemyWrapperScript.h"
 
+#include "kit/Health.h"
+#include "kit/HeldWeaponLook.h"
 #include "platform/core/World.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/HeldWeaponLook.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/reflect/TypeInfo.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -20,6 +19,7 @@ TPS_REFLECT(EnemyWrapperScript, Behaviour) {
       .Field("enemyWeapon", &S::enemyWeapon)
       .Field("Enemy", &S::Enemy)
       .Field("EnemyWeaponHighlighter", &S::EnemyWeaponHighlighter)
+      .Field("weaponSpinner", &S::weaponSpinner)
       .Operation("EnablingPlayerHBCanvas", &S::EnablingPlayerHBCanvas)
       .Operation("AutoDisableCanvas", &S::AutoDisableCanvas)
       .Operation("DropEnemyGun", &S::DropEnemyGun)
@@ -57,8 +57,7 @@ void EnemyWrapperScript::DropEnemyGun() {
   weapon->transform.SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
   weapon->transform.localScale = glm::vec3(2.f);
   if (auto* box = weapon->GetComponent<BoxCollider>()) box->SetEnabled(true);
-  if (const TypeInfo* spinner = TypeInfo::Find(kSpinnerType))
-    if (Component* spin = weapon->GetComponent(*spinner)) spin->SetEnabled(true);
+  if (Behaviour* spinner = weaponSpinner.Get()) spinner->SetEnabled(true);
   if (EnemyWeaponHighlighter) EnemyWeaponHighlighter->SetActive(true);
   // A part-built body draws the held gun on its arm; the fallen gun shows its own model instead.
   if (auto* model = weapon->GetComponent<MeshRenderer>()) model->SetEnabled(true);

@@ -18,11 +18,11 @@ class EnemyWrapperScript : public Behaviour {
   GameObjectRef enemyWeapon;
   GameObjectRef Enemy;
   GameObjectRef EnemyWeaponHighlighter;
+  /// The dropped gun's turning behaviour, off while the gun is held and switched on when it falls.
+  Ref<Behaviour> weaponSpinner;
 
   static constexpr double kCanvasSeconds = 2;
   static constexpr double kDroppedWeaponSeconds = 10;
-  /// The type of the spinning behaviour a dropped weapon switches on, when it has one.
-  static constexpr const char* kSpinnerType = "RotateObject";
 
   void Awake() override;
   void OnDisable() override;

@@ -2,8 +2,8 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/SaveKeys.h"
+#include "kit/GrenadeCountDisplay.h"
 #include "platform/core/World.h"
-#include "platform/kit/GrenadeCountDisplay.h"
 #include "platform/store/Prefs.h"
 
 namespace tps {

@@ -1,12 +1,12 @@
 #include "mission/PlayerRules.h"
 
 #include "core/MMStatsHolder.h"
-#include "mission/MissionLink.h"
+#include "core/links/ScreenRequests.h"
+#include "kit/CharacterMotor.h"
+#include "kit/Health.h"
+#include "kit/PlayerHealth.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/PlayerHealth.h"
 
 namespace tps {
 
@@ -26,7 +26,7 @@ void PlayerRules::OnDeath(Health& health, GameObject& character) {
   if (!player || player->Target() != &health || health.deathType == DeathType::Ragdoll) return;
   if (SelectedMode() == 0 && !player->missionFailed) {
     player->missionFailed = true;
-    MissionLink::TriggerScreen(kMissionFailedScreen, kFailedScreenDelay);
+    ScreenRequests::Trigger(MissionScreen::MissionFailed, kFailedScreenDelay);
   }
   if (Animator* animator = character.GetComponentInChildren<Animator>(true))
     animator->SetBool("isDead", true);

@@ -1,13 +1,13 @@
 #include "mission/TPS_EnemyHandlerScript.h"
 
+#include "kit/AIShooter.h"
+#include "kit/Health.h"
+#include "kit/WeaponEquip.h"
 #include "mission/EnemyDeathRules.h"
 #include "mission/EnemyHitRules.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/device/Random.h"
-#include "platform/kit/AIShooter.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -53,6 +53,12 @@ void TPS_EnemyHandlerScript::ApplyMaxHealth() {
   } else if (Health* own = gameObject().GetComponent<Health>()) {
     own->SetMaxHealth(health, true);
   }
+}
+
+void TPS_EnemyHandlerScript::TakeSpawnHealth(int rolled) {
+  health = rolled;
+  // A copy is already active when its spawner hands over: its activation gave it the template's health.
+  if (gameObject().activeInHierarchy()) ApplyMaxHealth();
 }
 
 void TPS_EnemyHandlerScript::SetPlayerLook() {

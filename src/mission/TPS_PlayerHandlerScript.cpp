@@ -1,7 +1,10 @@
 #include "mission/TPS_PlayerHandlerScript.h"
 
-#include "core/MMStatsHolder.h"
+#include "core/MissionCharacter.h"
 #include "core/SaveKeys.h"
+#include "kit/CharacterMotor.h"
+#include "kit/PlayerHealth.h"
+#include "kit/WeaponEquip.h"
 #include "mission/CarriedWeapon.h"
 #include "mission/EnemyHitRules.h"
 #include "mission/GrenadeCountRules.h"
@@ -9,9 +12,6 @@
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/PlayerHealth.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/reflect/Reflect.h"
@@ -67,9 +67,9 @@ void TPS_PlayerHandlerScript::Start() {
 void TPS_PlayerHandlerScript::ReDressPlayer() {
   for (GameObjectRef& head : playerBodyHead)
     if (head) head->SetActive(false);
-  // Started without the menu (a test, a scene opened directly) there is no holder: the saved choice.
-  MMStatsHolder* holder = MMStatsHolder::Instance.Get();
-  PlayerID = holder ? holder->selectedPlayerID : Prefs().GetInt(keys::kCharacterSelected);
+  // The store's choice when it is owned, else the saved one (also without the menu: a test, a scene
+  // opened directly).
+  PlayerID = MissionCharacter::PlayerID();
   Log::Info("selectedPlayerID " + std::to_string(PlayerID));
   if (PlayerID < 0 || PlayerID >= static_cast<int>(playerBodyHead.size()) ||
       PlayerID >= static_cast<int>(playerBodyMat.size())) {

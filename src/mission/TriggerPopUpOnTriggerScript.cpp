@@ -1,6 +1,7 @@
 #include "mission/TriggerPopUpOnTriggerScript.h"
 
-#include "hud/UIManagerScript.h"
+#include "core/links/ScreensManagerLink.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflect.h"
 
@@ -21,7 +22,7 @@ void TriggerPopUpOnTriggerScript::OnTriggerEnter(Collider& other) {
 
 void TriggerPopUpOnTriggerScript::Entered(GameObject* entering) {
   if (!entering || !entering->CompareTag("Player") || isOnce) return;
-  if (UIManagerScript* screens = UIManagerScript::Insatnce.Get()) screens->TriggerPopUpMessage(message);
+  if (auto* screens = FindObjectImplementing<ScreensManagerLink>()) screens->TriggerPopUpMessage(message);
   for (const GameObjectRef& object : objToEnable)
     if (object) object->SetActive(true);
   for (const GameObjectRef& object : objToDisable)

@@ -1,7 +1,8 @@
 #include "mission/TutorialHandlerScript.h"
 
-#include "hud/UIManagerScript.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/ui/Label.h"
@@ -155,7 +156,7 @@ void TutorialHandlerScript::ShowDialogue(int textIndex) {
 }
 
 void TutorialHandlerScript::SetPlayerControls(bool shown) {
-  if (UIManagerScript* screens = UIManagerScript::Insatnce.Get()) screens->ToSetPlayerUI(shown);
+  if (auto* screens = FindObjectImplementing<ScreensManagerLink>()) screens->ToSetPlayerUI(shown);
 }
 
 }  // namespace tps

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/kit/WeaponCatalog.h"
+#include "kit/WeaponCatalog.h"
 
 namespace tps {
 

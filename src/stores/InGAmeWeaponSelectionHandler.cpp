@@ -4,6 +4,7 @@
 #include "core/CoinCounter.h"
 #include "core/SaveKeys.h"
 #include "core/links/MissionTutorial.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
@@ -186,8 +187,7 @@ void InGAmeWeaponSelectionHandler::BtnOnBackClick() {
 void InGAmeWeaponSelectionHandler::CompleteTutorial() {
   MissionTutorial* tutorial = FindObjectImplementing<MissionTutorial>();
   if (!tutorial || !tutorial->IsTutorialRunning()) return;
-  if (Component* screens = SceneLinks::FindAnswering("ToSetPlayerUI", 1))
-    World::Current().CallOperation(*screens, "ToSetPlayerUI", {Value(true)}, "InGAmeWeaponSelectionHandler");
+  if (auto* screens = FindObjectImplementing<ScreensManagerLink>()) screens->ToSetPlayerUI(true);
   tutorial->TriggerMissionTutorialComplete();
 }
 

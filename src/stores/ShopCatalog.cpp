@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "kit/WeaponCatalog.h"
 #include "platform/device/Log.h"
-#include "platform/kit/WeaponCatalog.h"
 #include "stores/DataFileReader.h"
 
 namespace tps {

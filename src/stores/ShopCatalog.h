@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kit/WeaponData.h"
+#include "kit/WeaponData.h"
 
 namespace tps {
 

@@ -1,10 +1,10 @@
 #include "stores/TPSMMWeaponHandlerScript.h"
 
 #include "audio/SoundHandlerScript.h"
+#include "kit/WeaponCatalog.h"
+#include "kit/WeaponEquip.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Log.h"
-#include "platform/kit/WeaponCatalog.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"

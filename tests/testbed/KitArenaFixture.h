@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "kit/Health.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/ShotHitRules.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/ShotHitRules.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/Navigation.h"

@@ -9,15 +9,15 @@
 
 #include "KitTestProbe.h"
 #include "KitTestTarget.h"
+#include "kit/GrenadeCountDisplay.h"
+#include "kit/Health.h"
+#include "kit/HealthDisplay.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/ShotHitRules.h"
+#include "kit/ShotResolver.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
-#include "platform/kit/GrenadeCountDisplay.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/HealthDisplay.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/ShotHitRules.h"
-#include "platform/kit/ShotResolver.h"
 #include "platform/time/Time.h"
 
 namespace tps {

@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for a collider in the kit's tests: a sphere that the test caster finds along rays, so
 // shots resolve without the physics facility.
+#include "kit/ShotResolver.h"
 #include "platform/core/Behaviour.h"
-#include "platform/kit/ShotResolver.h"
 
 namespace tps {
 

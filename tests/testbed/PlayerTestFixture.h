@@ -6,9 +6,9 @@
 
 #include "KitTestFixture.h"
 #include "PhysicsTestScene.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/ShooterPlayerController.h"
-#include "platform/kit/ThirdPersonCamera.h"
+#include "kit/CharacterMotor.h"
+#include "kit/ShooterPlayerController.h"
+#include "kit/ThirdPersonCamera.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "ScriptedShooterActions.h"
 
-#include "platform/kit/ShooterPlayerController.h"
+#include "kit/ShooterPlayerController.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {

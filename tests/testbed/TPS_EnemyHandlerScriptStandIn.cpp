@@ -1,9 +1,9 @@
 #include "TPS_EnemyHandlerScriptStandIn.h"
 
 #include "core/SaveKeys.h"
+#include "kit/Health.h"
 #include "mission/GameManagerScript.h"
 #include "platform/core/World.h"
-#include "platform/kit/Health.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
 

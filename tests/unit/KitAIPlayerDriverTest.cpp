@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "../testbed/KitTestFixture.h"
-#include "platform/kit/AIPlayerDriver.h"
-#include "platform/kit/CharacterMotor.h"
+#include "kit/AIPlayerDriver.h"
+#include "kit/CharacterMotor.h"
 
 namespace tps {
 namespace {

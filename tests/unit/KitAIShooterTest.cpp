@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../testbed/KitTestFixture.h"
+#include "kit/AIAim.h"
+#include "kit/AIShooter.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/AIAim.h"
-#include "platform/kit/AIShooter.h"
 
 namespace tps {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../testbed/KitArenaFixture.h"
-#include "platform/kit/AIShooter.h"
+#include "kit/AIShooter.h"
 #include "platform/physics/CapsuleCollider.h"
 
 namespace tps {

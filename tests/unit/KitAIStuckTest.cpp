@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../testbed/KitArenaFixture.h"
-#include "platform/kit/AIAim.h"
-#include "platform/kit/AIShooter.h"
-#include "platform/kit/AIStuckWatch.h"
+#include "kit/AIAim.h"
+#include "kit/AIShooter.h"
+#include "kit/AIStuckWatch.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/CapsuleCollider.h"

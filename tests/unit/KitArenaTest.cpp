@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../testbed/KitArenaFixture.h"
-#include "platform/kit/AIPlayerDriver.h"
-#include "platform/kit/AIShooter.h"
-#include "platform/kit/ArenaReferee.h"
-#include "platform/kit/TestArena.h"
+#include "kit/AIPlayerDriver.h"
+#include "kit/AIShooter.h"
+#include "kit/ArenaReferee.h"
+#include "kit/TestArena.h"
 #include "platform/time/Time.h"
 
 namespace tps {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/WeaponCatalog.h"
+#include "kit/WeaponEquip.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/device/Log.h"
-#include "platform/kit/WeaponCatalog.h"
-#include "platform/kit/WeaponEquip.h"
 
 namespace tps {
 namespace {

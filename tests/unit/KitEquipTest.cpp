@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../testbed/KitTestFixture.h"
-#include "platform/kit/WeaponCatalog.h"
-#include "platform/kit/WeaponEquip.h"
+#include "kit/WeaponCatalog.h"
+#include "kit/WeaponEquip.h"
 
 namespace tps {
 namespace {

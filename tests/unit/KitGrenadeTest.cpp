@@ -4,9 +4,9 @@
 
 #include "../testbed/KitTestFixture.h"
 #include "../testbed/PhysicsTestScene.h"
-#include "platform/kit/Explosion.h"
-#include "platform/kit/Grenade.h"
-#include "platform/kit/GrenadeThrower.h"
+#include "kit/Explosion.h"
+#include "kit/Grenade.h"
+#include "kit/GrenadeThrower.h"
 #include "platform/physics/Physics.h"
 
 namespace tps {

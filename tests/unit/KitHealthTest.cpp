@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../testbed/KitTestFixture.h"
-#include "platform/kit/PlayerHealth.h"
+#include "kit/PlayerHealth.h"
 
 namespace tps {
 namespace {

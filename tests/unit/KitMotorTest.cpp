@@ -5,7 +5,7 @@
 
 #include "../testbed/KitTestFixture.h"
 #include "../testbed/PhysicsTestScene.h"
-#include "platform/kit/CharacterMotor.h"
+#include "kit/CharacterMotor.h"
 #include "platform/physics/Physics.h"
 
 namespace tps {

@@ -7,10 +7,10 @@
 #include <glm/geometric.hpp>
 
 #include "../testbed/PlayerTestFixture.h"
-#include "platform/kit/Grenade.h"
-#include "platform/kit/GrenadeThrower.h"
-#include "platform/kit/HeldWeaponLook.h"
-#include "platform/kit/WeaponEquip.h"
+#include "kit/Grenade.h"
+#include "kit/GrenadeThrower.h"
+#include "kit/HeldWeaponLook.h"
+#include "kit/WeaponEquip.h"
 #include "platform/render/Humanoid.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -6,8 +6,8 @@
 
 #include "../testbed/KitTestFixture.h"
 #include "../testbed/PhysicsTestScene.h"
-#include "platform/kit/CharacterMotor.h"
-#include "platform/kit/DeathRagdoll.h"
+#include "kit/CharacterMotor.h"
+#include "kit/DeathRagdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -4,7 +4,7 @@
 
 #include "../testbed/KitTestFixture.h"
 #include "../testbed/PhysicsTestScene.h"
-#include "platform/kit/ShotHit.h"
+#include "kit/ShotHit.h"
 #include "platform/physics/Physics.h"
 
 namespace tps {

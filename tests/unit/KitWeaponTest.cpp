@@ -6,7 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "../testbed/KitTestFixture.h"
-#include "platform/kit/Projectile.h"
+#include "kit/Projectile.h"
 
 namespace tps {
 namespace {

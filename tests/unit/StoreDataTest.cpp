@@ -8,15 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/MMStatsHolder.h"
+#include "core/MissionCharacter.h"
 #include "core/SaveKeys.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
-#include "platform/kit/WeaponCatalog.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "stores/CharacterCatalog.h"
 #include "stores/CompanionCatalog.h"
-#include "stores/MissionCharacter.h"
 #include "stores/ShopCatalog.h"
 #include "stores/StoreCoins.h"
 #include "stores/TPSMMCharacterHandlerScript.h"

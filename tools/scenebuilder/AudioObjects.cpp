@@ -5,8 +5,8 @@
 
 #include "SceneBuilder.h"
 #include "audio/SoundHandlerScript.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/kit/WeaponCatalog.h"
 
 namespace tps::build {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Humanoid.h"
+#include "utilities/MaterialBlinker.h"
 
 namespace tps::build {
 namespace {
@@ -100,6 +101,14 @@ void BuildBarrelSpots(World& world, GameObject* level, const std::vector<glm::ve
   }
 }
 
+/// A marker the player should notice pulses between two shades of its colour.
+void Blink(GameObject* marker, Color from, Color to, float seconds) {
+  auto* blinker = marker->AddComponent<MaterialBlinker>();
+  blinker->colorStart = from;
+  blinker->colorEnd = to;
+  blinker->duration = seconds;
+}
+
 void BuildPickUp(World& world, GameObject* level, glm::vec3 at) {
   // The hold-to-collect zone; its behaviour and HUD button come with the pick-ups.
   GameObject* pickUp = Marker(world, level, "PickUp", at);
@@ -108,8 +117,9 @@ void BuildPickUp(World& world, GameObject* level, glm::vec3 at) {
   zone->size = {3.f, 2.f, 3.f};
   zone->center = {0.f, 1.f, 0.f};
   Decor(world, pickUp, "Item", MeshShape::Box, {0.f, 0.25f, 0.f}, {0.7f, 0.5f, 0.45f}, {"Metal_Dark", {}});
-  Decor(world, pickUp, "Effect", MeshShape::Cylinder, {0.f, 0.03f, 0.f}, {2.4f, 0.05f, 2.4f},
-        {"Glow", {0.4f, 1.f, 0.5f, 1.f}}, false);
+  GameObject* ring = Decor(world, pickUp, "Effect", MeshShape::Cylinder, {0.f, 0.03f, 0.f},
+                           {2.4f, 0.05f, 2.4f}, {"Glow", {0.4f, 1.f, 0.5f, 1.f}}, false);
+  Blink(ring, {0.25f, 0.75f, 0.3f, 1.f}, {0.7f, 1.f, 0.75f, 1.f}, 0.6f);
 }
 
 void BuildScriptedEnding(World& world, GameObject* level, glm::vec3 at, glm::vec3 start, GameObject* enemies,
@@ -117,6 +127,7 @@ void BuildScriptedEnding(World& world, GameObject* level, glm::vec3 at, glm::vec
   GameObject* ending = Marker(world, level, "Ending", at);
   GameObject* effect = Decor(world, ending, "Effect", MeshShape::Cylinder, {0.f, 3.f, 0.f}, {1.2f, 6.f, 1.2f},
                              {"Glow", {0.4f, 0.7f, 1.f, 1.f}}, false);
+  Blink(effect, {0.3f, 0.55f, 1.f, 1.f}, {0.75f, 0.9f, 1.f, 1.f}, 0.8f);
   // The chief waits at the end of the road; the player's arrival starts his briefing, whose last
   // animation event opens the mission-complete screen through the detector on the same object.
   GameObject* chief = Marker(world, ending, "PoliceChief", {0.f, 0.f, 1.f}, YawTowards(at, start));

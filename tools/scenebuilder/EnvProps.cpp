@@ -10,6 +10,7 @@
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
+#include "utilities/TrafficVehicleRotatorScript.h"
 
 namespace tps::build {
 namespace {
@@ -46,6 +47,11 @@ void Palm(World& world, GameObject* parent, glm::vec3 base) {
 
 void Container(World& world, GameObject* parent, glm::vec3 centre, Color tint, float yaw) {
   SolidBox(world, parent, "Container", centre, {6.f, 2.6f, 2.4f}, Tinted("Paint", tint), yaw);
+}
+
+/// A part that turns about its own vertical axis by `degreesPerFrame` (a radar dish, a vent fan).
+void Turning(GameObject* part, float degreesPerFrame) {
+  part->AddComponent<TrafficVehicleRotatorScript>()->rotations = {0.f, degreesPerFrame, 0.f};
 }
 
 }  // namespace
@@ -211,6 +217,12 @@ void BuildLandmark(World& world, GameObject* parent, const EnvLook& look, glm::v
       Tree(world, site, {5.f, 0.f, 5.f}, 8.f, 3.2f, Plain("Wood"), pine, true);
       SolidCylinder(world, site, "FuelTank", {3.f, 1.5f, -3.f}, {4.f, 3.f, 4.f}, look.accent);
       Decor(world, site, "SnowPile", MeshShape::Sphere, {0.f, 0.f, 0.f}, {3.f, 1.2f, 2.f}, look.ground);
+      GameObject* radar = Marker(world, site, "Radar", {-5.f, 0.f, 1.f});
+      SolidCylinder(world, radar, "Mast", {0.f, 2.5f, 0.f}, {0.4f, 5.f, 0.4f}, Plain("Metal_Dark"));
+      GameObject* dish = Marker(world, radar, "Dish", {0.f, 5.2f, 0.f});
+      Decor(world, dish, "Reflector", MeshShape::Box, {0.f, 0.4f, 0.3f}, {2.6f, 1.2f, 0.15f}, Plain("Metal"));
+      Decor(world, dish, "Feed", MeshShape::Box, {0.f, 0.4f, -0.3f}, {0.2f, 0.2f, 0.8f}, look.accent);
+      Turning(dish, 1.5f);
       break;
     }
     case EnvTheme::Jungle: {
@@ -235,6 +247,11 @@ void BuildLandmark(World& world, GameObject* parent, const EnvLook& look, glm::v
       SolidBox(world, site, "RackWest", {-2.f, 1.5f, 6.f}, {0.5f, 3.f, 0.5f}, Plain("Metal_Dark"));
       SolidBox(world, site, "RackEast", {3.f, 1.5f, 6.f}, {0.5f, 3.f, 0.5f}, Plain("Metal_Dark"));
       Decor(world, site, "Pipes", MeshShape::Box, {0.5f, 3.2f, 6.f}, {12.f, 0.6f, 1.2f}, Plain("Metal"));
+      // A cooling fan on the tank's roof.
+      GameObject* fan = Marker(world, site, "RoofFan", {-3.f, 6.3f, -2.f});
+      Decor(world, fan, "BladeA", MeshShape::Box, {0.f, 0.1f, 0.f}, {3.2f, 0.08f, 0.4f}, Plain("Metal_Dark"));
+      Decor(world, fan, "BladeB", MeshShape::Box, {0.f, 0.1f, 0.f}, {0.4f, 0.08f, 3.2f}, Plain("Metal_Dark"));
+      Turning(fan, 6.f);
       break;
     }
     case EnvTheme::Night: {

@@ -4,6 +4,7 @@
 
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "core/CoinBalanceLabel.h"
 #include "menu/CountrySelectionScreenHandler.h"
 #include "menu/DailyRewardClaimHandler.h"
 #include "menu/LanguageTranslatorScript.h"
@@ -66,6 +67,7 @@ void BuildProfileScreen(MenuContext& menu) {
   Picture(w, main, "CoinIcon", "icon_coin", {{0.5f, 0.5f}, {-90, -170}, {56, 56}}, colors::kGold);
   hub->coinTextProfile =
       Text(w, main, "Coins", "0", {{0.5f, 0.5f}, {60, -170}, {240, 60}}, 40, TextAnchor::MiddleLeft);
+  hub->coinTextProfile->gameObject().AddComponent<CoinBalanceLabel>();
 
   GameObject* list = Fill(w, screen, "AvatarList");
   list->SetActive(false);
@@ -98,6 +100,7 @@ void BuildFreeCoinsScreen(MenuContext& menu) {
   Picture(w, screen, "CoinIcon", "icon_coin", {{0.5f, 0.5f}, {-120, -130}, {60, 60}}, colors::kGold);
   menu.hub->coinText =
       Text(w, screen, "Coins", "0", {{0.5f, 0.5f}, {40, -130}, {260, 70}}, 48, TextAnchor::MiddleLeft);
+  menu.hub->coinText->gameObject().AddComponent<CoinBalanceLabel>();
   rewarded->coinCashTM = menu.hub->coinText;
   ButtonAt(w, screen, "Watch", "WATCH", {{0.5f, 0.5f}, {0, -260}, {340, 110}},
            {{menu.canvas, "BtnAdCoinSFX", ""}, {screen, "BtnOnShowVideoClick", ""}}, colors::kGood);

@@ -2,6 +2,7 @@
 
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "core/CoinBalanceLabel.h"
 #include "menu/MMHandler.h"
 #include "menu/MMTutorialHandlerScript.h"
 #include "menu/MMWeaponSelectionTutorialHandler.h"
@@ -47,6 +48,7 @@ void BuildTopBar(MenuContext& menu) {
   Panel(w, coins, "Pill", colors::kShade, "ui_pill");
   Picture(w, coins, "Icon", "icon_coin", {{0.f, 0.5f}, {40, 0}, {56, 56}}, colors::kGold);
   hub->coinsCounter = Text(w, coins, "Amount", "0", {{0.5f, 0.5f}, {10, 0}, {160, 60}}, 36);
+  hub->coinsCounter->gameObject().AddComponent<CoinBalanceLabel>();
   ButtonAt(w, coins, "FreeCoins", "+", {{1.f, 0.5f}, {-32, 0}, {56, 56}},
            {{menu.canvas, "BtnOnFreeCoinsClick", ""}}, colors::kGood);
   ButtonAt(w, bar, "Settings", "", {{1.f, 0.5f}, {-180, 0}, {80, 80}},

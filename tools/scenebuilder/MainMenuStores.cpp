@@ -10,12 +10,12 @@
 #include "LoadoutStand.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "kit/HeldWeaponLook.h"
+#include "kit/WeaponCatalog.h"
+#include "kit/WeaponEquip.h"
 #include "menu/MMHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/LegacyAnimation.h"
-#include "platform/kit/HeldWeaponLook.h"
-#include "platform/kit/WeaponCatalog.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
@@ -30,6 +30,7 @@
 #include "stores/ViewDrag.h"
 #include "stores/ViewDragScriptHandler.h"
 #include "stores/WeaponSelectionHandler.h"
+#include "utilities/AutoDisabler.h"
 
 namespace tps::build {
 namespace {
@@ -345,6 +346,7 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   message->color = colors::kText;
   message->richText = false;
   store->dialogueNotEnoughCash = message;
+  messagePanel->AddComponent<AutoDisabler>()->time = 2.5f;
   Hidden(&message->gameObject());
 
   GameObject* loading = Fill(w, panel, "Loading");

@@ -6,9 +6,10 @@
 
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "core/CoinBalanceLabel.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/WeaponCatalog.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/WeaponCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -190,6 +191,7 @@ void BuildMissionShop(World& world, GameObject* hud, GameObject* player) {
   shop->coinsTM = Text(world, shopObject, "Coins", "", {{0.f, 1.f}, {280.f, -130.f}, {300.f, 70.f}}, 44,
                        TextAnchor::MiddleLeft);
   shop->coinsTM->color = colors::kGold;
+  shop->coinsTM->gameObject().AddComponent<CoinBalanceLabel>();
   ButtonAt(world, shopObject, "Back", "<", {{0.5f, 1.f}, {-520.f, -130.f}, {140.f, 100.f}},
            {{shopObject, "BtnOnBackClick", ""}});
   ButtonAt(world, shopObject, "Next", ">", {{0.5f, 1.f}, {520.f, -130.f}, {140.f, 100.f}},

@@ -2,17 +2,17 @@
 
 #include "SceneBuilder.h"
 #include "UiObjects.h"
+#include "kit/AIShooter.h"
+#include "kit/DeathRagdoll.h"
+#include "kit/Explosion.h"
+#include "kit/Health.h"
+#include "kit/HeldWeaponLook.h"
+#include "kit/ShooterWeapon.h"
+#include "kit/WeaponEquip.h"
 #include "mission/EnemyHeadshot.h"
 #include "mission/EnemyWrapperScript.h"
 #include "mission/TPS_EnemyHandlerScript.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/AIShooter.h"
-#include "platform/kit/DeathRagdoll.h"
-#include "platform/kit/Explosion.h"
-#include "platform/kit/Health.h"
-#include "platform/kit/HeldWeaponLook.h"
-#include "platform/kit/ShooterWeapon.h"
-#include "platform/kit/WeaponEquip.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "utilities/TrafficVehicleRotatorScript.h"
 
 namespace tps::build {
 namespace {
@@ -66,6 +67,7 @@ void HealthCanvas(World& world, GameObject* enemy, TPS_EnemyHandlerScript* handl
   // The gun falls at death; the model it shows then is its own, hidden while the arm holds its copy.
   wrapper->enemyWeapon = enemy->Find("Hands/Gun");
   wrapper->EnemyWeaponHighlighter = enemy->Find("Hands/Gun/Highlight");
+  wrapper->weaponSpinner = enemy->Find("Hands/Gun")->GetComponent<TrafficVehicleRotatorScript>();
   auto* health = enemy->GetComponent<Health>();
   health->onDamagedTargets.emplace_back(enemy);
   health->onDamagedOperations.emplace_back("EnablingPlayerHBCanvas");
@@ -137,6 +139,10 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   halo->color = {1.f, 0.85f, 0.3f, 0.35f};
   halo->castShadows = false;
   glow->SetActive(false);
+  // A fallen gun turns on the spot until it is gone; held, it keeps still.
+  auto* spinner = gun->gameObject().AddComponent<TrafficVehicleRotatorScript>();
+  spinner->rotations = {0.f, 2.f, 0.f};
+  spinner->SetEnabled(false);
 
   // The head marker: tagged "Enemy" with no health of its own, so the enemy hit rule scores the shot
   // as a headshot ("Headshot" itself is a tag the rules only log).
@@ -177,6 +183,32 @@ GameObject* BuildExplosion(World& world) {
   return blast;
 }
 
+/// The player's thrown grenade, and the flash it leaves (the grenade itself does the damage).
+GameObject* BuildGrenade(World& world) {
+  GameObject* grenade = world.CreateRootIn(world.TemplateScene(), "Grenade");
+  auto* look = grenade->AddComponent<MeshRenderer>();
+  look->mesh = MeshShape::Sphere;
+  look->size = glm::vec3(0.22f);
+  look->material = "Metal_Dark";
+  look->color = {0.25f, 0.35f, 0.2f, 1.f};
+  return grenade;
+}
+
+GameObject* BuildGrenadeBlast(World& world) {
+  GameObject* blast = world.CreateRootIn(world.TemplateScene(), "GrenadeBlast");
+  auto* flash = blast->AddComponent<Explosion>();
+  flash->radius = 0.1f;
+  flash->damage = 0;
+  flash->lifetime = 1.2f;
+  auto* fire = blast->AddComponent<MeshRenderer>();
+  fire->mesh = MeshShape::Sphere;
+  fire->size = glm::vec3(4.f);
+  fire->material = "Glow";
+  fire->color = {1.f, 0.6f, 0.2f, 1.f};
+  fire->castShadows = false;
+  return blast;
+}
+
 /// What every mission scene adds when it starts: its gameplay camera points and extra lights hang here.
 GameObject* BuildGamePlayData(World& world) {
   GameObject* data = world.CreateRootIn(world.TemplateScene(), "GamePlayData");
@@ -194,6 +226,8 @@ const std::vector<TemplateRecipe>& TemplateRecipes() {
       list.push_back({kind.name, [&kind](World& world) { return BuildEnemy(world, kind); }});
     list.push_back({"BarrelExplosion", BuildExplosion});
     list.push_back({"GamePlayData", BuildGamePlayData});
+    list.push_back({"Grenade", BuildGrenade});
+    list.push_back({"GrenadeBlast", BuildGrenadeBlast});
     return list;
   }();
   return recipes;

@@ -128,8 +128,9 @@ ResolveStatus ComponentMember(Component& c, const std::string& member, RefPlace&
 
 const std::vector<std::string>& RefResolver::ObjectProperties() {
   static const std::vector<std::string> names{
-      "name",     "tag",           "layer",      "active", "activeInHierarchy",
-      "position", "localPosition", "childCount", "parent", "child"};
+      "name",     "tag",           "layer",      "active",           "activeInHierarchy",
+      "position", "localPosition", "localScale", "localEulerAngles", "childCount",
+      "parent",   "child"};
   return names;
 }
 
@@ -156,6 +157,11 @@ bool RefResolver::ObjectProperty(GameObject& g, std::string_view name, RefPlace&
     out.value = g.transform.localPosition;
     out.write =
         OnObject<glm::vec3>(g, [](GameObject& o, const glm::vec3& v) { o.transform.localPosition = v; });
+  } else if (name == "localScale") {
+    out.value = g.transform.localScale;
+    out.write = OnObject<glm::vec3>(g, [](GameObject& o, const glm::vec3& v) { o.transform.localScale = v; });
+  } else if (name == "localEulerAngles") {
+    out.value = glm::vec3(Transform::ToEulerDegrees(g.transform.localRotation));
   } else if (name == "childCount") {
     out.value = static_cast<int>(g.children().size());
   } else if (name == "parent") {
@@ -295,10 +301,11 @@ ResolveStatus RefResolver::Member(RefPlace& place, const std::string& member, co
       place.write = nullptr;
       return ResolveStatus::Ok;
     }
-    return Fail(ResolveStatus::Malformed, error,
-                "no property \"" + member + "\" on the object " + where +
-                    " (objects have name, tag, layer, active, activeInHierarchy, position, localPosition, "
-                    "childCount, parent, child[N], and their components by type name)");
+    return Fail(
+        ResolveStatus::Malformed, error,
+        "no property \"" + member + "\" on the object " + where +
+            " (objects have name, tag, layer, active, activeInHierarchy, position, localPosition, "
+            "localScale, localEulerAngles, childCount, parent, child[N], and their components by type name)");
   }
   if (VectorMember(place, member)) return ResolveStatus::Ok;
   return Fail(ResolveStatus::Malformed, error,

@@ -1,0 +1,39 @@
+#include "kit/AIDifficulty.h"
+
+#include <array>
+#include <cctype>
+
+namespace tps {
+namespace {
+
+// Easy bots wait long and spray; hard ones answer fast and hold their aim on a chest at 20 m.
+const std::array<AIDifficulty, AIDifficulty::kLevels> kTable{{
+    {"easy", 0.9f, 7.f, 200.f, 0.4f, 0.9f, false},
+    {"normal", 0.5f, 4.f, 360.f, 0.6f, 0.5f, true},
+    {"hard", 0.25f, 2.f, 540.f, 0.9f, 0.3f, true},
+}};
+
+}  // namespace
+
+const AIDifficulty& AIDifficulty::Of(AIDifficultyLevel level) {
+  return Of(static_cast<int>(level));
+}
+
+const AIDifficulty& AIDifficulty::Of(int level) {
+  if (level < 0 || level >= kLevels) level = static_cast<int>(kDefault);
+  return kTable[static_cast<size_t>(level)];
+}
+
+std::optional<AIDifficultyLevel> AIDifficulty::Parse(std::string_view name) {
+  for (size_t i = 0; i < kTable.size(); ++i) {
+    const std::string& known = kTable[i].name;
+    if (known.size() != name.size()) continue;
+    bool same = true;
+    for (size_t c = 0; c < name.size() && same; ++c)
+      same = std::tolower(static_cast<unsigned char>(name[c])) == known[c];
+    if (same) return static_cast<AIDifficultyLevel>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tps

@@ -1,0 +1,38 @@
+#include "kit/AIPlayerSkill.h"
+
+#include <array>
+#include <cctype>
+
+namespace tps {
+namespace {
+
+const std::array<AIPlayerSkill, AIPlayerSkill::kLevels> kTable{{
+    {"standstill", false, false, 0.f, 0.f, 0.f, false, 0.f},
+    {"novice", true, true, 0.7f, 6.f, 240.f, false, 10.f},
+    {"good", true, true, 0.2f, 1.f, 720.f, true, 3.f},
+}};
+
+}  // namespace
+
+const AIPlayerSkill& AIPlayerSkill::Of(AIPlayerSkillLevel level) {
+  return Of(static_cast<int>(level));
+}
+
+const AIPlayerSkill& AIPlayerSkill::Of(int level) {
+  if (level < 0 || level >= kLevels) level = static_cast<int>(AIPlayerSkillLevel::Good);
+  return kTable[static_cast<size_t>(level)];
+}
+
+std::optional<AIPlayerSkillLevel> AIPlayerSkill::Parse(std::string_view name) {
+  for (size_t i = 0; i < kTable.size(); ++i) {
+    const std::string& known = kTable[i].name;
+    if (known.size() != name.size()) continue;
+    bool same = true;
+    for (size_t c = 0; c < name.size() && same; ++c)
+      same = std::tolower(static_cast<unsigned char>(name[c])) == known[c];
+    if (same) return static_cast<AIPlayerSkillLevel>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tps

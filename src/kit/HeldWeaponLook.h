@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "kit/WeaponData.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/render/MeshShape.h"
+
+namespace tps {
+
+class ShooterWeapon;
+class WeaponEquip;
+
+/// Shows the weapon in a part-built character's hands: the held-weapon part (BuildHumanoid's
+/// Body/ArmR/Weapon) takes the shape of the equipped weapon's class and is hidden with none in hand.
+class HeldWeaponLook : public Behaviour {
+  TPS_TYPE(HeldWeaponLook)
+ public:
+  /// None: the WeaponEquip on or under this object.
+  Ref<WeaponEquip> equip;
+  /// The part drawn, by path from this object.
+  std::string part = "Body/ArmR/Weapon";
+
+  struct Shape {
+    MeshShape mesh = MeshShape::Box;
+    /// Metres on a 1.8 m character: width, height, length along the barrel.
+    glm::vec3 size{0.07f, 0.12f, 0.55f};
+  };
+  /// The model of a class of weapon.
+  static Shape ShapeOf(WeaponClass weaponClass);
+  /// A weapon's class: its catalogue entry's, else guessed from how it fires.
+  static WeaponClass ClassOf(const ShooterWeapon& weapon);
+
+  /// Shapes the part for `weapon` (null: hides it).
+  void Show(const ShooterWeapon* weapon);
+  /// The class shown, when a weapon is.
+  bool isShown() const { return shown_; }
+  WeaponClass shownClass() const { return shownClass_; }
+
+  void Start() override;
+  void IgnoreWrite(bool) {}
+
+ private:
+  WeaponEquip* Equip() const;
+  bool shown_ = false;
+  WeaponClass shownClass_ = WeaponClass::Pistol;
+};
+
+}  // namespace tps

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+#include <glm/vec3.hpp>
+
+#include "kit/Shot.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace tps {
+
+/// Where shots meet the world. Rays go through the physics facility when it runs; tests (and tools
+/// without physics) may set a caster of their own instead.
+class ShotResolver {
+ public:
+  using Caster = std::function<bool(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    const QueryFilter& filter, RaycastHit& hit)>;
+
+  /// The nearest collider along the ray: the set caster, else Physics::Raycast while physics runs, else
+  /// nothing.
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      const QueryFilter& filter, RaycastHit& hit);
+  static void SetCaster(Caster caster);
+  static void ResetCaster();
+
+  /// Casts the shot (its shooter ignored) and applies what it strikes; fills its result. True on a hit.
+  static bool Resolve(Shot& shot);
+  /// Applies a shot to a contact: the hit rules of the struck tag, then the damage to the health on the
+  /// struck object or a parent, then an impulse to its body.
+  static void Apply(Shot& shot, const RaycastHit& contact);
+};
+
+}  // namespace tps
