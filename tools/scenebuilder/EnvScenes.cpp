@@ -12,6 +12,7 @@
 #include "EnvMissionObjects.h"
 #include "MissionCutScenes.h"
 #include "MissionHud.h"
+#include "PlayerDance.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/LevelHandlerScript.h"
@@ -124,6 +125,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
 
   GameObject* hud = BuildMissionHud(world, player);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
+  BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);

@@ -63,6 +63,12 @@ void GlidePose(const PoseInput& in, Pose& out) {
 // Clips that only carry events.
 void NoPose(const PoseInput&, Pose&) {}
 
+// Every body bone back at rest: the way out of a pose into a state that leaves the bones to the game.
+void RestPose(const PoseInput&, Pose& out) {
+  for (int channel = static_cast<int>(C::Hips); channel <= static_cast<int>(C::ShinR); ++channel)
+    out.Set(static_cast<PoseChannel>(channel)) = BonePose{};
+}
+
 }  // namespace
 
 void AddGesturePoses(std::vector<PoseKind>& kinds) {
@@ -87,6 +93,7 @@ void AddGesturePoses(std::vector<PoseKind>& kinds) {
                     {"toRy", 0},
                     {"toRz", 0}}});
   kinds.push_back({"none", &NoPose, {}});
+  kinds.push_back({"rest", &RestPose, {}});
 }
 
 }  // namespace tps
