@@ -10,7 +10,7 @@
 namespace tps::build {
 
 /// Level of every environment that opens with the helicopter arrival (1-based).
-inline constexpr int kHeliArrivalLevel = 3;
+inline constexpr int kHeliArrivalLevel = 5;
 
 void BuildMissionCutScenes(World& world, int envIndex, GameObject* placement);
 
