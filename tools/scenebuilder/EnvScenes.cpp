@@ -10,7 +10,9 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "MissionCutScenes.h"
 #include "MissionHud.h"
+#include "PlayerDance.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/LevelHandlerScript.h"
@@ -123,12 +125,14 @@ void BuildEnvironmentScene(World& world, int envIndex) {
 
   GameObject* hud = BuildMissionHud(world, player);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
+  BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);
   BuildMissionScreens(world, hud, player, camera, gm);
   BuildAmbience(world, AmbienceOf(look.theme));
   SlowMotionOnLastKill(world, placement);
+  BuildMissionCutScenes(world, envIndex, placement);
 }
 
 void BuildEnv1(World& world) {
