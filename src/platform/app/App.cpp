@@ -92,7 +92,6 @@ int App::Run() {
   if (!options_.script.empty()) return RunScript();
   if (!options_.bench.empty()) return RunBench();
   if (!options_.mode.empty()) return RunMode(options_.mode);
-  if (options_.mission) return RunMode("mission");
   if (!options_.autoplay.empty()) return RunMode("autoplay " + options_.autoplay);
   if (options_.demo) return RunDemo();
   return RunLoop();
