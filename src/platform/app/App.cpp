@@ -81,13 +81,15 @@ void App::Shutdown(bool clean) {
 }
 
 int App::Run() {
-  // A script in a window steps the same clock and draws every frame (screenshots of scripted play).
-  if (!options_.script.empty() && (options_.headless || IsRealtime())) return RunScript();
+  if (options_.headless && !options_.script.empty()) return RunScript();
   if (options_.headless && options_.repl) return RunRepl();
   if (!options_.headless && !IsRealtime()) {
     Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
+  // A script in a window runs on the same stepped clock and draws every frame (--screenshot with
+  // --frames N takes the picture at its Nth frame).
+  if (!options_.script.empty()) return RunScript();
   if (!options_.bench.empty()) return RunBench();
   if (!options_.mode.empty()) return RunMode(options_.mode);
   if (!options_.autoplay.empty()) return RunMode("autoplay " + options_.autoplay);
