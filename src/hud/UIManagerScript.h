@@ -74,13 +74,14 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   Routine TriggerInGameScreenWithDelay(MissionScreen screenID, float time);
   GameObject* ScreenObject(MissionScreen screenID) const override;
   bool IsGamePaused() const override { return isGamePause; }
+  void SetGamePaused(bool paused) override { isGamePause = paused; }
   Routine StartDieEffect();
   void BtnOnResumeClick();
   void ToSetTimeScle(bool toSet);
 
   // HUD groups.
   void ToSetOtherUI(bool toSet) override;
-  void ToSetPlayerUI(bool toSet);
+  void ToSetPlayerUI(bool toSet) override;
   void ToSetTDMPlayerUI(bool toSet);
   void DisableSoloModeOtherUI() override;
 
