@@ -176,6 +176,12 @@ TEST_F(AnimationPoseTest, EveryPoseKindMovesTheRigSmoothlyAndLoopsWithoutASeam) 
       EXPECT_EQ(previous.setMask(), 0u);
       continue;
     }
+    if (id == "rest") {
+      EXPECT_EQ(most, 0.f) << "every bone it sets is at rest";
+      EXPECT_TRUE(previous.IsSet(PoseChannel::Hips) && previous.IsSet(PoseChannel::ShinR) &&
+                  previous.IsSet(PoseChannel::ArmR) && !previous.IsSet(PoseChannel::Root));
+      continue;
+    }
     EXPECT_GT(most, 2.f) << "the pose visibly moves something";
   }
   // The looping kinds come back to where they began.

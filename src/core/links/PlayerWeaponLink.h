@@ -2,13 +2,13 @@
 
 namespace tps {
 
-/// The mission's player wrapper as the in-mission shop and inventory reach it (implemented by
-/// `TPS_PlayerHandlerScript`), found on the player object they hold with
-/// `FindImplementingIn<PlayerWeaponLink>(player)`. Without one they equip through the kit's
-/// `WeaponEquip` on that object.
+/// The player handler as other behaviours reach it to put a weapon in the player's hands (implemented
+/// by `TPS_PlayerHandlerScript`): the dances, and the in-mission shop and inventory (`PlayerEquip`,
+/// which equips through the kit's `WeaponEquip` where the player object has no handler). Found on the
+/// player object with `FindImplementingIn<PlayerWeaponLink>(player)`.
 class PlayerWeaponLink {
  public:
-  /// Equips in-mission weapon `weaponID` (its place in the player's weapon list).
+  /// Equips the weapon of slot `weaponID` and shows the matching weapon models on the body.
   virtual void EquipedWeaponByID(int weaponID) = 0;
 
  protected:

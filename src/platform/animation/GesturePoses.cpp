@@ -48,6 +48,12 @@ void OffsetPose(const PoseInput& in, Pose& out) {
 // Clips that only carry events.
 void NoPose(const PoseInput&, Pose&) {}
 
+// Every body bone back at rest: the way out of a pose into a state that leaves the bones to the game.
+void RestPose(const PoseInput&, Pose& out) {
+  for (int channel = static_cast<int>(C::Hips); channel <= static_cast<int>(C::ShinR); ++channel)
+    out.Set(static_cast<PoseChannel>(channel)) = BonePose{};
+}
+
 }  // namespace
 
 void AddGesturePoses(std::vector<PoseKind>& kinds) {
@@ -58,6 +64,7 @@ void AddGesturePoses(std::vector<PoseKind>& kinds) {
        &OffsetPose,
        {{"x", 0}, {"y", 0}, {"z", 0}, {"rx", 0}, {"ry", 0}, {"rz", 0}, {"sx", 1}, {"sy", 1}, {"sz", 1}}});
   kinds.push_back({"none", &NoPose, {}});
+  kinds.push_back({"rest", &RestPose, {}});
 }
 
 }  // namespace tps
