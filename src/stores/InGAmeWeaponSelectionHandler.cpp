@@ -3,7 +3,7 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/CoinCounter.h"
 #include "core/SaveKeys.h"
-#include "core/links/MissionTutorialLink.h"
+#include "core/links/MissionTutorial.h"
 #include "core/links/ScreensManagerLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -189,10 +189,9 @@ void InGAmeWeaponSelectionHandler::BtnOnBackClick() {
 }
 
 void InGAmeWeaponSelectionHandler::CompleteTutorial() {
-  MissionTutorialLink* tutorial = FindObjectImplementing<MissionTutorialLink>(false);
-  if (!tutorial) return;
-  if (ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>(false))
-    screens->ToSetPlayerUI(true);
+  MissionTutorial* tutorial = FindObjectImplementing<MissionTutorial>();
+  if (!tutorial || !tutorial->IsTutorialRunning()) return;
+  if (auto* screens = FindObjectImplementing<ScreensManagerLink>()) screens->ToSetPlayerUI(true);
   tutorial->TriggerMissionTutorialComplete();
 }
 

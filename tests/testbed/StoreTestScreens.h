@@ -5,7 +5,7 @@
 namespace tps {
 
 /// Stands in for the in-mission screens manager in store tests: the pause flag the shop writes and the
-/// control HUD switch it calls.
+/// control HUD switch it calls; the other requests of the screens manager do nothing here.
 class StoreTestScreens : public Behaviour, public ScreensManagerLink {
   TPS_TYPE(StoreTestScreens)
  public:
@@ -15,11 +15,9 @@ class StoreTestScreens : public Behaviour, public ScreensManagerLink {
 
   void ToSetPlayerUI(bool toSet) override { playerUI = toSet, ++playerUICalls; }
   void SetGamePaused(bool paused) override { isGamePause = paused; }
-  bool IsGamePaused() const override { return isGamePause; }
-
-  // Not asked for by the stores.
   void TriggerScreen(MissionScreen, float) override {}
   GameObject* ScreenObject(MissionScreen) const override { return nullptr; }
+  bool IsGamePaused() const override { return isGamePause; }
   void TriggerHeadshot() override {}
   void TriggerPopUpMessage(std::string) override {}
   void DisableSoloModeOtherUI() override {}

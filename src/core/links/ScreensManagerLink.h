@@ -22,7 +22,7 @@ class ScreensManagerLink {
   virtual void TriggerPopUpMessage(std::string message) = 0;
   virtual void DisableSoloModeOtherUI() = 0;
   virtual void ToSetOtherUI(bool toSet) = 0;
-  /// The player's HUD controls shown or hidden.
+  /// Shows or hides the player's controls (the touch controls' canvas).
   virtual void ToSetPlayerUI(bool toSet) = 0;
   /// Sets the pause flag without a screen (the in-mission weapon shop stops play on its own).
   virtual void SetGamePaused(bool paused) = 0;
