@@ -113,7 +113,7 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
   r.Int(o, at, "magazine", w.magazine, 1, Reader::kNoMax, true);
   r.Number(o, at, "reloadTime", w.reloadTime, 0, Reader::kNoLimit, false, true);
   r.Flag(o, at, "autoFire", w.autoFire);
-  r.Number(o, at, "headshotMultiplier", w.headshotMultiplier, false, 1, false);
+  r.Number(o, at, "headshotMultiplier", w.headshotMultiplier, 1, Reader::kNoLimit, false, false);
   std::string projectile;
   if (r.Text(o, at, "projectile", projectile, true)) {
     if (projectile == "hitscan")
