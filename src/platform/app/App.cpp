@@ -63,6 +63,7 @@ void App::OnAppPaused(bool paused) {
 void App::FreshData() {
   store_.DeleteAll();
   store_.Save();
+  for (const auto& forget : FreshDataHooks()) forget();
 }
 
 void App::Shutdown(bool clean) {
@@ -87,6 +88,8 @@ int App::Run() {
     Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
+  // In a window a script still steps 1/60 s frames, drawing each one (for a look at what it sets up).
+  if (!options_.script.empty()) return RunScript();
   if (!options_.bench.empty()) return RunBench();
   if (!options_.mode.empty()) return RunMode(options_.mode);
   if (options_.mission) return RunMode("mission");
