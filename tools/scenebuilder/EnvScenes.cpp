@@ -10,6 +10,7 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "MissionCutScenes.h"
 #include "MissionHud.h"
 #include "PlayerDance.h"
 #include "SceneBuilder.h"
@@ -131,6 +132,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   BuildMissionScreens(world, hud, player, camera, gm);
   BuildAmbience(world, AmbienceOf(look.theme));
   SlowMotionOnLastKill(world, placement);
+  BuildMissionCutScenes(world, envIndex, placement);
 }
 
 void BuildEnv1(World& world) {
