@@ -9,6 +9,7 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "MissionFeedback.h"
 #include "MissionHud.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
@@ -81,6 +82,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   player->transform.localPosition = sites.starts.front();
 
   GameObject* hud = BuildMissionHud(world, player);
+  BuildDamageIndicators(world, hud, player, camera);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);

@@ -87,6 +87,8 @@ int App::Run() {
     Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
+  // A script in a window keeps the stepped clock and draws every frame (what --screenshot catches).
+  if (!options_.script.empty()) return RunScript();
   if (!options_.bench.empty()) return RunBench();
   if (!options_.mode.empty()) return RunMode(options_.mode);
   if (options_.mission) return RunMode("mission");
