@@ -40,6 +40,7 @@ TPS_REFLECT(ShooterPlayerController, Behaviour) {
   type.Field("throwHeight", &ShooterPlayerController::throwHeight);
   type.Property("isCrouching", &ShooterPlayerController::isCrouching, &ShooterPlayerController::IgnoreWrite);
   type.Property("aimOnEnemy", &ShooterPlayerController::aimOnEnemy, &ShooterPlayerController::IgnoreWrite);
+  type.Operation("ThrowGrenade", &ShooterPlayerController::ThrowGrenade);
 }
 
 ThirdPersonCamera* ShooterPlayerController::View() const {

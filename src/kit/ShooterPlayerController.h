@@ -63,6 +63,8 @@ class ShooterPlayerController : public Behaviour {
   void Update() override;
   void OnDisable() override;
   void IgnoreWrite(bool) {}
+  /// Throws a grenade towards the aim point (the touch HUD's grenade button; the keys' throw action).
+  void ThrowGrenade();
 
  private:
   void Move(const ShooterActions& actions, const ThirdPersonCamera* view);
@@ -72,7 +74,6 @@ class ShooterPlayerController : public Behaviour {
   void UpdateAim(const ThirdPersonCamera* view);
   void Shoot(const ShooterActions& actions);
   void SwitchWeapons(const ShooterActions& actions);
-  void ThrowGrenade();
   bool IsEnemy(const GameObject* object) const;
 
   ActionSource source_;

@@ -179,6 +179,8 @@ void MMHandler::Update() {
 // Play, Next and Back. The first case that matches the active screen runs.
 
 void MMHandler::OnBtnPlayClick() {
+  // The lobby has taken the fee: it leaves only by starting the match (its start button or countdown).
+  if (IsScreenActive(kLobby)) return;
   const int mode = msh ? msh->selectedMode : 0;
   if (IsScreenActive(kModeSelection)) {
     if (mode == 0 || mode == 1) {
@@ -301,7 +303,7 @@ void MMHandler::BtnOnRankClick() {
 }
 
 bool MMHandler::OpenScreen(int id) {
-  if (id >= static_cast<int>(screen.size()) || IsScreenActive(id)) return false;
+  if (id >= static_cast<int>(screen.size()) || IsScreenActive(id) || IsScreenActive(kLobby)) return false;
   DeactivateAllScreens();
   SetScreen(id, true);
   ShowLogo(id == kHome);

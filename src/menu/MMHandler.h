@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/MatchLauncherLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,7 @@ class SoundHandlerScript;
 /// between them on Play, Next and Back, restores the audio and look settings and the player's labels
 /// each time it is activated, and starts the load of a mission. It always asks which screen is active
 /// rather than keeping a record, since tutorials and panels also switch screens.
-class MMHandler : public Behaviour {
+class MMHandler : public Behaviour, public MatchLauncherLink {
   TPS_TYPE(MMHandler)
  public:
   enum Screen {
@@ -109,7 +110,7 @@ class MMHandler : public Behaviour {
   void BtnOnStoreClick() {}
   void BtnOnRewardedVideoButtonClick() {}
 
-  void TriggerGameplay();
+  void TriggerGameplay() override;
   void UpdatedMMPlayerFlag();
   void SetPlayerMIcon();
   void TriggerApperingSFX();
@@ -122,7 +123,8 @@ class MMHandler : public Behaviour {
  private:
   void SetScreen(int id, bool active);
   void DeactivateAllScreens();
-  /// The shared rule of the opening buttons: nothing when the screen already shows.
+  /// The shared rule of the opening buttons: nothing when the screen already shows, nor while the lobby
+  /// (a paid match about to start) shows.
   bool OpenScreen(int id);
   void ShowLogo(bool shown);
   void StoreAnalytic(const std::string& text);

@@ -1,10 +1,10 @@
 #include "mission/PlayerRules.h"
 
 #include "core/MMStatsHolder.h"
+#include "core/links/ScreenRequests.h"
 #include "kit/CharacterMotor.h"
 #include "kit/Health.h"
 #include "kit/PlayerHealth.h"
-#include "mission/MissionLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 
@@ -26,7 +26,7 @@ void PlayerRules::OnDeath(Health& health, GameObject& character) {
   if (!player || player->Target() != &health || health.deathType == DeathType::Ragdoll) return;
   if (SelectedMode() == 0 && !player->missionFailed) {
     player->missionFailed = true;
-    MissionLink::TriggerScreen(kMissionFailedScreen, kFailedScreenDelay);
+    ScreenRequests::Trigger(MissionScreen::MissionFailed, kFailedScreenDelay);
   }
   if (Animator* animator = character.GetComponentInChildren<Animator>(true))
     animator->SetBool("isDead", true);

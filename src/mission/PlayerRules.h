@@ -16,7 +16,6 @@ class PlayerRules {
   static constexpr const char* kDeathRule = "player solo death";
   static constexpr const char* kRunButton = "run button";
   static constexpr float kFailedScreenDelay = 6;
-  static constexpr int kMissionFailedScreen = 2;
 
   /// Registers both with the kit (again: replaced in place, never doubled).
   static void Install();

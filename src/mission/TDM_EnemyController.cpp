@@ -1,6 +1,7 @@
 #include "mission/TDM_EnemyController.h"
 
-#include "mission/MissionLink.h"
+#include "core/links/MatchControllerLink.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
@@ -10,7 +11,8 @@ TPS_REFLECT(TDM_EnemyController, Behaviour) {
 }
 
 void TDM_EnemyController::OnDestroy() {
-  MissionLink::Call(MissionLink::Find(MissionLink::kTeamMatch), "SpawnTeamBCompanion", {companionID});
+  if (MatchControllerLink* match = FindObjectImplementing<MatchControllerLink>())
+    match->SpawnTeamBCompanion(companionID);
 }
 
 }  // namespace tps

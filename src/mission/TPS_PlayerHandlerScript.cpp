@@ -1,6 +1,6 @@
 #include "mission/TPS_PlayerHandlerScript.h"
 
-#include "core/MMStatsHolder.h"
+#include "core/MissionCharacter.h"
 #include "core/SaveKeys.h"
 #include "kit/CharacterMotor.h"
 #include "kit/PlayerHealth.h"
@@ -67,9 +67,9 @@ void TPS_PlayerHandlerScript::Start() {
 void TPS_PlayerHandlerScript::ReDressPlayer() {
   for (GameObjectRef& head : playerBodyHead)
     if (head) head->SetActive(false);
-  // Started without the menu (a test, a scene opened directly) there is no holder: the saved choice.
-  MMStatsHolder* holder = MMStatsHolder::Instance.Get();
-  PlayerID = holder ? holder->selectedPlayerID : Prefs().GetInt(keys::kCharacterSelected);
+  // The store's choice when it is owned, else the saved one (also without the menu: a test, a scene
+  // opened directly).
+  PlayerID = MissionCharacter::PlayerID();
   Log::Info("selectedPlayerID " + std::to_string(PlayerID));
   if (PlayerID < 0 || PlayerID >= static_cast<int>(playerBodyHead.size()) ||
       PlayerID >= static_cast<int>(playerBodyMat.size())) {

@@ -2,6 +2,7 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
+#include "core/MissionCharacter.h"
 #include "core/SaveKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/reflect/Reflect.h"
@@ -9,7 +10,6 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "stores/CharacterCatalog.h"
-#include "stores/MissionCharacter.h"
 #include "stores/StoreLists.h"
 
 namespace tps {

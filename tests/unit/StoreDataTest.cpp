@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/MMStatsHolder.h"
+#include "core/MissionCharacter.h"
 #include "core/SaveKeys.h"
 #include "kit/WeaponCatalog.h"
 #include "platform/core/World.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/SpriteRegistry.h"
 #include "stores/CharacterCatalog.h"
 #include "stores/CompanionCatalog.h"
-#include "stores/MissionCharacter.h"
 #include "stores/ShopCatalog.h"
 #include "stores/StoreCoins.h"
 #include "stores/TPSMMCharacterHandlerScript.h"

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "CharacterParts.h"
 #include "MissionTemplates.h"
 #include "SceneBuilder.h"
 #include "kit/CharacterMotor.h"
 #include "kit/DeathRagdoll.h"
+#include "kit/GrenadeThrower.h"
 #include "kit/Health.h"
 #include "kit/HeldWeaponLook.h"
 #include "kit/PlayerHealth.h"
@@ -14,12 +16,16 @@
 #include "kit/WeaponEquip.h"
 #include "mission/GameDataSpanerScript.h"
 #include "mission/GameManagerScript.h"
+#include "mission/PetLookHandler.h"
 #include "mission/PlayerDyingHandlerScript.h"
 #include "mission/TPS_PlayerHandlerScript.h"
 #include "mission/TimeManagerScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/LegacyAnimation.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Humanoid.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
 
 namespace tps::build {
@@ -29,6 +35,26 @@ ShooterWeapon* Weapon(World& world, GameObject* hands, const std::string& name, 
   auto* weapon = Object(world, name, hands)->AddComponent<ShooterWeapon>();
   weapon->inMissionId = slot;
   return weapon;
+}
+
+/// The player as the character chosen in the store: a head and a body material for every character, the
+/// stowed weapons on the body, and the places beside it where the companion comes out.
+void DressPlayer(World& world, GameObject* player, TPS_PlayerHandlerScript* handler) {
+  DressedCharacter dressed = BuildDressedCharacter(world, player, "Cloth_Blue");
+  handler->playerBodyHead = dressed.faces;
+  handler->playerBodyMat = dressed.bodyMaterials;
+  handler->playerbody = dressed.torso->GetComponent<MeshRenderer>();
+  handler->weaponModelHolder = dressed.holsters;
+  // The pistol starts in the hands, so its holster starts empty.
+  dressed.holsters.front()->SetActive(false);
+  GameObject* spots = Object(world, "CompanionSpots", player);
+  const glm::vec3 places[] = {{-1.1f, 0.f, 0.5f}, {1.1f, 0.f, 0.5f}, {-0.9f, 0.f, -1.f}};
+  int n = 0;
+  for (const glm::vec3& place : places) {
+    GameObject* spot = Object(world, "Spot" + std::to_string(n++), spots);
+    spot->transform.localPosition = place;
+    handler->foxPos.emplace_back(spot);
+  }
 }
 
 GameObject* Hidden(World& world, const std::string& name, GameObject* parent) {
@@ -70,13 +96,45 @@ GameObject* BuildMissionPlayer(World& world) {
   rifle->fireRate = 10;
   rifle->autoFire = true;
   rifle->magazineSize = rifle->ammoInMagazine = 30;
-  player->AddComponent<TPS_PlayerHandlerScript>()->weaponSwitcherManager = equip;
+  auto* handler = player->AddComponent<TPS_PlayerHandlerScript>();
+  handler->weaponSwitcherManager = equip;
+  DressPlayer(world, player, handler);
+  auto* animator = player->AddComponent<Animator>();
+  animator->SetController("MissionPlayer");
+  auto* thrower = player->AddComponent<GrenadeThrower>();
+  thrower->grenadeTemplate = TemplateReference(world, "Grenade");
+  thrower->explosionEffect = TemplateReference(world, "GrenadeBlast");
+  thrower->damage = 150;
+  thrower->radius = 6.f;
+  thrower->force = 6.f;
+  handler->foxModel = BuildMissionPet(world);
   return player;
+}
+
+GameObject* BuildMissionPet(World& world) {
+  GameObject* pet = nullptr;
+  MeshRenderer* body = BuildCompanionModel(world, pet, "Pet", nullptr);
+  auto* look = pet->AddComponent<PetLookHandler>();
+  look->body = body;
+  look->skins = CompanionSkins();
+  pet->AddComponent<Animator>()->SetController("Pet");
+  pet->SetActive(false);
+  return pet;
 }
 
 GameObject* BuildMissionController(World& world, int envIndex, GameObject* player, GameObject* hud,
                                    GameObject* placement, GameObject* environment) {
-  Hidden(world, "Dying", nullptr)->AddComponent<PlayerDyingHandlerScript>();
+  // The death sequence comes out when the player dies: its events hide the HUD and open the failed screen.
+  GameObject* dying = Hidden(world, "Dying", nullptr);
+  dying->AddComponent<PlayerDyingHandlerScript>();
+  auto* sequence = dying->AddComponent<LegacyAnimation>();
+  sequence->clips = {"PlayerDeathSequence"};
+  sequence->clip = "PlayerDeathSequence";
+  sequence->wrapMode = WrapMode::Once;
+  auto* health = player->GetComponent<Health>();
+  health->onDeadTargets.emplace_back(dying);
+  health->onDeadOperations.emplace_back("SetActive");
+  health->onDeadArguments.emplace_back("true");
 
   auto* gm = Object(world, "GameManager")->AddComponent<GameManagerScript>();
   for (const std::string& name : EnemyTemplateNames())

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "CharacterParts.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshShape.h"
 
@@ -43,10 +44,5 @@ struct LoadoutStand {
 };
 
 LoadoutStand BuildLoadoutStand(World& world);
-
-/// A child part drawn as `shape`.
-MeshRenderer* MeshPart(World& world, GameObject* parent, const std::string& name, MeshShape shape,
-                       glm::vec3 at, glm::vec3 size, const std::string& material);
-glm::quat Degrees(float x, float y, float z);
 
 }  // namespace tps::build

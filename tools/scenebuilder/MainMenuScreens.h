@@ -33,6 +33,8 @@ void BuildPlayerConfigurationScreen(MenuContext& menu);
 void BuildProfileScreen(MenuContext& menu);
 void BuildFreeCoinsScreen(MenuContext& menu);
 void BuildMultiEnvironmentScreen(MenuContext& menu);
+/// The team-match lobby: both rosters, the start button and the countdown.
+void BuildLobbyScreen(MenuContext& menu);
 /// A screen that later work fills: a title only.
 void BuildPlainScreen(MenuContext& menu, const char* name, const char* title);
 void BuildQuitScreen(MenuContext& menu);

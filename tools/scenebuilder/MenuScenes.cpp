@@ -79,7 +79,7 @@ void BuildMainMenu(World& world) {
   BuildProfileScreen(menu);                       // 5
   BuildFreeCoinsScreen(menu);                     // 6
   BuildMultiEnvironmentScreen(menu);              // 7
-  BuildPlainScreen(menu, "Lobby", "TEAM LOBBY");  // 8
+  BuildLobbyScreen(menu);                         // 8
   BuildPlainScreen(menu, "RankBoards", "RANKS");  // 9
   BuildPlainScreen(menu, "Reserved", "");         // 10
   BuildQuitScreen(menu);                          // 11

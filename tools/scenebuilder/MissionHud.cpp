@@ -10,17 +10,21 @@
 #include "hud/HeathBarControler.h"
 #include "hud/TimeCalculatorScript.h"
 #include "hud/UIManagerScript.h"
+#include "kit/GrenadeCountDisplay.h"
+#include "kit/GrenadeThrower.h"
 #include "kit/Health.h"
 #include "kit/HealthDisplay.h"
 #include "kit/ShooterPlayerController.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/BarrelExplotionHandlerScript.h"
 #include "mission/GameManagerScript.h"
+#include "mission/GrenadeHandlerScript.h"
 #include "mission/MissionCompleteHandlerScript.h"
 #include "mission/MissionFailedHandlerScript.h"
 #include "mission/PlayerPickUpItemScript.h"
 #include "mission/TimeManagerScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/PointerLock.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiInputDelay.h"
 #include "utilities/AutoDisabler.h"
 
 namespace tps::build {
@@ -113,6 +118,44 @@ void Settings(World& world, GameObject* pause, UIManagerScript* ui, GameObject* 
   gm->sfxSlider = effects;
 }
 
+/// The grenade button (three throws a mission, a cooldown after each), the kit's count of the grenades
+/// carried, and the hint shown the first time that count reads 2.
+void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
+  Button* button =
+      ButtonAt(world, hud, "GrenadeButton", "", {{1.f, 0.f}, {-430.f, 330.f}, {130.f, 130.f}}, {});
+  GameObject* object = &button->gameObject();
+  Picture(world, object, "Icon", "icon_grenade", {{0.5f, 0.5f}, {}, {90.f, 90.f}});
+  Image* fill = Panel(world, object, "Fill", {1.f, 1.f, 1.f, 0.25f});
+  fill->type = Image::ImageType::Filled;
+  fill->fillMethod = Image::FillMethod::Vertical;
+  fill->fillAmount = 1.f;
+  GameObject* blocker = Hidden(&Panel(world, object, "Blocker", colors::kShade)->gameObject());
+  Label* count = Text(world, object, "Count", "3", {{1.f, 0.f}, {-14.f, 20.f}, {50.f, 40.f}}, 32);
+  auto* handler = object->AddComponent<GrenadeHandlerScript>();
+  handler->btnGrenade = button;
+  handler->filler = fill;
+  handler->grenadeCounterTM = count;
+  handler->grenadeBlocker = blocker;
+
+  GameObject* carried = Box(world, hud, "GrenadeCount", {{1.f, 0.f}, {-430.f, 240.f}, {130.f, 40.f}});
+  auto* display = carried->AddComponent<GrenadeCountDisplay>();
+  display->currentLabel =
+      Text(world, carried, "Current", "3", {{0.5f, 0.5f}, {-30.f, 0.f}, {50.f, 40.f}}, 30);
+  Text(world, carried, "Slash", "/", {{0.5f, 0.5f}, {0.f, 0.f}, {20.f, 40.f}}, 30);
+  display->maxLabel = Text(world, carried, "Max", "3", {{0.5f, 0.5f}, {30.f, 0.f}, {50.f, 40.f}}, 30);
+  player->GetComponent<GrenadeThrower>()->display = display;
+
+  // The hint comes after the first throw (the count reads 2); a tap on it puts it away.
+  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-860.f, 330.f}, {640.f, 110.f}}, {},
+                          colors::kPanel);
+  GameObject* hintObject = Hidden(&hint->gameObject());
+  Text(world, hintObject, "Text", "Two grenades left: each throw goes where you aim. Tap to close.",
+       {{0.5f, 0.5f}, {}, {600.f, 100.f}}, 28);
+  Bind(hint, {{hintObject, "SetActive", "false"}});
+  display->grenadeT = hintObject;
+  Bind(button, {{object, "OnGrenadeClick", ""}, {player, "ThrowGrenade", ""}});
+}
+
 }  // namespace
 
 GameObject* BuildMissionHud(World& world, GameObject* player) {
@@ -168,13 +211,18 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
   Hidden(&Picture(world, hud, "HoldButton", "icon_gift", {{0.5f, 0.f}, {0.f, 380.f}, {150.f, 150.f}})
               ->gameObject())
       ->AddComponent<Button>();
-  GameObject* holdBar = Hidden(Box(world, hud, "HoldBar", {{0.5f, 0.f}, {0.f, 270.f}, {420.f, 28.f}}));
-  Panel(world, holdBar, "Back", colors::kShade);
-  FilledBar(world, holdBar, "Fill", colors::kAccent)->fillAmount = 0.f;
+  // The bar's back comes and goes with the button; the fill is what the zone shows and hides.
+  Panel(world, Box(world, hud->Find("HoldButton"), "BarBack", {{0.5f, 0.f}, {0.f, -35.f}, {420.f, 28.f}}),
+        "Back", colors::kShade);
+  GameObject* holdBar = Box(world, hud, "HoldBar", {{0.5f, 0.f}, {0.f, 270.f}, {420.f, 28.f}});
+  Image* holdFill = FilledBar(world, holdBar, "Fill", colors::kAccent);
+  holdFill->fillAmount = 0.f;
+  Hidden(&holdFill->gameObject());
   Hidden(&Picture(world, hud, "BombIcon", "icon_grenade", {{0.f, 1.f}, {80.f, -180.f}, {80.f, 80.f}})
               ->gameObject());
   Hidden(
       &Picture(world, hud, "Run", "icon_next", {{0.f, 0.f}, {260.f, 480.f}, {110.f, 110.f}})->gameObject());
+  GrenadeControls(world, hud, player);
   BuildMissionShop(world, hud, player);
   return hud;
 }
@@ -249,6 +297,14 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ButtonAt(world, hud->Find("Claim"), "ClaimButton", "Claim", {{0.5f, 0.f}, {0.f, 90.f}, {320.f, 100.f}},
            {{gameManager, "gunclaim_fn", ""}}, colors::kGood);
   ui->Screens = {pause, complete, failed};
+  ui->pauseButton = &pauseButton->gameObject();
+  // Play looks with a locked mouse; every screen and panel that wants the cursor hands it back, and a
+  // result screen holds its buttons back for half a second after it appears.
+  hud->AddComponent<PointerLockRequest>();
+  for (GameObject* panel :
+       {pause, complete, failed, hud->Find("Claim"), hud->Find("Shop"), hud->Find("InventoryPanel")})
+    if (panel) panel->AddComponent<PointerFreePanel>();
+  for (GameObject* result : {complete, failed}) result->AddComponent<UiInputDelay>();
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};
   ui->controllerUI = {touch};

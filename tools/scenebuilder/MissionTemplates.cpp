@@ -183,6 +183,32 @@ GameObject* BuildExplosion(World& world) {
   return blast;
 }
 
+/// The player's thrown grenade, and the flash it leaves (the grenade itself does the damage).
+GameObject* BuildGrenade(World& world) {
+  GameObject* grenade = world.CreateRootIn(world.TemplateScene(), "Grenade");
+  auto* look = grenade->AddComponent<MeshRenderer>();
+  look->mesh = MeshShape::Sphere;
+  look->size = glm::vec3(0.22f);
+  look->material = "Metal_Dark";
+  look->color = {0.25f, 0.35f, 0.2f, 1.f};
+  return grenade;
+}
+
+GameObject* BuildGrenadeBlast(World& world) {
+  GameObject* blast = world.CreateRootIn(world.TemplateScene(), "GrenadeBlast");
+  auto* flash = blast->AddComponent<Explosion>();
+  flash->radius = 0.1f;
+  flash->damage = 0;
+  flash->lifetime = 1.2f;
+  auto* fire = blast->AddComponent<MeshRenderer>();
+  fire->mesh = MeshShape::Sphere;
+  fire->size = glm::vec3(4.f);
+  fire->material = "Glow";
+  fire->color = {1.f, 0.6f, 0.2f, 1.f};
+  fire->castShadows = false;
+  return blast;
+}
+
 /// What every mission scene adds when it starts: its gameplay camera points and extra lights hang here.
 GameObject* BuildGamePlayData(World& world) {
   GameObject* data = world.CreateRootIn(world.TemplateScene(), "GamePlayData");
@@ -200,6 +226,8 @@ const std::vector<TemplateRecipe>& TemplateRecipes() {
       list.push_back({kind.name, [&kind](World& world) { return BuildEnemy(world, kind); }});
     list.push_back({"BarrelExplosion", BuildExplosion});
     list.push_back({"GamePlayData", BuildGamePlayData});
+    list.push_back({"Grenade", BuildGrenade});
+    list.push_back({"GrenadeBlast", BuildGrenadeBlast});
     return list;
   }();
   return recipes;

@@ -1,4 +1,6 @@
 #include "platform/app/ScenarioParser.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Key.h"
 
 #include <cctype>
 #include <charconv>
@@ -9,6 +11,9 @@ namespace {
 
 using Kind = ScenarioCommand::Kind;
 using Tokens = std::vector<ScenarioToken>;
+
+// A day of game time: a longer wait is a slip of the keyboard, and its frame count would not fit an int.
+constexpr double kMaxWaitSeconds = 86400;
 
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -74,6 +79,9 @@ const char* Usage(std::string_view verb) {
       {"tap", "tap REF"},
       {"press", "press REF"},
       {"release", "release REF"},
+      {"key", "key NAME down|up, like key escape down"},
+      {"mouse", "mouse down|up X Y (screen points from the top left)"},
+      {"pad", "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is)"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
       {"now", "now DATE-TIME, like now 2026-12-23T10:30:00"},
@@ -108,6 +116,16 @@ bool IsOperationName(std::string_view name) {
   if (name.empty() || IsDigit(name[0])) return false;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+bool PadButtonFromName(std::string_view name, int& button) {
+  static const std::map<std::string_view, GamepadButton> names{
+      {"a", GamepadButton::South}, {"b", GamepadButton::East},    {"x", GamepadButton::West},
+      {"y", GamepadButton::North}, {"back", GamepadButton::Back}, {"start", GamepadButton::Start}};
+  auto found = names.find(name);
+  if (found == names.end()) return false;
+  button = static_cast<int>(found->second);
   return true;
 }
 
@@ -147,8 +165,9 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     Value v;
     if (n != 2) return UsageError(verb, error);
     c.kind = Kind::Wait;
-    if (t[1].quoted || !ParseNumber(t[1].text, v) || v.AsNumber() < 0)
-      return Fail(error, "wait needs seconds, 0 or more, like 1.5; got " + t[1].text);
+    if (t[1].quoted || !ParseNumber(t[1].text, v) || !(v.AsNumber() >= 0 && v.AsNumber() <= kMaxWaitSeconds))
+      return Fail(error, "wait needs seconds, 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                             ", like 1.5; got " + t[1].text);
     c.seconds = v.AsNumber();
   } else if (verb == "call") {
     if (n < 3) return UsageError(verb, error);
@@ -170,6 +189,27 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = Kind::Tap;
     c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
+  } else if (verb == "key" || verb == "pad") {
+    constexpr size_t edge = 2;
+    if (n != 3 || !(is(edge, "down") || is(edge, "up"))) return UsageError(verb, error);
+    c.kind = verb == "key" ? Kind::Key : Kind::Pad;
+    c.name = t[1].value;
+    c.negate = is(edge, "up");
+    if (c.kind == Kind::Key && KeyFromName(c.name) == Key::None)
+      return Fail(error, "not a key name: " + t[1].text + " (names are like a, 5, space, escape, left alt)");
+    if (c.kind == Kind::Pad && !PadButtonFromName(c.name, c.number))
+      return Fail(error, "not a pad button: " + t[1].text + " (a b x y back start)");
+  } else if (verb == "mouse") {
+    if (n != 4 || !(is(1, "down") || is(1, "up"))) return UsageError(verb, error);
+    c.kind = Kind::Mouse;
+    c.negate = is(1, "up");
+    c.arguments.resize(2);
+    for (size_t i = 0; i < 2; ++i) {
+      if (!ScenarioParser::ParseOperand(t[2 + i], c.arguments[i], error)) return false;
+      if (c.arguments[i].ref || !c.arguments[i].literal.IsNumber())
+        return Fail(error,
+                    "mouse needs a position in screen points, like mouse down 640 360; got " + t[2 + i].text);
+    }
   } else if (verb == "expect" && is(1, "log")) {
     bool negate = is(2, "not");
     size_t at = negate ? 3 : 2;

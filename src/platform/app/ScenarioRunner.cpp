@@ -10,11 +10,15 @@
 #include "platform/app/ValueCompare.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 
 namespace tps {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
+
+// The device id of the pad a script's `pad` command connects.
+constexpr int kScriptPadId = 9001;
 
 // The arguments an operation takes, checked before the call so a wrong one is the script's error.
 bool Fits(const FieldType& type, const Value& v) {
@@ -79,8 +83,12 @@ ScenarioRunner::ScenarioRunner(ScenarioHost host, std::ostream& out)
     : host_(std::move(host)), resolver_(host_), out_(out) {}
 
 int ScenarioRunner::RunFile(const std::filesystem::path& script) {
-  std::ifstream file(script, std::ios::binary);
-  if (!file) {
+  // Only a regular file is a script: a directory opens as a stream that reads nothing, a FIFO blocks.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(script, error);
+  std::ifstream file;
+  if (regular) file.open(script, std::ios::binary);
+  if (!regular || !file) {
     out_ << script.string() << ": error: cannot read the script (check the path given to --script)\n";
     Summary();
     return kMalformed;
@@ -92,6 +100,8 @@ int ScenarioRunner::RunFile(const std::filesystem::path& script) {
 
 int ScenarioRunner::RunScript(std::string_view text, std::string_view name) {
   interactive_ = false;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<ScenarioCommand> commands;
   bool malformed = false;
   int number = 0;
@@ -148,6 +158,23 @@ ScenarioRunner::Outcome ScenarioRunner::RunLine(std::string_view line, std::stri
   return command ? Execute(*command) : Outcome::Done;
 }
 
+ScenarioRunner::Outcome ScenarioRunner::DriveInput(const ScenarioCommand& c) {
+  const bool down = !c.negate;
+  if (c.kind == Kind::Key) {
+    Input::SetKeyHeld(KeyFromName(c.name), down);
+  } else if (c.kind == Kind::Mouse) {
+    const glm::vec2 at{c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()};
+    if (down)
+      Input::SimulatePointerDown(at);
+    else
+      Input::SimulatePointerUp(at);
+  } else {
+    if (Input::GamepadCount() == 0) Input::ConnectGamepad(kScriptPadId);
+    Input::SetGamepadButton(0, static_cast<GamepadButton>(c.number), down);
+  }
+  return Outcome::Done;
+}
+
 ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
   switch (c.kind) {
     case Kind::DataFresh:
@@ -171,6 +198,10 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
       return Set(c);
     case Kind::Tap:
       return Tap(c);
+    case Kind::Key:
+    case Kind::Mouse:
+    case Kind::Pad:
+      return DriveInput(c);
     case Kind::Expect:
       return Expect(c);
     case Kind::ExpectLog:

@@ -1,10 +1,8 @@
-#include "stores/MissionCharacter.h"
+#include "core/MissionCharacter.h"
 
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
 #include "platform/store/Prefs.h"
-#include "stores/CharacterCatalog.h"
-#include "stores/StoreCoins.h"
 
 namespace tps {
 namespace {
@@ -28,17 +26,13 @@ void MissionCharacter::NoteShown(MMStatsHolder& holder, int id, const std::strin
 }
 
 int MissionCharacter::PlayerID() {
-  int saved = Prefs().GetInt(keys::kCharacterSelected);
+  const int saved = Prefs().GetInt(keys::kCharacterSelected);
   MMStatsHolder* holder = MMStatsHolder::Instance.Get();
   const Noted& noted = Last();
-  if (!holder || noted.holder.Get() != holder) return saved;
-  int id = holder->selectedPlayerID;
-  std::string key = noted.key;
-  if (id != noted.id) {
-    const CharacterData* character = CharacterCatalog::Shared().At(id);
-    key = character ? character->ownershipKey : std::string();
-  }
-  return StoreCoins::Owns(key) ? id : saved;
+  // A value the store did not write (a new run's start value, or anything written past the store) is not
+  // a choice the player made.
+  if (!holder || noted.holder.Get() != holder || holder->selectedPlayerID != noted.id) return saved;
+  return !noted.key.empty() && Prefs().GetInt(noted.key) != 0 ? noted.id : saved;
 }
 
 }  // namespace tps

@@ -10,8 +10,8 @@ class MMStatsHolder;
 /// a mission must never dress the player as a character they do not own.
 class MissionCharacter {
  public:
-  /// The holder's `selectedPlayerID` when the store set it and that character is owned; otherwise the
-  /// saved "CharacterSelected".
+  /// The holder's `selectedPlayerID` when the store set it on this holder and that character is owned;
+  /// otherwise the saved "CharacterSelected".
   static int PlayerID();
   /// The character store wrote `id` (owned when `ownershipKey` reads 1) into `holder`.
   static void NoteShown(MMStatsHolder& holder, int id, const std::string& ownershipKey);
