@@ -40,9 +40,10 @@ void AddWidgetShapes(Catalogue& catalogue) {
   // The damage direction arrow, drawn turned about the picture's centre: at rest it points down from a
   // short arc below the centre, so a roll of 180 points it up.
   catalogue.Add({"hud_damage_arrow", "ui", 256, 256, {0, 0, 0, 0}, [=](Raster& r) {
-                   Shape below = Shape::Polygon({{128, 128}, {60, 256}, {196, 256}});
-                   r.Fill(Shape::Ring({128, 128}, 84, 10) & below, Hex(0xFFFFFF, 0.75f));
-                   r.Fill(Shape::Polygon({{98, 218}, {158, 218}, {128, 252}}), white);
+                   Shape below = Shape::Polygon({{128, 128}, {20, 256}, {236, 256}});
+                   r.Fill(Shape::Ring({128, 128}, 80, 16) & below, Hex(0xFFFFFF, 0.8f));
+                   r.Fill(Shape::Polygon({{82, 196}, {174, 196}, {128, 226}}), white);
+                   r.Fill(Shape::Polygon({{82, 222}, {174, 222}, {128, 253}}), white);
                  }});
 }
 
