@@ -80,7 +80,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
 
   // HUD groups.
   void ToSetOtherUI(bool toSet) override;
-  void ToSetPlayerUI(bool toSet);
+  void ToSetPlayerUI(bool toSet) override;
   void ToSetTDMPlayerUI(bool toSet);
   void DisableSoloModeOtherUI() override;
 

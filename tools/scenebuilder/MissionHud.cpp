@@ -314,6 +314,7 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ui->playerController = player->GetComponent<ShooterPlayerController>();
   ui->touchControlsCanvas = touch->GetComponent<Canvas>();
   ui->headshot = hud->Find("Headshot");
+  ui->btnDance = hud->Find("Dance");
   ui->crosshair = hud->Find("Crosshair");
   auto* filter = camera->AddComponent<ScreenFilter>();
   filter->color = {0.45f, 0.f, 0.f, 1.f};

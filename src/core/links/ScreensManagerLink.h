@@ -22,6 +22,8 @@ class ScreensManagerLink {
   virtual void TriggerPopUpMessage(std::string message) = 0;
   virtual void DisableSoloModeOtherUI() = 0;
   virtual void ToSetOtherUI(bool toSet) = 0;
+  /// Shows or hides the player's controls (the touch controls' canvas).
+  virtual void ToSetPlayerUI(bool toSet) = 0;
 
  protected:
   ~ScreensManagerLink() = default;

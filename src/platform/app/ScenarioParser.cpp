@@ -1,10 +1,10 @@
 #include "platform/app/ScenarioParser.h"
-#include "platform/input/Gamepad.h"
-#include "platform/input/Key.h"
 
 #include <cctype>
 #include <charconv>
 #include <map>
+
+#include "platform/app/ScenarioInput.h"
 
 namespace tps {
 namespace {
@@ -119,16 +119,6 @@ bool IsOperationName(std::string_view name) {
   return true;
 }
 
-bool PadButtonFromName(std::string_view name, int& button) {
-  static const std::map<std::string_view, GamepadButton> names{
-      {"a", GamepadButton::South}, {"b", GamepadButton::East},    {"x", GamepadButton::West},
-      {"y", GamepadButton::North}, {"back", GamepadButton::Back}, {"start", GamepadButton::Start}};
-  auto found = names.find(name);
-  if (found == names.end()) return false;
-  button = static_cast<int>(found->second);
-  return true;
-}
-
 bool IsSettingValue(const Value& v) {
   return v.Is<int>() || v.Is<float>() || v.Is<std::string>();
 }
@@ -195,14 +185,19 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = verb == "key" ? Kind::Key : Kind::Pad;
     c.name = t[1].value;
     c.negate = is(edge, "up");
-    if (c.kind == Kind::Key && KeyFromName(c.name) == Key::None)
+    const ScenarioInput* input = ScenarioInput::Provided();
+    if (!input)
+      return Fail(error, std::string(verb) + " needs the input backend, which this program does not have");
+    if (c.kind == Kind::Key && !input->IsKeyName(c.name))
       return Fail(error, "not a key name: " + t[1].text + " (names are like a, 5, space, escape, left alt)");
-    if (c.kind == Kind::Pad && !PadButtonFromName(c.name, c.number))
+    if (c.kind == Kind::Pad && (c.number = input->PadButtonOf(c.name)) < 0)
       return Fail(error, "not a pad button: " + t[1].text + " (a b x y back start)");
   } else if (verb == "mouse") {
     if (n != 4 || !(is(1, "down") || is(1, "up"))) return UsageError(verb, error);
     c.kind = Kind::Mouse;
     c.negate = is(1, "up");
+    if (!ScenarioInput::Provided())
+      return Fail(error, "mouse needs the input backend, which this program does not have");
     c.arguments.resize(2);
     for (size_t i = 0; i < 2; ++i) {
       if (!ScenarioParser::ParseOperand(t[2 + i], c.arguments[i], error)) return false;

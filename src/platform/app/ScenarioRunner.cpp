@@ -6,19 +6,16 @@
 #include <sstream>
 
 #include "platform/app/ScenarioConsole.h"
+#include "platform/app/ScenarioInput.h"
 #include "platform/app/ScenarioParser.h"
 #include "platform/app/ValueCompare.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
-#include "platform/input/Input.h"
 
 namespace tps {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
-
-// The device id of the pad a script's `pad` command connects.
-constexpr int kScriptPadId = 9001;
 
 // The arguments an operation takes, checked before the call so a wrong one is the script's error.
 bool Fits(const FieldType& type, const Value& v) {
@@ -160,18 +157,14 @@ ScenarioRunner::Outcome ScenarioRunner::RunLine(std::string_view line, std::stri
 
 ScenarioRunner::Outcome ScenarioRunner::DriveInput(const ScenarioCommand& c) {
   const bool down = !c.negate;
-  if (c.kind == Kind::Key) {
-    Input::SetKeyHeld(KeyFromName(c.name), down);
-  } else if (c.kind == Kind::Mouse) {
-    const glm::vec2 at{c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()};
-    if (down)
-      Input::SimulatePointerDown(at);
-    else
-      Input::SimulatePointerUp(at);
-  } else {
-    if (Input::GamepadCount() == 0) Input::ConnectGamepad(kScriptPadId);
-    Input::SetGamepadButton(0, static_cast<GamepadButton>(c.number), down);
-  }
+  // The parser took no input command without an input backend.
+  ScenarioInput* input = ScenarioInput::Provided();
+  if (c.kind == Kind::Key)
+    input->SetKey(c.name, down);
+  else if (c.kind == Kind::Mouse)
+    input->SetPointer({c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()}, down);
+  else
+    input->SetPadButton(c.number, down);
   return Outcome::Done;
 }
 
