@@ -45,6 +45,10 @@ TEST_F(SceneLoading, NamesOutsideTheBuildListLoadNothing) {
   EXPECT_EQ(scenes.LoadTemplate("SceneTestEnemi"), nullptr);
   EXPECT_TRUE(
       Log::Contains("templates/SceneTestEnemi.json does not exist (did you mean \"SceneTestEnemy\"?)"));
+  // A name the system cannot even look up (longer than a file name may be) is missing, not a crash.
+  const std::string tooLong(5000, 'E');
+  EXPECT_EQ(scenes.LoadTemplate(tooLong), nullptr);
+  EXPECT_TRUE(Log::Contains(".json does not exist"));
 }
 
 TEST_F(SceneLoading, BadBuildListEntriesAreErrors) {

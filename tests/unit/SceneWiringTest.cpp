@@ -71,6 +71,7 @@ const std::vector<Needs> kNeeds = {
   {"TPS_PlayerHandlerScript", {"weaponModelHolder", "weaponSwitcherManager", "playerBodyMat", "playerbody",
                                "playerBodyHead", "foxModel", "foxPos", "btnRun"}, "Env"},
   {"TimeManagerScript", {"UIM", "player"}, "Env"},
+  {"UIManagerScript", {"Screens", "otherUI", "playerUI", "soloModeUI", "controllerUI"}, "Env"},
 };
 // clang-format on
 
