@@ -25,6 +25,7 @@ constexpr const char* kKeys[] = {"id",
                                  "magazine",
                                  "reloadTime",
                                  "autoFire",
+                                 "headshotMultiplier",
                                  "projectile",
                                  "pellets",
                                  "explosionRadius",
@@ -210,6 +211,7 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
   r.Int(o, at, "magazine", w.magazine, true, 1);
   r.Number(o, at, "reloadTime", w.reloadTime, true, 0, false);
   r.Flag(o, at, "autoFire", w.autoFire);
+  r.Number(o, at, "headshotMultiplier", w.headshotMultiplier, false, 1, false);
   std::string projectile;
   if (r.Text(o, at, "projectile", projectile, true)) {
     if (projectile == "hitscan")

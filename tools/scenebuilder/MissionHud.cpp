@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HudFeedback.h"
 #include "MissionShop.h"
 #include "MissionTemplates.h"
 #include "SceneBuilder.h"
@@ -224,6 +225,8 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
       &Picture(world, hud, "Run", "icon_next", {{0.f, 0.f}, {260.f, 480.f}, {110.f, 110.f}})->gameObject());
   GrenadeControls(world, hud, player);
   BuildMissionShop(world, hud, player);
+  BuildShootingFeedback(world, hud, player);
+  AddMuzzleFlashes(world, player);
   return hud;
 }
 
