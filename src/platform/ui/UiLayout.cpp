@@ -141,6 +141,10 @@ void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
     area = {glm::min(scaled.min, scaled.max), glm::max(scaled.min, scaled.max)};
     state.objectScale *= glm::abs(scale);
   }
+  if (!isRoot && object.transform.localRotation != glm::quat(1.f, 0.f, 0.f, 0.f)) {
+    const glm::vec3 turnedX = object.transform.localRotation * glm::vec3(1.f, 0.f, 0.f);
+    state.roll += glm::degrees(std::atan2(turnedX.y, turnedX.x));
+  }
   UiNode node;
   node.firstWidget = static_cast<uint32_t>(widgets_.size());
   for (const auto& c : object.components()) {
@@ -163,6 +167,7 @@ void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
   node.canvasScale = state.canvasScale;
   node.scale = state.canvasScale * state.objectScale.y;
   node.alpha = state.alpha;
+  node.roll = state.roll;
   node.interactable = state.interactable;
   node.blocksRaycasts = state.blocksRaycasts;
 
