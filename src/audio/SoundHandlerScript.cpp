@@ -16,6 +16,7 @@ TPS_REFLECT(SoundHandlerScript, Behaviour) {
   type.Field("bgSource", &S::bgSource)
       .Field("otherSource", &S::otherSource)
       .Field("danceMusicSource", &S::danceMusicSource)
+      .Field("voiceSource", &S::voiceSource)
       .Field("mmBG", &S::mmBG)
       .Field("btnStoreSFX", &S::btnStoreSFX)
       .Field("btnLevelClickSFX", &S::btnLevelClickSFX)
@@ -98,6 +99,7 @@ TPS_REFLECT(SoundHandlerScript, Behaviour) {
       .Operation("TriggerStarSFX", &S::TriggerStarSFX)
       .Operation("TriggerTypingSFX", &S::TriggerTypingSFX)
       .Operation("TriggerPlayerDeadSFX", &S::TriggerPlayerDeadSFX)
+      .Operation("ResumeMusic", &S::ResumeMusic)
       .Operation("TriggerWeaponSelectionWeaponSFX", &S::TriggerWeaponSelectionWeaponSFX)
       .Operation("BtnClickSFX", &S::BtnClickSFX)
       .Operation("TriggerTimerSFX", &S::TriggerTimerSFX)
@@ -134,12 +136,13 @@ void SoundHandlerScript::OneShot(const AudioClipRef& clip, float volumeScale) {
 const AudioClipRef* SoundHandlerScript::At(const std::vector<AudioClipRef>& list, int index,
                                            std::string_view listName) const {
   if (index >= 0 && index < static_cast<int>(list.size())) return &list[index];
-  Log::Error("SoundHandlerScript: " + std::string(listName) + " has no clip " + std::to_string(index) + " (it holds " +
-             std::to_string(list.size()) + ")");
+  Log::Error("SoundHandlerScript: " + std::string(listName) + " has no clip " + std::to_string(index) +
+             " (it holds " + std::to_string(list.size()) + ")");
   return nullptr;
 }
 
-void SoundHandlerScript::OneShotAt(const std::vector<AudioClipRef>& list, int index, std::string_view listName) {
+void SoundHandlerScript::OneShotAt(const std::vector<AudioClipRef>& list, int index,
+                                   std::string_view listName) {
   if (const AudioClipRef* clip = At(list, index, listName)) OneShot(*clip);
 }
 
@@ -159,7 +162,9 @@ void SoundHandlerScript::Music(const AudioClipRef& clip, bool loop, float volume
 
 // Music.
 
-void SoundHandlerScript::TriggerMMSelectionBG() { Music(mmBG, true, 0.5f); }
+void SoundHandlerScript::TriggerMMSelectionBG() {
+  Music(mmBG, true, 0.5f);
+}
 
 void SoundHandlerScript::TriggerLWSelection() {
   if (!bgSource) return;
@@ -212,31 +217,75 @@ Routine SoundHandlerScript::IncreaseDanceBGVolume() {
 
 // Effects.
 
-void SoundHandlerScript::TriggerStoreSFX() { OneShot(btnStoreSFX); }
-void SoundHandlerScript::TriggerLevelClickSFX() { OneShot(btnLevelClickSFX); }
-void SoundHandlerScript::TriggerEnvSFX() { OneShot(btnEnvClickSFX); }
-void SoundHandlerScript::TriggerPistolSFX(int weaponID) { OneShotAt(pistolReadySFX, weaponID, "pistolReadySFX"); }
-void SoundHandlerScript::TriggerRifleSFX(int weaponID) { OneShotAt(RifleReadySFX, weaponID, "RifleReadySFX"); }
-void SoundHandlerScript::TriggerSMGSFX(int weaponID) { OneShotAt(SMGReadySFX, weaponID, "SMGReadySFX"); }
+void SoundHandlerScript::TriggerStoreSFX() {
+  OneShot(btnStoreSFX);
+}
+void SoundHandlerScript::TriggerLevelClickSFX() {
+  OneShot(btnLevelClickSFX);
+}
+void SoundHandlerScript::TriggerEnvSFX() {
+  OneShot(btnEnvClickSFX);
+}
+void SoundHandlerScript::TriggerPistolSFX(int weaponID) {
+  OneShotAt(pistolReadySFX, weaponID, "pistolReadySFX");
+}
+void SoundHandlerScript::TriggerRifleSFX(int weaponID) {
+  OneShotAt(RifleReadySFX, weaponID, "RifleReadySFX");
+}
+void SoundHandlerScript::TriggerSMGSFX(int weaponID) {
+  OneShotAt(SMGReadySFX, weaponID, "SMGReadySFX");
+}
 void SoundHandlerScript::TriggerShotgunSFX(int weaponID) {
   OneShotAt(ShotgunReadySFX, weaponID, "ShotgunReadySFX");
 }
-void SoundHandlerScript::TriggerSniperSFX(int weaponID) { OneShotAt(SniperReadySFX, weaponID, "SniperReadySFX"); }
-void SoundHandlerScript::TriggerRPGSFX(int weaponID) { OneShotAt(RPGReadySFX, weaponID, "RPGReadySFX"); }
-void SoundHandlerScript::TriggerWeaponType(int weaponID) { OneShotAt(weaponType, weaponID, "weaponType"); }
-void SoundHandlerScript::TriggerDesDialogueSFX() { OneShot(desDialogueSFX); }
-void SoundHandlerScript::TriggerBtnPauseSfx() { OneShot(btnPause); }
-void SoundHandlerScript::TriggerBtnAppearSFX() { OneShot(btnOkAppear); }
-void SoundHandlerScript::TriggerIronSightSFX() { OneShot(ironSightSFX); }
-void SoundHandlerScript::TriggerShowInventorySFX() { OneShot(showInventorySFX); }
-void SoundHandlerScript::TriggerBackSFX() { OneShot(btnBackSFX); }
-void SoundHandlerScript::TriggerForwardSFX() { OneShot(btnForwardSFX); }
-void SoundHandlerScript::TriggerCoinAdOnSFX() { OneShot(btnAddCoinSFX); }
-void SoundHandlerScript::TriggerBtnYesSFX() { OneShot(btnYesSFX); }
-void SoundHandlerScript::TriggerBtnNoSFX() { OneShot(btnNoSFX); }
-void SoundHandlerScript::TriggerBtnNormalSFX() { OneShot(btnNormalSFX); }
-void SoundHandlerScript::CoinsAdOnSFX() { OneShot(coinSFX, Random::Range(0.3f, 1.f)); }
-void SoundHandlerScript::TriggerWeaponSwitchSFX() { OneShot(weaponSwitchSFX); }
+void SoundHandlerScript::TriggerSniperSFX(int weaponID) {
+  OneShotAt(SniperReadySFX, weaponID, "SniperReadySFX");
+}
+void SoundHandlerScript::TriggerRPGSFX(int weaponID) {
+  OneShotAt(RPGReadySFX, weaponID, "RPGReadySFX");
+}
+void SoundHandlerScript::TriggerWeaponType(int weaponID) {
+  OneShotAt(weaponType, weaponID, "weaponType");
+}
+void SoundHandlerScript::TriggerDesDialogueSFX() {
+  OneShot(desDialogueSFX);
+}
+void SoundHandlerScript::TriggerBtnPauseSfx() {
+  OneShot(btnPause);
+}
+void SoundHandlerScript::TriggerBtnAppearSFX() {
+  OneShot(btnOkAppear);
+}
+void SoundHandlerScript::TriggerIronSightSFX() {
+  OneShot(ironSightSFX);
+}
+void SoundHandlerScript::TriggerShowInventorySFX() {
+  OneShot(showInventorySFX);
+}
+void SoundHandlerScript::TriggerBackSFX() {
+  OneShot(btnBackSFX);
+}
+void SoundHandlerScript::TriggerForwardSFX() {
+  OneShot(btnForwardSFX);
+}
+void SoundHandlerScript::TriggerCoinAdOnSFX() {
+  OneShot(btnAddCoinSFX);
+}
+void SoundHandlerScript::TriggerBtnYesSFX() {
+  OneShot(btnYesSFX);
+}
+void SoundHandlerScript::TriggerBtnNoSFX() {
+  OneShot(btnNoSFX);
+}
+void SoundHandlerScript::TriggerBtnNormalSFX() {
+  OneShot(btnNormalSFX);
+}
+void SoundHandlerScript::CoinsAdOnSFX() {
+  OneShot(coinSFX, Random::Range(0.3f, 1.f));
+}
+void SoundHandlerScript::TriggerWeaponSwitchSFX() {
+  OneShot(weaponSwitchSFX);
+}
 
 void SoundHandlerScript::TriggerHeadShotSFX() {
   if (!otherSource) return;
@@ -246,9 +295,15 @@ void SoundHandlerScript::TriggerHeadShotSFX() {
   otherSource->SetVolume(0.5f);
 }
 
-void SoundHandlerScript::TriggerDieSFX() { OneShotPick(dieSFX, "dieSFX"); }
-void SoundHandlerScript::TriggerStarSFX() { OneShot(starSFX, Random::Range(0.5f, 1.f)); }
-void SoundHandlerScript::TriggerTypingSFX() { OneShot(typingSFX, Random::Range(0.1f, 0.5f)); }
+void SoundHandlerScript::TriggerDieSFX() {
+  OneShotPick(dieSFX, "dieSFX");
+}
+void SoundHandlerScript::TriggerStarSFX() {
+  OneShot(starSFX, Random::Range(0.5f, 1.f));
+}
+void SoundHandlerScript::TriggerTypingSFX() {
+  OneShot(typingSFX, Random::Range(0.1f, 0.5f));
+}
 
 void SoundHandlerScript::TriggerPlayerDeadSFX() {
   // The music stays silent from here until a result jingle switches it back on.
@@ -256,20 +311,62 @@ void SoundHandlerScript::TriggerPlayerDeadSFX() {
   OneShot(playerDeadSound);
 }
 
-void SoundHandlerScript::TriggerWeaponSelectionWeaponSFX(int id) { OneShotAt(weaponFireSfx, id, "weaponFireSfx"); }
-void SoundHandlerScript::BtnClickSFX(int id) { OneShotAt(buttonClicks, id, "buttonClicks"); }
-void SoundHandlerScript::TriggerTimerSFX() { OneShot(timerTik); }
-void SoundHandlerScript::TriggerMatchWinVO() { OneShotPick(matchWinVO, "matchWinVO"); }
-void SoundHandlerScript::TriggerMatchLossVO() { OneShotPick(matchLossVO, "matchLossVO"); }
-void SoundHandlerScript::TriggerTakingLeadVO() { OneShotPick(takingLeadVO, "takingLeadVO"); }
-void SoundHandlerScript::TriggerLosingLeadVO() { OneShotPick(losingLeadVO, "losingLeadVO"); }
-void SoundHandlerScript::TriggerReloadingVO() { OneShotPick(reloadingVO, "reloadingVO"); }
-void SoundHandlerScript::TriggerGettingHit() { OneShotPick(hitCompanionMembersVO, "hitCompanionMembersVO"); }
-void SoundHandlerScript::TriggerGivingHit() { OneShotPick(hitEnemyMembersVO, "hitEnemyMembersVO"); }
-void SoundHandlerScript::TriggerWinSlam() { OneShot(tdmSlam); }
-void SoundHandlerScript::TriggerWindowApperSFX() { OneShotPick(apperingSFX, "apperingSFX", 0.4f); }
-void SoundHandlerScript::TriggerAtStartVO() { OneShotPick(atStartVO, "atStartVO"); }
-void SoundHandlerScript::TriggerChangeSFX(int sfxID) { OneShotAt(changeSFX, sfxID, "changeSFX"); }
-void SoundHandlerScript::TriggerGrenadeThrowVO() { OneShotPick(atGrenadeThrowVO, "atGrenadeThrowVO"); }
+void SoundHandlerScript::TriggerWeaponSelectionWeaponSFX(int id) {
+  OneShotAt(weaponFireSfx, id, "weaponFireSfx");
+}
+void SoundHandlerScript::BtnClickSFX(int id) {
+  OneShotAt(buttonClicks, id, "buttonClicks");
+}
+void SoundHandlerScript::TriggerTimerSFX() {
+  OneShot(timerTik);
+}
+void SoundHandlerScript::TriggerMatchWinVO() {
+  VoiceLine(matchWinVO, "matchWinVO");
+}
+void SoundHandlerScript::TriggerMatchLossVO() {
+  VoiceLine(matchLossVO, "matchLossVO");
+}
+
+void SoundHandlerScript::VoiceLine(const std::vector<AudioClipRef>& list, std::string_view listName) {
+  AudioSource* source = voiceSource ? voiceSource.Get() : otherSource.Get();
+  int index = list.empty() ? 0 : Random::Range(0, static_cast<int>(list.size()));
+  if (const AudioClipRef* clip = At(list, index, listName); clip && source) source->PlayOneShot(*clip);
+}
+
+void SoundHandlerScript::ResumeMusic() {
+  if (!bgSource) return;
+  bgSource->SetEnabled(true);
+  if (!bgSource->isPlaying()) bgSource->Play();
+}
+void SoundHandlerScript::TriggerTakingLeadVO() {
+  OneShotPick(takingLeadVO, "takingLeadVO");
+}
+void SoundHandlerScript::TriggerLosingLeadVO() {
+  OneShotPick(losingLeadVO, "losingLeadVO");
+}
+void SoundHandlerScript::TriggerReloadingVO() {
+  OneShotPick(reloadingVO, "reloadingVO");
+}
+void SoundHandlerScript::TriggerGettingHit() {
+  OneShotPick(hitCompanionMembersVO, "hitCompanionMembersVO");
+}
+void SoundHandlerScript::TriggerGivingHit() {
+  OneShotPick(hitEnemyMembersVO, "hitEnemyMembersVO");
+}
+void SoundHandlerScript::TriggerWinSlam() {
+  OneShot(tdmSlam);
+}
+void SoundHandlerScript::TriggerWindowApperSFX() {
+  OneShotPick(apperingSFX, "apperingSFX", 0.4f);
+}
+void SoundHandlerScript::TriggerAtStartVO() {
+  OneShotPick(atStartVO, "atStartVO");
+}
+void SoundHandlerScript::TriggerChangeSFX(int sfxID) {
+  OneShotAt(changeSFX, sfxID, "changeSFX");
+}
+void SoundHandlerScript::TriggerGrenadeThrowVO() {
+  OneShotPick(atGrenadeThrowVO, "atGrenadeThrowVO");
+}
 
 }  // namespace tps

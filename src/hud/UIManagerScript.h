@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/TeamHudLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -24,7 +25,7 @@ class ThirdPersonCamera;
 /// auto fire, look sensitivity), the headshot badge, the pop-up message, the death fade, and the buttons
 /// that restart or leave the mission. Other behaviours reach it through `Insatnce` and ask for screens
 /// by number.
-class UIManagerScript : public Behaviour {
+class UIManagerScript : public Behaviour, public TeamHudLink {
   TPS_TYPE(UIManagerScript)
  public:
   /// The live manager; a new mission scene's manager takes over once the old one is gone.
@@ -78,7 +79,7 @@ class UIManagerScript : public Behaviour {
   // HUD groups.
   void ToSetOtherUI(bool toSet);
   void ToSetPlayerUI(bool toSet);
-  void ToSetTDMPlayerUI(bool toSet);
+  void ToSetTDMPlayerUI(bool toSet) override;
   void DisableSoloModeOtherUI();
 
   // Feedback.

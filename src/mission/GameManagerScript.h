@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/links/TeamMatchHostLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,7 @@ class SoundHandlerScript;
 /// The mission controller of every gameplay scene: starts the chosen mode and environment, keeps the
 /// kill and headshot scores the result screens pay for, drives the HUD kill counter and the gun-reward
 /// panel, and offers the small operations the scene's buttons and events call.
-class GameManagerScript : public Behaviour {
+class GameManagerScript : public Behaviour, public TeamMatchHostLink {
   TPS_TYPE(GameManagerScript)
  public:
   static Ref<GameManagerScript> Instance;
@@ -58,8 +59,8 @@ class GameManagerScript : public Behaviour {
   void EnablingEnemies();
   void EnemyEnableWithDelay();
   void ToSetFpsController(bool toSet);
-  void SwitchToFPSController();
-  void ResetPlayerFPSPosition(GameObject* playerPos);
+  void SwitchToFPSController() override;
+  void ResetPlayerFPSPosition(GameObject* playerPos) override;
   void ResetPlayerModelPosition(GameObject* _object, GameObject* toSetPos);
   GameObjectRef GetEnemyWithID(int enemiyID);
   int RollDamage();
@@ -68,7 +69,8 @@ class GameManagerScript : public Behaviour {
   void gunclaim_fn();
   void SetMusic(Slider* slider);
   void SetSound(Slider* slider);
-  void PlayerHealthRefiller();
+  void PlayerHealthRefiller() override;
+  void RestoreAfterRespawn() override;
   void EnablingWeaponPickUp(GameObject* pos);
   void ToSetTouchSensitivity(float amount);
   void ResumeCameraPath();

@@ -9,6 +9,7 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "EnvTeamMatch.h"
 #include "MissionHud.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
@@ -86,6 +87,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);
   BuildMissionScreens(world, hud, player, camera, gm);
+  BuildTeamMatch(world, envIndex, sites, player, hud, gm);
 }
 
 void BuildEnv1(World& world) {

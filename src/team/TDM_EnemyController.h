@@ -3,7 +3,8 @@
 
 namespace tps {
 
-/// On an opposing bot of a team match: when it is destroyed the match controller spawns it again.
+/// On an opposing bot of a team match: its place in team B's roster, and when its body is removed the
+/// match controller spawns it again.
 class TDM_EnemyController : public Behaviour {
   TPS_TYPE(TDM_EnemyController)
  public:

@@ -1,0 +1,20 @@
+#include "team/TDM_EnemyController.h"
+
+#include "platform/core/Scene.h"
+#include "platform/reflect/Reflect.h"
+#include "team/DTMManagerScript.h"
+
+namespace tps {
+
+TPS_REFLECT(TDM_EnemyController, Behaviour) {
+  type.Field("companionID", &TDM_EnemyController::companionID);
+}
+
+void TDM_EnemyController::OnDestroy() {
+  // Outside a match, or while the scene goes, nothing comes back.
+  const Scene* scene = gameObject().scene();
+  if (scene && scene->isUnloading()) return;
+  if (DTMManagerScript* match = DTMManagerScript::Instance.Get()) match->SpawnTeamBCompanion(companionID);
+}
+
+}  // namespace tps
