@@ -8,9 +8,9 @@ endif()
 if(NOT TARGET PkgConfig::SndFile)
   pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 endif()
-target_link_libraries(tps_platform PUBLIC PkgConfig::OpenAL PkgConfig::SndFile)
 set(TPS_GENERATED_AUDIO_DIR ${CMAKE_BINARY_DIR}/generated/audio)
-target_compile_definitions(tps_platform PRIVATE TPS_GENERATED_AUDIO_DIR="${TPS_GENERATED_AUDIO_DIR}")
+tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile
+            DEFINES TPS_GENERATED_AUDIO_DIR="${TPS_GENERATED_AUDIO_DIR}")
 
 file(GLOB soundgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
 add_executable(soundgen ${soundgen_sources})

@@ -8,11 +8,11 @@ if(NOT TARGET PkgConfig::Stb)
   pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 endif()
 pkg_check_modules(UiFreetype REQUIRED IMPORTED_TARGET freetype2)
-target_link_libraries(tps_platform PUBLIC PkgConfig::ImGui PkgConfig::Stb PkgConfig::UiFreetype)
-
 set(TPS_GENERATED_SPRITES_DIR ${CMAKE_BINARY_DIR}/generated/sprites)
-target_compile_definitions(tps_platform PUBLIC TPS_GENERATED_SPRITES_DIR="${TPS_GENERATED_SPRITES_DIR}"
-                           TPS_UI_FONT_DIR="/usr/share/fonts/truetype/dejavu")
+# Widgets and the window use each other (the UI follows the screen, touch controls are widgets): one backend.
+tps_backend(window DIRS platform/ui LIBS PkgConfig::ImGui PkgConfig::Stb PkgConfig::UiFreetype
+            DEFINES TPS_GENERATED_SPRITES_DIR="${TPS_GENERATED_SPRITES_DIR}"
+                    TPS_UI_FONT_DIR="/usr/share/fonts/truetype/dejavu")
 
 file(GLOB spritegen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/spritegen/*.cpp)
 add_executable(spritegen ${spritegen_sources})

@@ -8,8 +8,8 @@ if(NOT TARGET PkgConfig::ImGui)
   pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 endif()
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
-target_link_libraries(tps_platform PUBLIC PkgConfig::SDL2 PkgConfig::Epoxy PkgConfig::ImGui PkgConfig::Stb
-                      ${CMAKE_DL_LIBS})
+tps_backend(window DIRS platform/window platform/render platform/input
+            LIBS PkgConfig::SDL2 PkgConfig::Epoxy PkgConfig::ImGui PkgConfig::Stb ${CMAKE_DL_LIBS})
 
 # The screenshot test: the testbed's render scene under a virtual X server, at two window sizes. The
 # checker starts the app and reads the picture back; it reports "skipped" (77) when xvfb-run is absent.

@@ -1,11 +1,15 @@
 #include "audio/SoundHandlerScript.h"
 
+#include <algorithm>
+
+#include "core/SaveKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/store/Prefs.h"
 
 namespace tps {
 
@@ -191,7 +195,8 @@ void SoundHandlerScript::TriggerWinLoss(int soundID) {
 void SoundHandlerScript::SetDanceSFX(bool toSet, int dSFXID) {
   if (toSet) {
     const AudioClipRef* clip = At(danceSFX, dSFXID, "danceSFX");
-    if (bgSource) bgSource->SetVolume(0.15f);
+    // The music ducks under the track, never above the player's own level (a muted player stays muted).
+    if (bgSource) bgSource->SetVolume(std::min(kDanceDuckVolume, PlayerMusicVolume()));
     if (!danceMusicSource || !clip) return;
     danceMusicSource->mute = false;
     danceMusicSource->SetClip(*clip);
@@ -202,8 +207,12 @@ void SoundHandlerScript::SetDanceSFX(bool toSet, int dSFXID) {
       danceMusicSource->mute = true;
       danceMusicSource->SetVolume(0.1f);
     }
-    if (bgSource) bgSource->SetVolume(0.3f);
+    if (bgSource) bgSource->SetVolume(PlayerMusicVolume());
   }
+}
+
+float SoundHandlerScript::PlayerMusicVolume() {
+  return std::clamp(Prefs().GetFloat(keys::kMusic), 0.f, 1.f);
 }
 
 // Raises the dance source, not the music, whatever the name says. A stopped dance does not end it.

@@ -47,7 +47,12 @@ class SoundHandlerScript : public Behaviour {
   void TriggerLWSelection();
   void TriggerGameplay(int soundID);
   void TriggerWinLoss(int soundID);
+  /// Starts dance track `dSFXID` over the ducked music, or stops the dance track and gives the music
+  /// back the player's stored "music" volume (the level the mission started it at).
   void SetDanceSFX(bool toSet, int dSFXID);
+  static constexpr float kDanceDuckVolume = 0.15f;
+  /// The stored "music" volume, 0..1.
+  static float PlayerMusicVolume();
   Routine IncreaseDanceBGVolume();
 
   // One-shots on the effects source.

@@ -21,4 +21,9 @@ void TimeCalculatorScript::UpdateTimerUI() {
   if (Label* label = timerText.Get()) label->text = MissionClockRules::Text(minuteCount, secondsCount);
 }
 
+std::string TimeCalculatorScript::TimerText() const {
+  const Label* label = timerText.Get();
+  return label ? label->text : std::string{};
+}
+
 }  // namespace tps

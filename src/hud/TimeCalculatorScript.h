@@ -1,4 +1,5 @@
 #pragma once
+#include "core/links/MissionClockLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -8,7 +9,7 @@ class Label;
 
 /// The mission clock on the HUD: counts the mission's scaled time and shows it as "MM:SS". The result
 /// screens copy its text.
-class TimeCalculatorScript : public Behaviour {
+class TimeCalculatorScript : public Behaviour, public MissionClockLink {
   TPS_TYPE(TimeCalculatorScript)
  public:
   Ref<Label> timerText;
@@ -19,6 +20,7 @@ class TimeCalculatorScript : public Behaviour {
   void Update() override { UpdateTimerUI(); }
   /// Advances the clock by this frame's scaled time and redraws it.
   void UpdateTimerUI();
+  std::string TimerText() const override;
 };
 
 }  // namespace tps

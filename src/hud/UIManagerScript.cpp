@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <sstream>
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "core/links/Ads.h"
+#include "core/links/MissionControllerLink.h"
 #include "kit/ShooterPlayerController.h"
 #include "kit/ThirdPersonCamera.h"
-#include "mission/MissionLink.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
+#include "platform/input/InputActions.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/ScreenFilter.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/AdService.h"
 #include "platform/services/LoadingScreenLoader.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/store/Prefs.h"
@@ -31,9 +31,9 @@
 namespace tps {
 namespace {
 
-constexpr int kPauseScreen = 0;
-constexpr int kCompleteScreen = 1;
-constexpr int kFailedScreen = 2;
+constexpr MissionScreen kPauseScreen = MissionScreen::Pause;
+constexpr MissionScreen kCompleteScreen = MissionScreen::MissionComplete;
+constexpr MissionScreen kFailedScreen = MissionScreen::MissionFailed;
 constexpr int kTeamMode = 1;
 constexpr int kSoloMode = 0;
 constexpr int kLevelsPerEnvironment = 42;
@@ -93,8 +93,7 @@ TPS_REFLECT(UIManagerScript, Behaviour) {
       .Field("isHeadshot", &U::isHeadshot)
       .Field("crosshair", &U::crosshair)
       .Field("dieEffect", &U::dieEffect)
-      .Field("missionControllerType", &U::missionControllerType)
-      .Field("adsWrapperType", &U::adsWrapperType);
+      .Field("pauseButton", &U::pauseButton);
   type.Operation("TriggerScreenWithoutDelay", &U::TriggerScreenWithoutDelay)
       .Operation("TriggerScreen", &U::TriggerScreen)
       .Operation("TriggerInGameScreenWithDelay", &U::TriggerInGameScreenWithDelay)
@@ -146,18 +145,31 @@ void UIManagerScript::OnEnable() {
 
 void UIManagerScript::Update() {
   ApplyAutoFire();
+  if (InputActions::Read().pausePressed) OnPauseKey();
+}
+
+void UIManagerScript::OnPauseKey() {
+  if (GameObject* pause = ScreenObject(kPauseScreen); pause && pause->activeSelf()) {
+    BtnOnResumeClick();
+    return;
+  }
+  // Where the pause button would: while it is shown, and over no other stopping screen (the shop).
+  if (isGamePause || PauseRefused()) return;
+  if (GameObject* button = pauseButton.Get(); button && !button->activeInHierarchy()) return;
+  TriggerScreenWithoutDelay(kPauseScreen);
 }
 
 // Screens and time.
 
-GameObject* UIManagerScript::ScreenAt(int screenID) const {
-  if (screenID < 0 || static_cast<size_t>(screenID) >= Screens.size()) return nullptr;
-  return Screens[static_cast<size_t>(screenID)].Get();
+GameObject* UIManagerScript::ScreenObject(MissionScreen screenID) const {
+  const int index = ScreenIndex(screenID);
+  if (index < 0 || static_cast<size_t>(index) >= Screens.size()) return nullptr;
+  return Screens[static_cast<size_t>(index)].Get();
 }
 
 bool UIManagerScript::ResultScreenUp() const {
-  for (int id : {kCompleteScreen, kFailedScreen})
-    if (GameObject* screen = ScreenAt(id); screen && screen->activeSelf()) return true;
+  for (MissionScreen id : {kCompleteScreen, kFailedScreen})
+    if (GameObject* screen = ScreenObject(id); screen && screen->activeSelf()) return true;
   return false;
 }
 
@@ -167,7 +179,7 @@ bool UIManagerScript::PauseRefused() const {
   return failedRequested_ || completeShown_ || ResultScreenUp();
 }
 
-void UIManagerScript::TriggerScreenWithoutDelay(int screenID) {
+void UIManagerScript::TriggerScreenWithoutDelay(MissionScreen screenID) {
   if (screenID == kPauseScreen) {
     if (PauseRefused()) return;
     if (SoundHandlerScript* sound = Sound()) sound->TriggerBtnPauseSfx();
@@ -176,10 +188,10 @@ void UIManagerScript::TriggerScreenWithoutDelay(int screenID) {
   TriggerScreen(screenID, 0.f);
 }
 
-void UIManagerScript::TriggerScreen(int screenID, float time) {
+void UIManagerScript::TriggerScreen(MissionScreen screenID, float time) {
   if (screenID == kPauseScreen && PauseRefused()) return;
   if (screenID == kFailedScreen) {
-    GameObject* complete = ScreenAt(kCompleteScreen);
+    GameObject* complete = ScreenObject(kCompleteScreen);
     if (completeShown_ || (complete && complete->activeSelf())) return;
     // The player's death is reported twice in solo missions; the cry and the fade belong to the first.
     if (!failedRequested_) {
@@ -196,17 +208,17 @@ void UIManagerScript::TriggerScreen(int screenID, float time) {
   StartRoutine(TriggerInGameScreenWithDelay(screenID, time));
 }
 
-Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) {
-  RemoveBanner();
+Routine UIManagerScript::TriggerInGameScreenWithDelay(MissionScreen screenID, float time) {
+  Ads::RemoveBanner();
   if (time > 0.f)
     co_await WaitRealSeconds(time);
   else
     co_await NextFrame();
-  GameObject* failed = ScreenAt(kFailedScreen);
+  GameObject* failed = ScreenObject(kFailedScreen);
   if (failed && failed->activeSelf()) co_return;
-  GameObject* screen = ScreenAt(screenID);
+  GameObject* screen = ScreenObject(screenID);
   if (!screen) {
-    Log::Error("UIManagerScript: no screen " + std::to_string(screenID) + " in Screens (" +
+    Log::Error("UIManagerScript: no screen " + std::to_string(ScreenIndex(screenID)) + " in Screens (" +
                std::to_string(Screens.size()) + " listed) on " + gameObject().Path());
     co_return;
   }
@@ -220,7 +232,7 @@ Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, float time) 
     completeShown_ = true;
   }
   if (screenID == kCompleteScreen || screenID == kFailedScreen) {
-    if (GameObject* pause = ScreenAt(kPauseScreen); pause && pause != screen) pause->SetActive(false);
+    if (GameObject* pause = ScreenObject(kPauseScreen); pause && pause != screen) pause->SetActive(false);
   }
   screen->SetActive(true);
   Time::SetTimeScale(kStoppedTimeScale);
@@ -250,8 +262,8 @@ Routine UIManagerScript::StartDieEffect() {
 }
 
 void UIManagerScript::BtnOnResumeClick() {
-  ShowBanner();
-  if (GameObject* pause = ScreenAt(kPauseScreen)) pause->SetActive(false);
+  Ads::ShowBanner();
+  if (GameObject* pause = ScreenObject(kPauseScreen)) pause->SetActive(false);
   if (GameObject* cross = crosshair.Get()) cross->SetActive(true);
   Time::SetTimeScale(1.f);
   isGamePause = false;
@@ -488,36 +500,19 @@ void UIManagerScript::TriggerNormalClick() {
   if (SoundHandlerScript* sound = Sound()) sound->TriggerBtnNormalSFX();
 }
 
-// Other subsystems by type name (MissionLink), so the HUD works without them: interstitials and the
-// banner then go to the ad service itself, and a headshot has no score to raise.
+// The mission controller and the ad wrapper through their contracts, so the HUD works without them:
+// interstitials and the banner then go to the ad service itself, and a headshot has no score to raise.
 bool UIManagerScript::AddHeadshot() {
-  Component* controller = MissionLink::Find(missionControllerType);
-  std::optional<int> headshots = MissionLink::GetInt(controller, "totalHeadshot");
-  return headshots && MissionLink::SetInt(controller, "totalHeadshot", *headshots + 1);
+  MissionControllerLink* controller = FindObjectImplementing<MissionControllerLink>();
+  if (controller) controller->CountHeadshot();
+  return controller != nullptr;
 }
 
 void UIManagerScript::ShowInterstitial(int placement) {
-  if (Component* controller = MissionLink::Find(missionControllerType)) {
-    MissionLink::Call(controller, "TriggerAds", {Value(placement)});
-  } else if (Component* wrapper = MissionLink::Find(adsWrapperType)) {
-    MissionLink::Call(wrapper, "TriggerAdsByID", {Value(placement)});
-  } else {
-    AdService::ShowInterstitial(placement);
-  }
-}
-
-void UIManagerScript::ShowBanner() {
-  if (Component* wrapper = MissionLink::Find(adsWrapperType))
-    MissionLink::Call(wrapper, "ShowBanner");
-  else if (AdService::IsPresent())
-    AdService::ShowBanner();
-}
-
-void UIManagerScript::RemoveBanner() {
-  if (Component* wrapper = MissionLink::Find(adsWrapperType))
-    MissionLink::Call(wrapper, "RemoveBanner");
-  else if (AdService::IsPresent())
-    AdService::HideBanner();
+  if (MissionControllerLink* controller = FindObjectImplementing<MissionControllerLink>())
+    controller->TriggerAds(placement);
+  else
+    Ads::ShowInterstitial(placement);
 }
 
 }  // namespace tps

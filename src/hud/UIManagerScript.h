@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/links/TeamHudLink.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -23,9 +23,9 @@ class ThirdPersonCamera;
 /// The one screen manager of a mission scene: the panels that stop play (0 pause, 1 mission complete,
 /// 2 mission failed) and the time scale while one is up, the HUD groups, the in-mission settings (sound,
 /// auto fire, look sensitivity), the headshot badge, the pop-up message, the death fade, and the buttons
-/// that restart or leave the mission. Other behaviours reach it through `Insatnce` and ask for screens
-/// by number.
-class UIManagerScript : public Behaviour, public TeamHudLink {
+/// that restart or leave the mission. Other subsystems reach it through `ScreensManagerLink`; buttons and
+/// animation events name its operations and screens by number.
+class UIManagerScript : public Behaviour, public ScreensManagerLink {
   TPS_TYPE(UIManagerScript)
  public:
   /// The live manager; a new mission scene's manager takes over once the old one is gone.
@@ -60,32 +60,34 @@ class UIManagerScript : public Behaviour, public TeamHudLink {
   bool isHeadshot = false;
   GameObjectRef crosshair;
   Ref<ScreenFilter> dieEffect;
-  /// The types the manager asks for scores and ads, by name (tests put stand-ins in their place).
-  std::string missionControllerType = "GameManagerScript";
-  std::string adsWrapperType = "AdsWrapperScript";
+  /// The HUD's pause button: the pause key (Esc, a pad's Start) opens the pause screen only while it
+  /// is shown, and closes it again. None: the key works whenever a pause may open.
+  GameObjectRef pauseButton;
 
   void Awake() override;
   void OnEnable() override;
   void Update() override;
 
   // Screens and time.
-  void TriggerScreenWithoutDelay(int screenID);
-  void TriggerScreen(int screenID, float time);
-  Routine TriggerInGameScreenWithDelay(int screenID, float time);
+  void TriggerScreenWithoutDelay(MissionScreen screenID);
+  void TriggerScreen(MissionScreen screenID, float time) override;
+  Routine TriggerInGameScreenWithDelay(MissionScreen screenID, float time);
+  GameObject* ScreenObject(MissionScreen screenID) const override;
+  bool IsGamePaused() const override { return isGamePause; }
   Routine StartDieEffect();
   void BtnOnResumeClick();
   void ToSetTimeScle(bool toSet);
 
   // HUD groups.
-  void ToSetOtherUI(bool toSet);
-  void ToSetPlayerUI(bool toSet);
+  void ToSetOtherUI(bool toSet) override;
+  void ToSetPlayerUI(bool toSet) override;
   void ToSetTDMPlayerUI(bool toSet) override;
-  void DisableSoloModeOtherUI();
+  void DisableSoloModeOtherUI() override;
 
   // Feedback.
-  void TriggerPopUpMessage(std::string message);
+  void TriggerPopUpMessage(std::string message) override;
   void DisablingPopupDialogue();
-  void TriggerHeadshot();
+  void TriggerHeadshot() override;
   void IsHeadShotDisabler();
   void SetCrossHairOnEnemy(bool onEnemy);
   void ToSetPlayerJoyStick(bool toSet);
@@ -113,9 +115,9 @@ class UIManagerScript : public Behaviour, public TeamHudLink {
   void TriggerNormalClick();
 
  private:
-  GameObject* ScreenAt(int screenID) const;
   bool ResultScreenUp() const;
   bool PauseRefused() const;
+  void OnPauseKey();
   void SetSensitivity(float sensitivity);
   void ShowSoundState();
   void ApplyAutoFire();
@@ -125,8 +127,6 @@ class UIManagerScript : public Behaviour, public TeamHudLink {
   void RestoreTouchControls();
   bool AddHeadshot();
   void ShowInterstitial(int placement);
-  void ShowBanner();
-  void RemoveBanner();
 
   // A failed request has been made: a second one (the death is reported twice) repeats nothing.
   bool failedRequested_ = false;

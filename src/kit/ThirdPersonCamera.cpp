@@ -113,6 +113,12 @@ void ThirdPersonCamera::Snap() {
   Place(-1);
 }
 
+void ThirdPersonCamera::LookBehind(float yawDegrees) {
+  yaw_ = yawDegrees;
+  SetPitch(kStartPitch);
+  Snap();
+}
+
 void ThirdPersonCamera::Start() {
   if (const GameObject* followed = target.Get()) yaw_ = followed->transform.EulerAngles().y;
   SetPitch(pitch_);

@@ -58,6 +58,11 @@ class ThirdPersonCamera : public Behaviour {
   Ray CentreRay() const;
   /// Places the camera at once: no easing of zoom or distance.
   void Snap();
+  /// Looks the way `yawDegrees` faces with the view level (the starting pitch), placed at once: a
+  /// character put down somewhere new is seen from behind.
+  void LookBehind(float yawDegrees);
+  /// The pitch a view starts with: a little down, so the character stands in the lower third.
+  static constexpr float kStartPitch = 10;
 
   void Start() override;
   void LateUpdate() override;
@@ -71,7 +76,7 @@ class ThirdPersonCamera : public Behaviour {
   float ClearDistance(const glm::vec3& pivot, const glm::vec3& direction, float wanted) const;
 
   float yaw_ = 0;
-  float pitch_ = 10;
+  float pitch_ = kStartPitch;
   bool aiming_ = false;
   /// 0 standing, 1 aiming: the zoom's progress.
   float zoom_ = 0;

@@ -1,15 +1,30 @@
 #include "launch/SoloAutoplay.h"
 
+#include "core/links/MissionTutorial.h"
 #include "kit/AIPlayerDriver.h"
 #include "kit/AIPlayerSkill.h"
+#include "kit/ShooterPlayerController.h"
 #include "launch/AutoplayPilot.h"
 #include "launch/MissionEventLog.h"
 #include "launch/SoloMissionOpener.h"
 #include "platform/app/App.h"
 #include "platform/core/World.h"
 #include "platform/device/Random.h"
+#include "stores/InGAmeWeaponSelectionHandler.h"
 
 namespace tps {
+
+// The training ground holds its enemies until the player has been to the weapon shop; the AI player
+// goes there at once and leaves it, as a player may.
+void SoloAutoplay::SkipTraining(std::FILE* out) {
+  MissionTutorial* tutorial = FindObjectImplementing<MissionTutorial>();
+  auto* shop = FindObjectOfType<InGAmeWeaponSelectionHandler>(true);
+  if (!tutorial || !tutorial->IsTutorialRunning() || !shop) return;
+  shop->gameObject().SetActive(true);
+  shop->DisableAllScreens();
+  shop->gameObject().SetActive(false);
+  std::fprintf(out, "autoplay: the training ground's shop visited, its enemies released\n");
+}
 
 int SoloAutoplay::Run(App& app, std::FILE* out) {
   const Options& options = app.options();
@@ -23,6 +38,10 @@ int SoloAutoplay::Run(App& app, std::FILE* out) {
     return 1;
   }
   GameObject* player = FindWithTag("Player");
+  // A level that opens with the helicopter keeps the player switched off until it has landed.
+  if (!player)
+    if (auto* controller = FindObjectOfType<ShooterPlayerController>(true))
+      player = &controller->gameObject();
   if (!player || !AutoplayPilot::Attach(*player, static_cast<int>(skill))) {
     std::fprintf(out, "autoplay: the mission has no player with a ShooterPlayerController\n");
     return 1;
@@ -30,6 +49,7 @@ int SoloAutoplay::Run(App& app, std::FILE* out) {
   MissionEventLog events(app.store(), out);
   app.StepFrame();  // the mission controller sets the level up in its first frame
   events.Begin(options.env, options.level);
+  SkipTraining(out);
 
   // Slow motion and a paused game stretch game time: frames are counted
   // too, so a run that never reaches the limit in game time still ends.

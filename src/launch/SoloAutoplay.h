@@ -16,6 +16,9 @@ class SoloAutoplay {
   static constexpr double kAfterResult = 3;
 
   static int Run(App& app, std::FILE* out);
+
+ private:
+  static void SkipTraining(std::FILE* out);
 };
 
 }  // namespace tps

@@ -4,8 +4,8 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/SaveKeys.h"
+#include "core/links/MissionControllerLink.h"
 #include "kit/Health.h"
-#include "mission/MissionLink.h"
 #include "mission/TPS_EnemyHandlerScript.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
@@ -24,11 +24,8 @@ void EnemyDeathRules::OnDeath(Health&, GameObject& character) {
   if (!enemy) return;  // the player's own death has rules of its own
   if (GameObject* canvas = enemy->hCanvas.Get()) canvas->SetActive(false);
 
-  if (Component* controller = MissionLink::Find(MissionLink::kMissionController)) {
-    int killed = MissionLink::GetInt(controller, "totalKilledEnemies").value_or(0);
-    MissionLink::SetInt(controller, "totalKilledEnemies", killed + 1);
-    MissionLink::Call(controller, "SetEnemyCounter");
-  }
+  if (MissionControllerLink* controller = FindObjectImplementing<MissionControllerLink>())
+    controller->CountEnemyKill();
   enemy->SetRandomSmoke();
   Prefs().SetInt(keys::kPlayerKills, Prefs().GetInt(keys::kPlayerKills) + 1);
   SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get();

@@ -1,12 +1,14 @@
 #include "mission/EnemyHitRules.h"
 
+#include "core/links/ScreensManagerLink.h"
 #include "kit/Health.h"
 #include "kit/ShotHit.h"
 #include "kit/ShotHitRules.h"
 #include "mission/EnemyHeadshot.h"
-#include "mission/MissionLink.h"
+#include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
+#include "platform/ui/CombatTextDisplay.h"
 
 namespace tps {
 
@@ -27,17 +29,17 @@ void EnemyHitRules::OnEnemyHit(const ShotHit& hit) {
   GameObject* struck = hit.object();
   int type = CombatTextType(Random::Range(0, 9));
   int number = Random::Range(10, 99);  // for show: the damage is the weapon's
-  if (struck) {
-    Component* overlay = MissionLink::Find(MissionLink::kCombatTextOverlay);
-    MissionLink::Call(overlay, "ShowCombatText", {Value(ObjectRefValue{struck->GetHandle()}), type, number});
-  }
+  if (struck)
+    if (CombatTextDisplay* overlay = FindObjectImplementing<CombatTextDisplay>())
+      overlay->ShowCombatText(struck, static_cast<::tps::CombatTextType>(type), number);
   if (Health* own = hit.OwnHealth()) {
     hit.CopyIdentityTo(*own);
   } else if (struck && struck->GetComponent<EnemyHeadshot>()) {
     // The head has no health of its own; the body it belongs to must still learn who shot it, or a
     // kill by headshot would be credited to the last one who hit the body.
     if (Health* body = hit.health.Get()) hit.CopyIdentityTo(*body);
-    MissionLink::Call(MissionLink::Find(MissionLink::kScreensManager), "TriggerHeadshot");
+    if (ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>())
+      screens->TriggerHeadshot();
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "mission/MissionLink.h"
-#include "mission/TPS_EnemyHandlerScript.h"
+#include "core/links/EnemyHandlerLink.h"
+#include "core/links/MissionControllerLink.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -30,7 +30,7 @@ TPS_REFLECT(EnemySpawner, Behaviour) {
 }
 
 void EnemySpawner::Awake() {
-  GM = MissionLink::Find(MissionLink::kMissionController);
+  GM = dynamic_cast<Component*>(FindObjectImplementing<MissionControllerLink>());
 }
 
 void EnemySpawner::OnEnable() {
@@ -39,15 +39,16 @@ void EnemySpawner::OnEnable() {
 
 void EnemySpawner::Update() {
   if (!isKillBaseEnabler || isOnce) return;
-  if (MissionLink::GetInt(Controller(), "totalKilledEnemies").value_or(0) < spawnAfterNoOfKills) return;
+  MissionControllerLink* controller = Controller();
+  if ((controller ? controller->TotalKilledEnemies() : 0) < spawnAfterNoOfKills) return;
   StartRoutine(InstantiateEnemy());
   isOnce = true;
 }
 
-Component* EnemySpawner::Controller() {
+MissionControllerLink* EnemySpawner::Controller() {
   // A spawner made before the controller (a template copied early) looks again.
-  if (!GM) GM = MissionLink::Find(MissionLink::kMissionController);
-  return GM.Get();
+  if (!GM) GM = dynamic_cast<Component*>(FindObjectImplementing<MissionControllerLink>());
+  return dynamic_cast<MissionControllerLink*>(GM.Get());
 }
 
 int EnemySpawner::FlaggedType() const {
@@ -64,10 +65,9 @@ Routine EnemySpawner::InstantiateEnemy() {
   co_await WaitSeconds(spawnTime);
 
   GameObject* chosen = enemyPrefab.Get();
-  auto fromController = [this](int type) {
-    Value result;
-    MissionLink::Call(Controller(), "GetEnemyWithID", {type}, &result);
-    return MissionLink::ObjectOf(result);
+  auto fromController = [this](int type) -> GameObject* {
+    MissionControllerLink* controller = Controller();
+    return controller ? controller->GetEnemyWithID(type).Get() : nullptr;
   };
   if (isRandom) {
     chosen = fromController(Random::Range(0, 2));
@@ -90,15 +90,11 @@ Routine EnemySpawner::InstantiateEnemy() {
 
 void EnemySpawner::HandOverHealth(GameObject& enemy) const {
   int rolled = static_cast<int>(std::lround(health));
-  // The copy is already active: its activation gave the template's health, so give it the new one now.
-  if (auto* handler = enemy.GetComponentInChildren<TPS_EnemyHandlerScript>(true)) {
-    handler->health = rolled;
-    if (handler->gameObject().activeInHierarchy()) handler->ApplyMaxHealth();
-    return;
-  }
-  if (!MissionLink::SetInt(MissionLink::FindIn(enemy, MissionLink::kEnemyHandler), "health", rolled))
-    Log::Warning(Describe() + ": the spawned " + enemy.name + " has no " +
-                 std::string(MissionLink::kEnemyHandler) + " to take its health");
+  if (auto* handler = FindImplementingIn<EnemyHandlerLink>(enemy))
+    handler->TakeSpawnHealth(rolled);
+  else
+    Log::Warning(Describe() + ": the spawned " + enemy.name +
+                 " has no TPS_EnemyHandlerScript to take its health");
 }
 
 }  // namespace tps

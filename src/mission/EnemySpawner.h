@@ -6,6 +6,8 @@
 
 namespace tps {
 
+class MissionControllerLink;
+
 /// A spawn point: after `spawnTime` (or once the mission's kill count reaches `spawnAfterNoOfKills`) it
 /// spawns one enemy from the mission controller's templates, gives it a rolled health and switches
 /// itself off.
@@ -41,7 +43,7 @@ class EnemySpawner : public Behaviour {
   int FlaggedType() const;
 
  private:
-  Component* Controller();
+  MissionControllerLink* Controller();
   void HandOverHealth(GameObject& enemy) const;
 };
 

@@ -1,7 +1,7 @@
 #include "mission/Env_1Level10EndDetectorScript.h"
 
+#include "core/links/ScreenRequests.h"
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -40,7 +40,7 @@ void Env_1Level10EndDetectorScript::PlayerEntered(GameObject* entering) {
 }
 
 void Env_1Level10EndDetectorScript::TriggerMissionCompleteScreen() {
-  MissionLink::TriggerScreen(1, 2.f);
+  ScreenRequests::Trigger(MissionScreen::MissionComplete, 2.f);
 }
 
 }  // namespace tps

@@ -6,10 +6,11 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "core/links/Ads.h"
+#include "core/links/ScreensManagerLink.h"
 #include "kit/PlayerHealth.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/LevelPlacemenetManager.h"
-#include "mission/MissionLink.h"
 #include "mission/PlayerDyingHandlerScript.h"
 #include "mission/PlayerRules.h"
 #include "platform/animation/Animator.h"
@@ -20,6 +21,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/CombatTextDisplay.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 
@@ -154,7 +156,7 @@ void GameManagerScript::OnEnable() {
 void GameManagerScript::Update() {
   // The claim panel is seen before the mission-complete screen.
   if (claim_pnl && claim_pnl->activeInHierarchy()) {
-    if (GameObject* complete = MissionLink::Screen(1); complete && complete->activeSelf()) {
+    if (GameObject* complete = CompleteScreen(); complete && complete->activeSelf()) {
       complete->SetActive(false);
       completeHeldBack_ = true;
     }
@@ -223,8 +225,7 @@ void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
   // The camera took its yaw from the player when it started, before the level placed the player.
   ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
   if (playerPos && view && view->target == player) {
-    view->SetYaw(player->transform.EulerAngles().y);
-    view->Snap();
+    view->LookBehind(player->transform.EulerAngles().y);
   }
 }
 
@@ -250,16 +251,23 @@ int GameManagerScript::RollDamage() {
 void GameManagerScript::TriggerFloatingDamage(GameObject* gamObj, int id) {
   int number = RollDamage();
   if (!gamObj || (id != 0 && id != 1)) return;
-  int textType = id == 1 ? 3 : 2;
-  if (Component* popups = MissionLink::Find(MissionLink::kCombatTextOverlay))
-    MissionLink::Call(
-        popups, "ShowCombatText",
-        {Value(ObjectRefValue{gamObj->GetHandle()}), Value(textType), Value(number),
-         Value(ObjectRefValue{parentPopupTransform ? parentPopupTransform->GetHandle() : Handle{}})});
+  CombatTextType textType = id == 1 ? CombatTextType::CriticalHit : CombatTextType::Hit;
+  if (CombatTextDisplay* popups = FindObjectImplementing<CombatTextDisplay>())
+    popups->ShowCombatTextUnder(gamObj, textType, number, parentPopupTransform.Get());
 }
 
 void GameManagerScript::TriggerAds(int sceneID) {
-  MissionLink::ShowInterstitial(sceneID);
+  Ads::ShowInterstitial(sceneID);
+}
+
+void GameManagerScript::CountEnemyKill() {
+  totalKilledEnemies += 1;
+  SetEnemyCounter();
+}
+
+GameObject* GameManagerScript::CompleteScreen() {
+  ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>();
+  return screens ? screens->ScreenObject(MissionScreen::MissionComplete) : nullptr;
 }
 
 void GameManagerScript::gunclaim_fn() {
@@ -269,7 +277,7 @@ void GameManagerScript::gunclaim_fn() {
   // by kills) lets the screen come when the level is won.
   if (!completeHeldBack_) return;
   completeHeldBack_ = false;
-  if (GameObject* complete = MissionLink::Screen(1)) complete->SetActive(true);
+  if (GameObject* complete = CompleteScreen()) complete->SetActive(true);
 }
 
 void GameManagerScript::SetMusic(Slider* slider) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/links/TeamMatchHostLink.h"
+#include "core/links/MissionControllerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -17,8 +17,9 @@ class SoundHandlerScript;
 
 /// The mission controller of every gameplay scene: starts the chosen mode and environment, keeps the
 /// kill and headshot scores the result screens pay for, drives the HUD kill counter and the gun-reward
-/// panel, and offers the small operations the scene's buttons and events call.
-class GameManagerScript : public Behaviour, public TeamMatchHostLink {
+/// panel, and offers the small operations the scene's buttons and events call. Other subsystems reach it
+/// through `MissionControllerLink`.
+class GameManagerScript : public Behaviour, public MissionControllerLink {
   TPS_TYPE(GameManagerScript)
  public:
   static Ref<GameManagerScript> Instance;
@@ -62,10 +63,10 @@ class GameManagerScript : public Behaviour, public TeamMatchHostLink {
   void SwitchToFPSController() override;
   void ResetPlayerFPSPosition(GameObject* playerPos) override;
   void ResetPlayerModelPosition(GameObject* _object, GameObject* toSetPos);
-  GameObjectRef GetEnemyWithID(int enemiyID);
+  GameObjectRef GetEnemyWithID(int enemiyID) override;
   int RollDamage();
   void TriggerFloatingDamage(GameObject* gamObj, int id);
-  void TriggerAds(int sceneID);
+  void TriggerAds(int sceneID) override;
   void gunclaim_fn();
   void SetMusic(Slider* slider);
   void SetSound(Slider* slider);
@@ -76,12 +77,17 @@ class GameManagerScript : public Behaviour, public TeamMatchHostLink {
   void ResumeCameraPath();
   void StopCameraPath();
 
+  int TotalKilledEnemies() const override { return totalKilledEnemies; }
+  void CountEnemyKill() override;
+  void CountHeadshot() override { totalHeadshot += 1; }
+
   /// The holder's mode; solo (0) when there is no holder.
   int SelectedMode() const;
 
  private:
   void StartSoloMission();
   void CheckGunReward();
+  static GameObject* CompleteScreen();
 
   bool completeHeldBack_ = false;
 };

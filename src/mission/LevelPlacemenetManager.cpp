@@ -1,8 +1,8 @@
 #include "mission/LevelPlacemenetManager.h"
 
 #include "core/MMStatsHolder.h"
+#include "core/links/ScreenRequests.h"
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLink.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -57,7 +57,7 @@ void LevelPlacemenetManager::Update() {
   if (isCompleted || !IsKillBase(SelectedLevelID) || !GameManagerScript::Instance) return;
   // At or past the total: a level that turns kill-based after its last kill is still won.
   if (GameManagerScript::Instance->totalKilledEnemies < enemyInSelectedLevel) return;
-  MissionLink::TriggerScreen(1, kCompleteScreenDelay);
+  ScreenRequests::Trigger(MissionScreen::MissionComplete, kCompleteScreenDelay);
   isCompleted = true;
 }
 

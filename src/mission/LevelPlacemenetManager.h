@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/links/LevelPlacementLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -10,7 +11,7 @@ namespace tps {
 /// The solo placement data of one environment: activates the level chosen in the menu, knows every
 /// level's enemy total and which levels are won by killing them all, and opens the mission-complete
 /// screen 7 real seconds after the last kill of such a level.
-class LevelPlacemenetManager : public Behaviour {
+class LevelPlacemenetManager : public Behaviour, public LevelPlacementLink {
   TPS_TYPE(LevelPlacemenetManager)
  public:
   static Ref<LevelPlacemenetManager> Instance;
@@ -26,7 +27,7 @@ class LevelPlacemenetManager : public Behaviour {
   void Awake() override;
   void Update() override;
 
-  void SetKIllBAseInLevel(int levelID);
+  void SetKIllBAseInLevel(int levelID) override;
   bool IsKillBase(int levelID) const;
 };
 

@@ -3,9 +3,10 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "core/links/Ads.h"
+#include "core/links/MissionClockLink.h"
 #include "mission/GameManagerScript.h"
 #include "mission/LevelProgress.h"
-#include "mission/MissionLink.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
@@ -62,7 +63,8 @@ void MissionCompleteHandlerScript::OnEnable() {
 
   RewardedAmount = MissionReward::Amount(tKIlls, tHeadshot, killMultiplier, headshotMultiplier);
   reward_.PayAndCount(*this, RewardedAmount, achievedCoinsTM, shs);
-  if (TimeTag) TimeTag->text = MissionLink::MissionTime();
+  const MissionClockLink* clock = FindObjectImplementing<MissionClockLink>();
+  if (TimeTag) TimeTag->text = clock ? clock->TimerText() : std::string{};
 
   // Shown again after the gun-reward panel: the screen reappears, the win is booked only once.
   if (firstShowing) {
@@ -85,8 +87,7 @@ void MissionCompleteHandlerScript::BookSoloWin() {
   for (const Ref<Canvas>& canvas : canvasToDisableRender)
     if (canvas) canvas->SetEnabled(false);
   Prefs().SetInt(keys::kInitialStoryData, 1);
-  MissionLink::StoreAnalytic("Completed Solo Env : " + std::to_string(env) +
-                             " Level : " + std::to_string(level));
+  Ads::StoreAnalytic("Completed Solo Env : " + std::to_string(env) + " Level : " + std::to_string(level));
 }
 
 Routine MissionCompleteHandlerScript::RevealStars() {

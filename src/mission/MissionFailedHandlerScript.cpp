@@ -3,8 +3,8 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
+#include "core/links/MissionClockLink.h"
 #include "mission/GameManagerScript.h"
-#include "mission/MissionLink.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/services/Analytics.h"
@@ -49,7 +49,8 @@ void MissionFailedHandlerScript::OnEnable() {
   }
   if (headshotTM) headshotTM->text = std::to_string(tHeadshot);
   if (totalKillTM) totalKillTM->text = std::to_string(tKIlls);
-  if (timerTag) timerTag->text = MissionLink::MissionTime();
+  const MissionClockLink* clock = FindObjectImplementing<MissionClockLink>();
+  if (timerTag) timerTag->text = clock ? clock->TimerText() : std::string{};
 
   bool firstShowing = !reward_.booked();
   RewardedAmount = MissionReward::Amount(tKIlls, tHeadshot, killMultiplier, headshotMultiplier);

@@ -1,7 +1,7 @@
 #include "mission/PlayerDyingHandlerScript.h"
 
 #include "audio/SoundHandlerScript.h"
-#include "mission/MissionLink.h"
+#include "core/links/ScreensManagerLink.h"
 #include "mission/PlayerRules.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
@@ -15,20 +15,24 @@ TPS_REFLECT(PlayerDyingHandlerScript, Behaviour) {
 }
 
 void PlayerDyingHandlerScript::Awake() {
-  UIM = MissionLink::Find(MissionLink::kScreensManager);
+  UIM = dynamic_cast<Component*>(FindObjectImplementing<ScreensManagerLink>());
   SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get();
   if (!sound) sound = FindObjectOfType<SoundHandlerScript>(true);
   if (sound) sound->TriggerPlayerDeadSFX();
-  MissionLink::Call(UIM.Get(), "DisableSoloModeOtherUI");
+  if (ScreensManagerLink* screens = Screens()) screens->DisableSoloModeOtherUI();
 }
 
 void PlayerDyingHandlerScript::TriggerMissionFailedScreen() {
   if (PlayerRules::SelectedMode() != 0) return;
-  MissionLink::Call(UIM.Get(), "TriggerScreen", {PlayerRules::kMissionFailedScreen, 0.f});
+  if (ScreensManagerLink* screens = Screens()) screens->TriggerScreen(MissionScreen::MissionFailed, 0.f);
 }
 
 void PlayerDyingHandlerScript::HideOtherUI() {
-  MissionLink::Call(UIM.Get(), "ToSetOtherUI", {false});
+  if (ScreensManagerLink* screens = Screens()) screens->ToSetOtherUI(false);
+}
+
+ScreensManagerLink* PlayerDyingHandlerScript::Screens() const {
+  return dynamic_cast<ScreensManagerLink*>(UIM.Get());
 }
 
 }  // namespace tps

@@ -4,6 +4,8 @@
 
 namespace tps {
 
+class ScreensManagerLink;
+
 /// On the player's death sequence: the death cue, the solo HUD extras away, and (from its animation
 /// events) the mission-failed screen and the rest of the HUD.
 class PlayerDyingHandlerScript : public Behaviour {
@@ -16,6 +18,9 @@ class PlayerDyingHandlerScript : public Behaviour {
   /// Solo missions only: the mission-failed screen at once.
   void TriggerMissionFailedScreen();
   void HideOtherUI();
+
+ private:
+  ScreensManagerLink* Screens() const;
 };
 
 }  // namespace tps

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "mission/MissionLink.h"
+#include "core/links/LevelPlacementLink.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
@@ -85,12 +86,13 @@ Routine PlayerPickUpItemScript::ManagingProgressBar() {
 
 void PlayerPickUpItemScript::Collect() {
   if (objToPick) objToPick->SetActive(true);
-  MissionLink::Call(MissionLink::Find(MissionLink::kLevelPlacement), "SetKIllBAseInLevel", {kKillBasedLevel});
+  if (LevelPlacementLink* placement = FindObjectImplementing<LevelPlacementLink>())
+    placement->SetKIllBAseInLevel(kKillBasedLevel);
   if (objToPick) objToPick->SetActive(false);
   ShowHold(false);
   if (bombIcon) bombIcon->SetActive(true);
-  MissionLink::Call(MissionLink::Find(MissionLink::kScreensManager), "TriggerPopUpMessage",
-                    {Value(messageOnPickup)});
+  if (ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>())
+    screens->TriggerPopUpMessage(messageOnPickup);
   isComplete = true;
   isPress = false;
   gameObject().SetActive(false);

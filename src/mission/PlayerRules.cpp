@@ -1,10 +1,12 @@
 #include "mission/PlayerRules.h"
 
+#include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
+#include "core/links/ScreenRequests.h"
 #include "kit/CharacterMotor.h"
 #include "kit/Health.h"
 #include "kit/PlayerHealth.h"
-#include "mission/MissionLink.h"
+#include "kit/ShooterWeapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 
@@ -13,6 +15,13 @@ namespace tps {
 void PlayerRules::Install() {
   Health::AddDeathRule(kDeathRule, &PlayerRules::OnDeath);
   CharacterMotor::AddMovementHook(kRunButton, &PlayerRules::OnMovement);
+  ShooterWeapon::AddReloadRule(kReloadVoice, &PlayerRules::OnReload);
+}
+
+void PlayerRules::OnReload(ShooterWeapon&, GameObject& character) {
+  // Bots and companions reload in silence; the sound manager is absent in scenes opened without the menu.
+  if (!character.GetComponentInChildren<PlayerHealth>(true)) return;
+  if (SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get()) sound->TriggerReloadingVO();
 }
 
 int PlayerRules::SelectedMode() {
@@ -26,7 +35,7 @@ void PlayerRules::OnDeath(Health& health, GameObject& character) {
   if (!player || player->Target() != &health || health.deathType == DeathType::Ragdoll) return;
   if (SelectedMode() == 0 && !player->missionFailed) {
     player->missionFailed = true;
-    MissionLink::TriggerScreen(kMissionFailedScreen, kFailedScreenDelay);
+    ScreenRequests::Trigger(MissionScreen::MissionFailed, kFailedScreenDelay);
   }
   if (Animator* animator = character.GetComponentInChildren<Animator>(true))
     animator->SetBool("isDead", true);

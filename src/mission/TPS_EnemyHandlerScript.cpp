@@ -55,6 +55,12 @@ void TPS_EnemyHandlerScript::ApplyMaxHealth() {
   }
 }
 
+void TPS_EnemyHandlerScript::TakeSpawnHealth(int rolled) {
+  health = rolled;
+  // A copy is already active when its spawner hands over: its activation gave it the template's health.
+  if (gameObject().activeInHierarchy()) ApplyMaxHealth();
+}
+
 void TPS_EnemyHandlerScript::SetPlayerLook() {
   if (!heads.empty()) {
     int pick = Random::Range(0, static_cast<int>(heads.size()));

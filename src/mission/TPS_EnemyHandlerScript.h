@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/EnemyHandlerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,7 @@ class WeaponEquip;
 /// The game's side of every enemy character: its look, its health bar and label, the smoke it gives off
 /// when it dies and the removal of its body. The death and damage steps themselves are kit rules
 /// (EnemyDeathRules), which this behaviour installs and which find it on the character.
-class TPS_EnemyHandlerScript : public Behaviour {
+class TPS_EnemyHandlerScript : public Behaviour, public EnemyHandlerLink {
   TPS_TYPE(TPS_EnemyHandlerScript)
  public:
   Ref<Image> enemyHealthBar;
@@ -47,6 +48,7 @@ class TPS_EnemyHandlerScript : public Behaviour {
   void CancelDance();
   /// Gives `health` to the controller as its maximum, filled.
   void ApplyMaxHealth();
+  void TakeSpawnHealth(int rolled) override;
   /// The delayed removal of the body after death.
   void DestroyPlayerAfterDeath();
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/PlayerWeaponLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -14,7 +15,7 @@ class WeaponEquip;
 /// The game's side of the player character: dressed as the character chosen in the store, the companion
 /// placed beside it, the weapon models on the body matching the weapon in the hands, and death on
 /// touching a deadly surface ("Dead"). Installs the player's rules in the kit (PlayerRules).
-class TPS_PlayerHandlerScript : public Behaviour {
+class TPS_PlayerHandlerScript : public Behaviour, public PlayerWeaponLink {
   TPS_TYPE(TPS_PlayerHandlerScript)
  public:
   /// The player behaviour of the current scene.
@@ -46,7 +47,7 @@ class TPS_PlayerHandlerScript : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
   void ReDressPlayer();
-  void EquipedWeaponByID(int weaponID);
+  void EquipedWeaponByID(int weaponID) override;
   void ToSetCompanion();
   void ToSetWeaponHolder();
   /// The body holder hidden while slot `weaponID` is in the hands, -1 for none.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mission/MissionLink.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
 
@@ -30,8 +30,8 @@ void TimeManagerScript::Awake() {
 }
 
 bool TimeManagerScript::ScreensPaused() const {
-  Value pause = MissionLink::Get(UIM.Get(), "isGamePause");
-  return pause.Is<bool>() && pause.As<bool>();
+  auto* screens = dynamic_cast<const ScreensManagerLink*>(UIM.Get());
+  return screens && screens->IsGamePaused();
 }
 
 void TimeManagerScript::Update() {

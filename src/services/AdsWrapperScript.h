@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/links/AdsWrapperLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -14,7 +15,7 @@ struct BannerView {
 
 /// The one place the game asks for interstitials, the banner and analytics progress events. Made
 /// persistent when created, so `Instance` stays usable in the menu and in every mission.
-class AdsWrapperScript : public Behaviour {
+class AdsWrapperScript : public Behaviour, public AdsWrapperLink {
   TPS_TYPE(AdsWrapperScript)
  public:
   /// The newest wrapper; an older one is destroyed when a newer one is made.
@@ -24,10 +25,10 @@ class AdsWrapperScript : public Behaviour {
 
   void Awake() override;
 
-  void TriggerAdsByID(int adsID);
-  void ShowBanner();
-  void RemoveBanner();
-  void StoreAnalytic(std::string data);
+  void TriggerAdsByID(int adsID) override;
+  void ShowBanner() override;
+  void RemoveBanner() override;
+  void StoreAnalytic(std::string data) override;
 };
 
 }  // namespace tps

@@ -3,6 +3,8 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/CoinCounter.h"
 #include "core/SaveKeys.h"
+#include "core/links/MissionTutorial.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
@@ -183,12 +185,10 @@ void InGAmeWeaponSelectionHandler::BtnOnBackClick() {
 }
 
 void InGAmeWeaponSelectionHandler::CompleteTutorial() {
-  Component* tutorial = SceneLinks::FindAnswering("TriggerMissionTutorialComplete", 0);
-  if (!tutorial) return;
-  if (Component* screens = SceneLinks::FindAnswering("ToSetPlayerUI", 1))
-    World::Current().CallOperation(*screens, "ToSetPlayerUI", {Value(true)}, "InGAmeWeaponSelectionHandler");
-  World::Current().CallOperation(*tutorial, "TriggerMissionTutorialComplete", {},
-                                 "InGAmeWeaponSelectionHandler");
+  MissionTutorial* tutorial = FindObjectImplementing<MissionTutorial>();
+  if (!tutorial || !tutorial->IsTutorialRunning()) return;
+  if (auto* screens = FindObjectImplementing<ScreensManagerLink>()) screens->ToSetPlayerUI(true);
+  tutorial->TriggerMissionTutorialComplete();
 }
 
 void InGAmeWeaponSelectionHandler::DisableAllScreens() {

@@ -1,5 +1,7 @@
 #include "stores/InGameInventoryHandlerScript.h"
 
+#include <algorithm>
+
 #include "core/CoinCounter.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
@@ -23,7 +25,9 @@ TPS_REFLECT(InGameInventoryHandlerScript, Behaviour) {
   type.Field("countTM", &S::countTM);
   type.Field("dontCash", &S::dontCash);
   type.Field("tempWeaponID", &S::tempWeaponID);
+  type.Field("pickedUpWeapons", &S::pickedUpWeapons);
   type.Operation("OnWeaponClick", &S::OnWeaponClick);
+  type.Operation("TakePickedUpWeapon", &S::TakePickedUpWeapon);
   type.Operation("SetWeaponStat", &S::SetWeaponStat);
   type.Operation("UnlockInGameWeapon", &S::UnlockInGameWeapon);
 }
@@ -37,7 +41,7 @@ void InGameInventoryHandlerScript::OnWeaponClick(int weaponID) {
   SetActive(dontCash, false);
   const std::string* key = Item(weaponTags, weaponID);
   if (!key) return;
-  if (StoreCoins::Owns(*key)) {
+  if (CanEquip(weaponID)) {
     SceneLinks::CallOn(playerHandlerScript.Get(), "EquipedWeaponByID", {Value(weaponID)},
                        "InGameInventoryHandlerScript.OnWeaponClick");
     gameObject().SetActive(false);
@@ -59,9 +63,21 @@ void InGameInventoryHandlerScript::OnWeaponClick(int weaponID) {
   SetWeaponStat();
 }
 
+void InGameInventoryHandlerScript::TakePickedUpWeapon(int weaponID) {
+  if (!CanEquip(weaponID)) pickedUpWeapons.push_back(weaponID);
+  SetWeaponStat();
+}
+
+bool InGameInventoryHandlerScript::CanEquip(int weaponID) const {
+  if (std::find(pickedUpWeapons.begin(), pickedUpWeapons.end(), weaponID) != pickedUpWeapons.end())
+    return true;
+  const std::string* key = Item(weaponTags, weaponID);
+  return key && StoreCoins::Owns(*key);
+}
+
 void InGameInventoryHandlerScript::SetWeaponStat() {
   for (int i = 0; i < static_cast<int>(weaponTags.size()); ++i) {
-    if (StoreCoins::Owns(weaponTags[i]))
+    if (CanEquip(i))
       SetActiveAt(weaponsLock, i, false);
     else if (const Ref<Label>* label = Item(inAppAmountTM, i))
       SetText(*label, std::to_string(ItemOr(inGameAmount, i, 0)));

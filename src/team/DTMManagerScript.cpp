@@ -3,8 +3,8 @@
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/SaveKeys.h"
-#include "core/links/TeamHudLink.h"
-#include "core/links/TeamMatchHostLink.h"
+#include "core/links/MissionControllerLink.h"
+#include "core/links/ScreensManagerLink.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -223,12 +223,12 @@ Routine DTMManagerScript::RePosNextFrame() {
 }
 
 void DTMManagerScript::RePosMainPlayer() {
-  TeamMatchHostLink* host = FindObjectImplementing<TeamMatchHostLink>();
+  MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>();
   if (!host) {
     Log::Error(gameObject().Path() + " (DTMManagerScript): no mission controller to put the player back");
     return;
   }
-  if (TeamHudLink* hud = FindObjectImplementing<TeamHudLink>()) hud->ToSetTDMPlayerUI(true);
+  if (ScreensManagerLink* hud = FindObjectImplementing<ScreensManagerLink>()) hud->ToSetTDMPlayerUI(true);
   PlayerHealthRefill();
   host->ResetPlayerFPSPosition(AnyPoint(teamAPos));
   host->SwitchToFPSController();
@@ -238,7 +238,8 @@ void DTMManagerScript::RePosMainPlayer() {
 }
 
 void DTMManagerScript::PlayerHealthRefill() {
-  if (TeamMatchHostLink* host = FindObjectImplementing<TeamMatchHostLink>()) host->PlayerHealthRefiller();
+  if (MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>())
+    host->PlayerHealthRefiller();
 }
 
 }  // namespace tps

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/links/MatchControllerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -18,8 +19,9 @@ class TDMKillCalcScipt;
 /// The team match controller of an environment scene: one record per fighter from the lobby's names
 /// and flags, both teams' kill totals (the result screen opens 2 s after a team reaches 45), each
 /// fighter's kills and deaths, the lead voice lines, the respawn of fallen fighters 10 s after their
-/// body goes, and the player put back after a death.
-class DTMManagerScript : public Behaviour {
+/// body goes, and the player put back after a death. The fighters reach it through
+/// `MatchControllerLink`, the team's own behaviours through `Instance`.
+class DTMManagerScript : public Behaviour, public MatchControllerLink {
   TPS_TYPE(DTMManagerScript)
  public:
   /// The running match's controller; none outside team matches.
@@ -60,7 +62,7 @@ class DTMManagerScript : public Behaviour {
   void Update() override;
 
   void SpawnTeamACompanion(int companionID);
-  void SpawnTeamBCompanion(int companionID);
+  void SpawnTeamBCompanion(int companionID) override;
   void IncreamntInTeamAKillsCounter(int id);
   void IncreamntInTeamBKillsCounter(int id);
   void IncreamntInTeamADeathsCounter(int id);

@@ -2,7 +2,7 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
-#include "core/links/TeamMatchHostLink.h"
+#include "core/links/MissionControllerLink.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -36,7 +36,8 @@ void TDMGamePlayHnadlerScript::Start() {
     if (object) object->SetActive(false);
   for (const GameObjectRef& object : objEnableOnStart)
     if (object) object->SetActive(true);
-  if (TeamMatchHostLink* host = FindObjectImplementing<TeamMatchHostLink>()) host->SwitchToFPSController();
+  if (MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>())
+    host->SwitchToFPSController();
   SpawnMainPlayer();
   StartRoutine(SpawnEnemyWithDelay());
   if (SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get()) sound->TriggerAtStartVO();
@@ -52,7 +53,7 @@ GameObject* TDMGamePlayHnadlerScript::AnyPoint(const std::vector<GameObjectRef>&
 
 void TDMGamePlayHnadlerScript::SpawnMainPlayer() {
   GameObject* point = AnyPoint(teamAPlayerPos);
-  if (TeamMatchHostLink* host = FindObjectImplementing<TeamMatchHostLink>(); host && point)
+  if (MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>(); host && point)
     host->ResetPlayerFPSPosition(point);
 }
 

@@ -1,8 +1,9 @@
 #include "team/TDM_EnemyController.h"
 
+#include "core/links/MatchControllerLink.h"
 #include "platform/core/Scene.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
-#include "team/DTMManagerScript.h"
 
 namespace tps {
 
@@ -14,7 +15,8 @@ void TDM_EnemyController::OnDestroy() {
   // Outside a match, or while the scene goes, nothing comes back.
   const Scene* scene = gameObject().scene();
   if (scene && scene->isUnloading()) return;
-  if (DTMManagerScript* match = DTMManagerScript::Instance.Get()) match->SpawnTeamBCompanion(companionID);
+  if (MatchControllerLink* match = FindObjectImplementing<MatchControllerLink>())
+    match->SpawnTeamBCompanion(companionID);
 }
 
 }  // namespace tps

@@ -15,6 +15,7 @@ TPS_REFLECT(AnimationTestReceiver, Behaviour) {
   type.Operation("Wait", &AnimationTestReceiver::Wait);
   type.Operation("Started", &AnimationTestReceiver::Started);
   type.Operation("Ended", &AnimationTestReceiver::Ended);
+  type.Operation("Cancelled", &AnimationTestReceiver::Cancelled);
   type.Operation("StopAnimator", &AnimationTestReceiver::StopAnimator);
 }
 

@@ -22,6 +22,7 @@ class AnimationTestReceiver : public Behaviour {
   void Wait(float seconds);
   void Started() { Note("Started"); }
   void Ended() { Note("Ended"); }
+  void Cancelled() { Note("Cancelled"); }
   /// Switches off the first animator on this object, as a death event does.
   void StopAnimator();
 

@@ -13,6 +13,11 @@ TPS_REFLECT(GameManagerScriptStandIn, Behaviour) {
       .Operation("GetEnemyWithID", &S::GetEnemyWithID);
 }
 
+void GameManagerScriptStandIn::CountEnemyKill() {
+  totalKilledEnemies += 1;
+  SetEnemyCounter();
+}
+
 GameObjectRef GameManagerScriptStandIn::GetEnemyWithID(int enemiyID) {
   if (enemiyID < 0 || enemiyID >= static_cast<int>(Enemies.size())) return {};
   return Enemies[enemiyID];

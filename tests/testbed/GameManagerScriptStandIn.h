@@ -3,12 +3,13 @@
 // asked for, and the enemy templates by type number.
 #include <vector>
 
+#include "core/links/MissionControllerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
 namespace tps {
 
-class GameManagerScriptStandIn : public Behaviour {
+class GameManagerScriptStandIn : public Behaviour, public MissionControllerLink {
   TPS_TYPE(GameManagerScriptStandIn)
  public:
   int totalKilledEnemies = 0;
@@ -16,7 +17,15 @@ class GameManagerScriptStandIn : public Behaviour {
   std::vector<GameObjectRef> Enemies;
 
   void SetEnemyCounter() { ++counterUpdates; }
-  GameObjectRef GetEnemyWithID(int enemiyID);
+  int TotalKilledEnemies() const override { return totalKilledEnemies; }
+  void CountEnemyKill() override;
+  void CountHeadshot() override {}
+  GameObjectRef GetEnemyWithID(int enemiyID) override;
+  void TriggerAds(int) override {}
+  void ResetPlayerFPSPosition(GameObject*) override {}
+  void SwitchToFPSController() override {}
+  void PlayerHealthRefiller() override {}
+  void RestoreAfterRespawn() override {}
 };
 
 }  // namespace tps

@@ -38,15 +38,20 @@ namespace {
 constexpr float kStoppedTimeScale = 0.00001f;
 }
 
-void UIManagerScriptStandIn::TriggerScreen(int screenID, float time) {
+void UIManagerScriptStandIn::TriggerScreen(MissionScreen screenID, float time) {
   ++screenRequests;
-  lastScreen = screenID;
+  lastScreen = ScreenIndex(screenID);
   lastDelay = time;
   StartRoutine(ShowAfter(screenID, time));
 }
 
-void UIManagerScriptStandIn::TriggerScreenWithoutDelay(int screenID) {
+void UIManagerScriptStandIn::TriggerScreenWithoutDelay(MissionScreen screenID) {
   TriggerScreen(screenID, 0.f);
+}
+
+GameObject* UIManagerScriptStandIn::ScreenObject(MissionScreen screenID) const {
+  const int index = ScreenIndex(screenID);
+  return index >= 0 && static_cast<size_t>(index) < Screens.size() ? Screens[index].Get() : nullptr;
 }
 
 void UIManagerScriptStandIn::TriggerPopUpMessage(std::string message) {
@@ -65,17 +70,18 @@ bool UIManagerScriptStandIn::ResultScreenUp() const {
   return false;
 }
 
-Routine UIManagerScriptStandIn::ShowAfter(int screenID, float time) {
+Routine UIManagerScriptStandIn::ShowAfter(MissionScreen screenID, float time) {
   co_await WaitRealSeconds(time);
-  if (screenID < 0 || static_cast<size_t>(screenID) >= Screens.size() || !Screens[screenID]) co_return;
-  if (ResultScreenUp()) co_return;
-  Screens[screenID]->SetActive(true);
+  GameObject* screen = ScreenObject(screenID);
+  if (!screen || ResultScreenUp()) co_return;
+  screen->SetActive(true);
   ++shown;
   Time::SetTimeScale(kStoppedTimeScale);
   isGamePause = true;
   if (crosshair) crosshair->SetActive(false);
-  if (GameManagerScript::Instance && (screenID == 1 || screenID == 2))
-    GameManagerScript::Instance->TriggerAds(screenID == 2 ? 4 : 3);
+  const bool result = screenID == MissionScreen::MissionComplete || screenID == MissionScreen::MissionFailed;
+  if (GameManagerScript::Instance && result)
+    GameManagerScript::Instance->TriggerAds(screenID == MissionScreen::MissionFailed ? 4 : 3);
 }
 
 void UIManagerScriptStandIn::BtnOnResumeClick() {

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/links/ScreensManagerLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
 namespace tps {
 
-class UIManagerScriptStandIn : public Behaviour {
+class UIManagerScriptStandIn : public Behaviour, public ScreensManagerLink {
   TPS_TYPE(UIManagerScriptStandIn)
  public:
   std::vector<GameObjectRef> Screens;
@@ -28,19 +29,23 @@ class UIManagerScriptStandIn : public Behaviour {
   int otherUICalls = 0;
   bool otherUIShown = true;
 
-  void TriggerScreen(int screenID, float time);
-  void TriggerScreenWithoutDelay(int screenID);
-  void TriggerHeadshot() { ++headshots; }
-  void TriggerPopUpMessage(std::string message);
-  void DisableSoloModeOtherUI() { ++soloUIHidden; }
-  void ToSetOtherUI(bool toSet);
+  void TriggerScreen(MissionScreen screenID, float time) override;
+  void TriggerScreenWithoutDelay(MissionScreen screenID);
+  GameObject* ScreenObject(MissionScreen screenID) const override;
+  bool IsGamePaused() const override { return isGamePause; }
+  void TriggerHeadshot() override { ++headshots; }
+  void TriggerPopUpMessage(std::string message) override;
+  void DisableSoloModeOtherUI() override { ++soloUIHidden; }
+  void ToSetOtherUI(bool toSet) override;
+  void ToSetPlayerUI(bool) override {}
+  void ToSetTDMPlayerUI(bool) override {}
   void BtnOnResumeClick();
   void BtnOnNextClick();
   void BtnOnRestartClick();
   void BtnOnMainClick(std::string sceneName);
 
  private:
-  Routine ShowAfter(int screenID, float time);
+  Routine ShowAfter(MissionScreen screenID, float time);
   bool ResultScreenUp() const;
 };
 

@@ -1,8 +1,9 @@
 // Writes settings frame after frame until it is killed, so a test can check what survives a kill.
-// Usage: store_writer FILE FIRST_FRAME [PAUSE_US]
+// Usage: store_writer FILE FIRST_FRAME [PAUSE_US [CLEAN_CLOSE_EVERY]]
 // Frame n sets keys whose values encode n, commits with EndFrame, then prints "ack n".
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace {
 
-// Frames between clean closes; each writes a backup and reopens, so kills also land there.
+// Frames between clean closes by default; each writes a backup and reopens, so kills also land there.
 constexpr int kCleanCloseEvery = 25;
 constexpr int kBulkKeys = 32;
 constexpr int kMaxFrames = 100000;
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   const std::string file = argv[1];
   const int first = std::atoi(argv[2]);
   const int pauseUs = argc > 3 ? std::atoi(argv[3]) : 0;
+  const int cleanCloseEvery = argc > 4 ? std::max(1, std::atoi(argv[4])) : kCleanCloseEvery;
   tps::SettingsStore store;
   if (!store.Open(file)) return 3;
   for (int n = first; n < first + kMaxFrames; ++n) {
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     store.EndFrame();
     std::printf("ack %d\n", n);
     std::fflush(stdout);
-    if (n % kCleanCloseEvery == 0) {
+    if (n % cleanCloseEvery == 0) {
       store.CloseClean();
       if (!store.Open(file)) return 3;
     }

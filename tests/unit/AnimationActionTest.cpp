@@ -57,6 +57,26 @@ TEST_F(AnimationActionTest, LeavingTheStateEarlyEndsTheAction) {
   EXPECT_EQ(ends, 1);
 }
 
+// The dance's wiring: pressed again while dancing asks for the cancel; a game rule may refuse a start;
+// the next dance chosen during one does not cut the one playing short.
+TEST_F(AnimationActionTest, PressedAgainReportsTheCancelAndARefusedStartDoesNothing) {
+  action->cancelEvent = "Cancelled";
+  bool allowed = false;
+  action->canPlay = [&] { return allowed; };
+  action->Play();
+  EXPECT_FALSE(action->isPlaying());
+  EXPECT_EQ(animator->currentState(), "Stand");
+  allowed = true;
+  action->Play();
+  action->SetAnimation("Stand", 0.2f);
+  Step(30);
+  EXPECT_TRUE(action->isPlaying()) << "the dance started keeps its 1.5 s";
+  EXPECT_EQ(action->playingState(), "Dance");
+  action->Play();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(Journal(), "Started@0 Cancelled@30");
+}
+
 TEST_F(AnimationActionTest, AStateTheControllerLacksIsReportedAndNotPlayed) {
   action->SetAnimation("Moonwalk", 2);
   action->Play();

@@ -152,6 +152,7 @@ TEST_F(AnimationPoseTest, EveryPoseKindMovesTheRigSmoothlyAndLoopsWithoutASeam) 
     SCOPED_TRACE(id);
     AnimationClip clip = Clip("Pose_" + id, 1.f, true, id);
     if (id == "offset") clip.params = {{"y", 0.5f}};
+    if (id == "glide") clip.params = {{"toY", 0.5f}, {"toRy", 40.f}};
     std::vector<std::string> errors;
     ASSERT_TRUE(clip.Prepare(errors));
     float most = 0;
@@ -176,6 +177,12 @@ TEST_F(AnimationPoseTest, EveryPoseKindMovesTheRigSmoothlyAndLoopsWithoutASeam) 
       EXPECT_EQ(previous.setMask(), 0u);
       continue;
     }
+    if (id == "rest") {
+      EXPECT_EQ(most, 0.f) << "every bone it sets is at rest";
+      EXPECT_TRUE(previous.IsSet(PoseChannel::Hips) && previous.IsSet(PoseChannel::ShinR) &&
+                  previous.IsSet(PoseChannel::ArmR) && !previous.IsSet(PoseChannel::Root));
+      continue;
+    }
     EXPECT_GT(most, 2.f) << "the pose visibly moves something";
   }
   // The looping kinds come back to where they began.
@@ -194,6 +201,27 @@ TEST_F(AnimationPoseTest, EveryPoseKindMovesTheRigSmoothlyAndLoopsWithoutASeam) 
           << Pose::ChannelName(channel);
       EXPECT_LT(glm::length(start.Get(channel).position - end.Get(channel).position), 1e-3f);
     }
+  }
+}
+
+TEST_F(AnimationPoseTest, GlideCarriesItsBoneFromOneOffsetToTheOtherEasingInAndOut) {
+  AnimationClip clip = Clip("Glide", 4.f, false, "glide");
+  clip.params = {{"x", -10.f}, {"ry", -30.f}, {"toX", 10.f}, {"toY", 2.f}, {"toRy", 30.f}};
+  std::vector<std::string> errors;
+  ASSERT_TRUE(clip.Prepare(errors));
+  struct Case {
+    float time, x, y, yaw;
+  };
+  // Smoothstep: a quarter of the way in time is 15.6% of the way, half is half.
+  for (const Case& c : {Case{0.f, -10.f, 0.f, -30.f}, Case{1.f, -6.875f, 0.3125f, -20.625f},
+                        Case{2.f, 0.f, 1.f, 0.f}, Case{4.f, 10.f, 2.f, 30.f}}) {
+    SCOPED_TRACE(c.time);
+    Pose pose;
+    clip.Sample(c.time, RigShape(), pose);
+    const BonePose& root = pose.Get(PoseChannel::Root);
+    EXPECT_NEAR(root.position.x, c.x, 1e-3f);
+    EXPECT_NEAR(root.position.y, c.y, 1e-3f);
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(root.rotation).y), c.yaw, 0.05f);
   }
 }
 

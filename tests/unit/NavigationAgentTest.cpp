@@ -122,6 +122,19 @@ TEST_F(NavigationAgent, WalksRoundTheWallAndStopsWithinStoppingDistance) {
   }
 }
 
+TEST_F(NavigationAgent, ValuesNoLevelNeedsAreHeldToARangeWithOneWarning) {
+  NavMeshAgent* agent = WallLevel();
+  agent->radius = 10000.f;
+  agent->speed = 1e9f;
+  agent->acceleration = INFINITY;
+  ASSERT_TRUE(agent->SetDestination({6.f, 0.f, 0.f}));
+  for (int frame = 0; frame < 600; ++frame) world.Frame(1.0 / 60);  // a stall here would hang the test
+  int warnings = 0;
+  for (const std::string& line : Log::Lines()) warnings += line.find("outside") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(Log::Contains("has radius 10000.000000, outside 0.050000..5.000000; using 5.000000"));
+}
+
 TEST_F(NavigationAgent, RemainingDistanceShrinksAlongThePath) {
   NavMeshAgent* agent = WallLevel();
   agent->SetDestination({6.f, 0.f, 0.f});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "../testbed/NavigationTestLevel.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/navigation/NavHash.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshSource.h"
@@ -166,6 +168,29 @@ TEST_F(NavigationBuild, BadSourcesAndSettingsAreReportedAndTheRestBuilds) {
   EXPECT_GT(surface->polygonCount(), 0);
 }
 
+TEST_F(NavigationBuild, StrayFarGeometryIsAnErrorNotAWrappedGrid) {
+  const struct {
+    const char* what;
+    glm::vec3 at;
+    const char* says;
+    bool builds;  // without the stray
+  } strays[] = {
+      {"far away", {3e9f, 0.f, 0.f}, "more than one tile holds", false},
+      {"far below", {0.f, -1e9f, 0.f}, "more than one tile holds", false},
+      {"not a number", {NAN, 0.f, 0.f}, "position, rotation or scale is not a number", true},
+  };
+  for (const auto& stray : strays) {
+    SCOPED_TRACE(stray.what);
+    World one;
+    Log::Clear();
+    Level::AddGround(one, 10.f, 10.f);
+    Level::AddBox(one, "Stray", stray.at, glm::vec3(1.f));
+    NavMeshSurface* surface = Level::AddSurface(one);
+    EXPECT_EQ(surface->EnsureBuilt(), stray.builds);
+    EXPECT_TRUE(Log::Contains(stray.says)) << (Log::Lines().empty() ? "" : Log::Lines().back());
+  }
+}
+
 TEST_F(NavigationBuild, NothingWalkableIsAnErrorNotACrash) {
   struct Case {
     const char* what;
@@ -291,6 +316,87 @@ TEST_F(NavigationBuild, ADamagedCacheFileIsBuiltAgainAndReplaced) {
     EXPECT_TRUE(Log::Contains("; building the mesh again"));
     surface->BuildNavMesh();
     EXPECT_TRUE(surface->builtFromCache());
+  }
+}
+
+// A cache file that anyone rewrote with a matching check sum: its tile must still never reach Detour
+// unless it is laid out the way Detour reads it.
+TEST_F(NavigationBuild, ACraftedCacheTileIsCheckedBeforeDetourSeesIt) {
+  NavMeshSurface* surface = WallLevel();
+  ASSERT_TRUE(surface->EnsureBuilt());
+  const fs::path file = NavMeshCache::FileFor(surface->key());
+  std::string good;
+  {
+    std::ifstream in(file, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  constexpr size_t kHeader = 40;  // the cache file's own header; the tile follows it
+  constexpr size_t kSizeAt = 24;
+  constexpr size_t kChecksumAt = 32;
+  auto write = [&](std::string tile) {
+    NavHash hash;
+    hash.Add(tile.data(), tile.size());
+    const uint64_t checksum = hash.value();
+    std::string bytes = good.substr(0, kHeader) + tile;
+    const uint64_t size = tile.size();
+    std::memcpy(bytes.data() + kSizeAt, &size, sizeof size);
+    std::memcpy(bytes.data() + kChecksumAt, &checksum, sizeof checksum);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const std::string tile = good.substr(kHeader);
+  auto withInt = [&](size_t at, int32_t value) {
+    std::string t = tile;
+    std::memcpy(t.data() + at, &value, sizeof value);
+    return t;
+  };
+  // Offsets of the tile header's counts: polygons 24, vertices 28, links 32, detail meshes 36, detail
+  // vertices 40, detail triangles 44, tree nodes 48, off-mesh links 52, first off-mesh polygon 56.
+  const struct {
+    const char* what;
+    std::string tile;
+    const char* says;
+  } crafted[] = {
+      {"huge polygon count", withInt(24, 1 << 30), "has a count out of range"},
+      {"one polygon more", withInt(24, 1 + *reinterpret_cast<const int32_t*>(tile.data() + 24)),
+       "has a detail mesh per polygon missing"},
+      {"negative vertex count", withInt(28, -5), "has a count out of range"},
+      {"off-mesh links past the end", withInt(56, 1 << 20), "has off-mesh links past its polygons"},
+      {"a corner past the vertices",
+       [&] {
+         std::string t = tile;
+         const int32_t vertices = *reinterpret_cast<const int32_t*>(t.data() + 28);
+         // The first polygon's first corner, after the header (100 bytes) and the vertices.
+         const size_t at = 100 + 12 * static_cast<size_t>(vertices) + 4;
+         const uint16_t past = 0xfffe;
+         std::memcpy(t.data() + at, &past, sizeof past);
+         return t;
+       }(),
+       "has a corner past its vertices"},
+      {"shorter", tile.substr(0, tile.size() - 8), "is not as long as its counts say"},
+  };
+  for (const auto& c : crafted) {
+    SCOPED_TRACE(c.what);
+    Log::Clear();
+    write(c.tile);
+    surface->BuildNavMesh();
+    EXPECT_TRUE(surface->isBuilt());
+    EXPECT_FALSE(surface->builtFromCache());
+    EXPECT_TRUE(Log::Contains(c.says)) << (Log::Lines().empty() ? "" : Log::Lines().back());
+  }
+  // Random damage with a fixed seed: every tile is refused or read without harm (the sanitizer build
+  // turns harm into a failure), and the surface always ends up with a mesh.
+  uint32_t seed = 7;
+  for (int round = 0; round < 300; ++round) {
+    std::string t = tile;
+    for (int flips = 0; flips < 4; ++flips) {
+      seed = seed * 1664525u + 1013904223u;
+      t[(seed >> 8) % t.size()] = static_cast<char>(seed >> 24);
+    }
+    write(t);
+    surface->BuildNavMesh();
+    ASSERT_TRUE(surface->isBuilt()) << "round " << round;
+    std::vector<glm::vec3> corners;
+    NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, corners);  // reads whatever tile was accepted
   }
 }
 

@@ -106,6 +106,10 @@ TEST(ScenarioParser, AcceptsTheCommandsAndNamesTheFixForBadLines) {
       {"step -1", "step needs a whole number of frames"},
       {"step 1.5", "step needs a whole number of frames"},
       {"wait soon", "wait needs seconds"},
+      {"wait 1e8", "wait needs seconds, 0 to 86400"},
+      {"wait nan", "wait needs seconds"},
+      {"expect count(count(count(count(count(@ScenarioTestProbe))))) == 1",
+       "count( is nested more than 4 deep"},
       {"pref set k true", "a saved setting holds an int"},
       {"load #x", "write it as: load SCENE, or load #INDEX"},  // '#x' begins a comment
       {"load #2x", "a build index is #0, #1"},
@@ -487,6 +491,28 @@ TEST_F(Scenario, AScriptThatCannotBeReadIsMalformed) {
   EXPECT_EQ(out.str(),
             "/nonexistent/missing.scn: error: cannot read the script (check the path given to --script)\n"
             "0 passed, 0 failed\n");
+  std::ostringstream folder;
+  ScenarioRunner folderRunner(host, folder);
+  EXPECT_EQ(folderRunner.RunFile(std::filesystem::temp_directory_path()), ScenarioRunner::kMalformed);
+  EXPECT_NE(folder.str().find("cannot read the script"), std::string::npos) << folder.str();
+}
+
+TEST_F(Scenario, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+  std::ostringstream out;
+  ScenarioRunner runner(host, out);
+  EXPECT_EQ(runner.RunScript("\xEF\xBB\xBFstep 1\n", "bom.scn"), 0) << out.str();
+}
+
+TEST(ScenarioParser, DeeplyNestedReferencesFailWithoutRecursingAway) {
+  std::string line = "expect ";
+  for (int i = 0; i < 30000; ++i) line += "count(";
+  line += "@ScenarioTestProbe";
+  for (int i = 0; i < 30000; ++i) line += ")";
+  line += " == 1";
+  std::optional<ScenarioCommand> command;
+  std::string error;
+  EXPECT_FALSE(ScenarioParser::ParseLine(line, 1, command, error));
+  EXPECT_NE(error.find("nested more than"), std::string::npos) << error.substr(0, 200);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,25 @@ const Damage kDamages[] = {
      "not a settings file"},
     {"settings table missing", [](const fs::path& f) { RunSql(f, "DROP TABLE settings"); },
      "not a settings file: no such table"},
+    {"header of an unknown file format",
+     [](const fs::path& f) {
+       std::string bytes = ReadBytes(f);
+       bytes[18] = bytes[19] = '\x09';  // the read and write format versions
+       WriteBytes(f, bytes);
+     },
+     ""},
+    {"a folder in its place",
+     [](const fs::path& f) {
+       fs::remove(f);
+       fs::create_directory(f);
+     },
+     "not a file"},
+    {"a link to nothing in its place",
+     [](const fs::path& f) {
+       fs::remove(f);
+       fs::create_symlink(f.parent_path() / "gone.db", f);
+     },
+     "not a file"},
 };
 
 TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupRestored) {
@@ -331,7 +351,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupRestored) {
     fs::remove_all(file_.parent_path());
     MakeStoreWithBackup();
     damage.apply(file_);
-    const std::string damaged = ReadBytes(file_);
+    const std::string damaged = fs::is_regular_file(file_) ? ReadBytes(file_) : "";
     Log::Clear();
 
     SettingsStore store;
@@ -343,7 +363,11 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupRestored) {
     EXPECT_NE(StoreLines()[0].find("; kept it as " + aside.string() + " and restored the last backup"),
               std::string::npos)
         << StoreLines()[0];
-    EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_EQ(StoreLines()[0].find('\n'), std::string::npos) << "one line per message";
+    if (fs::is_regular_file(aside)) {
+      EXPECT_EQ(ReadBytes(aside), damaged);
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
     EXPECT_EQ(store.GetInt("volume"), 7);
     EXPECT_EQ(store.GetString("name"), "backed up");
     EXPECT_EQ(store.Count(), 302u);
@@ -353,6 +377,96 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(store.GetInt("after"), 1);
     EXPECT_EQ(StoreLines().size(), 1u);
   }
+}
+
+TEST_F(SettingsStoreTest, APipeInPlaceOfTheFileGoesAsideForTheBackup) {
+  MakeStoreWithBackup();
+  fs::remove(file_);
+  ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+  SettingsStore store;
+  EXPECT_TRUE(store.Open(file_));
+  EXPECT_EQ(store.GetString("name"), "backed up");
+  EXPECT_EQ(fs::status(file_.string() + ".corrupt-1").type(), fs::file_type::fifo);
+}
+
+// Changes one byte inside a stored value, where the page checks of SQLite do not look.
+void AlterStoredValue(const fs::path& file, std::string_view value) {
+  std::string bytes = ReadBytes(file);
+  const size_t at = bytes.find(value);
+  ASSERT_NE(at, std::string::npos) << "the value is not in the file";
+  bytes[at + value.size() - 1] ^= 0x01;
+  WriteBytes(file, bytes);
+}
+
+TEST_F(SettingsStoreTest, ADamagedValueIsNeverReadBackAlteredInSilence) {
+  MakeStoreWithBackup();
+  AlterStoredValue(file_, "backed up");
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    EXPECT_EQ(store.GetString("name"), "backed up");
+    EXPECT_EQ(store.GetInt("volume"), 8) << "values that are whole stay as they were";
+    ASSERT_EQ(StoreLines().size(), 1u);
+    EXPECT_NE(StoreLines()[0].find("1 saved values of " + file_.string() +
+                                   " were damaged; took name from the last backup"),
+              std::string::npos)
+        << StoreLines()[0];
+  }
+  Log::Clear();
+  SettingsStore again;
+  ASSERT_TRUE(again.Open(file_));
+  EXPECT_EQ(again.GetString("name"), "backed up");
+  EXPECT_TRUE(StoreLines().empty()) << "the repaired value was written back with a good check sum";
+
+  // Without a backup that holds it, the value is kept as read, and the log says so.
+  again.SetString("motto", "only in the live file");
+  again.Close();
+  AlterStoredValue(file_, "only in the live file");
+  Log::Clear();
+  SettingsStore kept;
+  ASSERT_TRUE(kept.Open(file_));
+  EXPECT_TRUE(Log::Contains("kept motto as read (no backup holds them)"));
+}
+
+TEST_F(SettingsStoreTest, FilesOfTheFirstFormatGetTheirCheckSumsAndKeepTheirValues) {
+  fs::create_directories(file_.parent_path());
+  RunSql(file_,
+         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+         "ivalue INTEGER, fvalue REAL, svalue TEXT) WITHOUT ROWID;"
+         "INSERT INTO settings VALUES('haveCoins', 1, 2050, NULL, NULL);"
+         "INSERT INTO settings VALUES('PlayerName', 3, NULL, NULL, 'Ann');"
+         "PRAGMA application_id=1414550355; PRAGMA user_version=1;");
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    EXPECT_EQ(store.GetInt("haveCoins"), 2050);
+    EXPECT_EQ(store.GetString("PlayerName"), "Ann");
+  }
+  AlterStoredValue(file_, "Ann");
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(file_));
+  EXPECT_TRUE(Log::Contains("were damaged; kept PlayerName as read"));
+  EXPECT_EQ(store.GetInt("haveCoins"), 2050);
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenStillGivesItsValues) {
+  MakeStoreWithBackup();
+  // Another program holds the file for itself: this session cannot write it, but the player's values
+  // must not read as a new player's.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  SettingsStore store;
+  EXPECT_FALSE(store.Open(file_));
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("volume"), 8);
+  EXPECT_EQ(store.GetString("name"), "backed up");
+  ASSERT_EQ(StoreLines().size(), 1u);
+  EXPECT_NE(StoreLines()[0].find("values from it; settings are kept in memory only"), std::string::npos)
+      << StoreLines()[0];
+  sqlite3_close(other);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableFileWithoutAGoodBackupGivesAnEmptyStore) {
@@ -431,8 +545,9 @@ TEST_F(SettingsStoreTest, EntriesThatHoldNoSettingAreSkipped) {
     store.SetInt("good", 1);
   }
   RunSql(file_,
-         "INSERT INTO settings VALUES('unknown type', 9, 1, NULL, NULL);"
-         "INSERT INTO settings VALUES('too big', 1, 5000000000, NULL, NULL);");
+         "INSERT INTO settings(key, type, ivalue, fvalue, svalue) VALUES('unknown type', 9, 1, NULL, NULL);"
+         "INSERT INTO settings(key, type, ivalue, fvalue, svalue) VALUES('too big', 1, 5000000000, NULL, "
+         "NULL);");
   SettingsStore store;
   ASSERT_TRUE(store.Open(file_));
   EXPECT_EQ(store.Keys(), std::vector<std::string>{"good"});

@@ -38,15 +38,16 @@ struct WriterRun {
 // Starts the writer, kills it after `delay` (counted from its first acknowledged frame when
 // `afterFirstAck`, so a loaded machine still kills it mid-run), and reads every line it printed.
 WriterRun RunAndKill(const fs::path& file, int firstFrame, std::chrono::microseconds delay,
-                     bool afterFirstAck) {
+                     bool afterFirstAck, const char* cleanCloseEvery = "25") {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe failed";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   const std::string exe = TPS_STORE_WRITER_EXE, path = file.string(), first = std::to_string(firstFrame);
-  char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(path.c_str()),
-                  const_cast<char*>(first.c_str()), const_cast<char*>(kPauseUs), nullptr};
+  char* argv[] = {const_cast<char*>(exe.c_str()),     const_cast<char*>(path.c_str()),
+                  const_cast<char*>(first.c_str()),   const_cast<char*>(kPauseUs),
+                  const_cast<char*>(cleanCloseEvery), nullptr};
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -168,6 +169,42 @@ TEST_F(StoreKillTest, EveryAcknowledgedFrameSurvivesAKill) {
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
   // Every run that waited for its first frame got at least that one written.
   EXPECT_GE(acked, kRuns * 3 / 4);
+}
+
+// A clean quit writes the backup after the last frame; a kill landing while it is written (the player
+// swiping the game away) must cost neither the frames nor the previous backup.
+TEST_F(StoreKillTest, AKillWhileTheBackupIsWrittenKeepsTheFramesAndABackup) {
+  const fs::path file = dir_ / "settings.db";
+  const fs::path backup = dir_ / "settings.db.bak";
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
+  int acked = 0;
+  for (int i = 0; i < kRuns / 4; ++i) {
+    const WriterRun run = RunAndKill(file, acked + 1, std::chrono::microseconds(delayUs(random)), true, "1");
+    if (run.acks > 0) acked = run.lastAck;
+    const int errors = Log::ErrorCount();
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file)) << "run " << i;
+    ASSERT_EQ(Log::ErrorCount(), errors) << "run " << i << ": " << Log::Lines().back();
+    for (int n = 1; n <= acked; ++n) ASSERT_TRUE(HoldsFrame(store, n)) << "run " << i;
+    store.Close();
+    if (!fs::exists(backup)) {
+      ASSERT_LE(acked, 1) << "run " << i << ": no backup after " << acked << " clean closes";
+      continue;
+    }
+    const fs::path copy = dir_ / "check" / "backup.db";
+    fs::remove_all(copy.parent_path());
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(backup, copy);
+    SettingsStore restored;
+    ASSERT_TRUE(restored.Open(copy));
+    ASSERT_EQ(Log::ErrorCount(), errors) << "backup after run " << i << ": " << Log::Lines().back();
+    const int last = restored.GetInt("last");
+    // Each run's own clean closes may all be cut short, so the backup can be a few frames old, but it is
+    // always one whole frame that was written.
+    ASSERT_TRUE(last >= 1 && last <= acked + 1) << "backup holds frame " << last << ", acked " << acked;
+    ASSERT_TRUE(HoldsLastFrameWhole(restored, last)) << "run " << i;
+  }
 }
 
 }  // namespace

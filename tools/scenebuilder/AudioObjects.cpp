@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "SceneBuilder.h"
+#include "audio/EnvAmbienceHandler.h"
+#include "audio/MMWeaponsSoundHandler.h"
 #include "audio/SoundHandlerScript.h"
 #include "kit/WeaponCatalog.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace tps::build {
 namespace {
@@ -120,6 +123,40 @@ void BuildSoundManager(World& world) {
   s->reloadingVO = Numbered("vo_reloading", 4);
   s->atStartVO = Numbered("vo_move_out", 4);
   s->atGrenadeThrowVO = Numbered("vo_grenade", 3);
+}
+
+void BuildAmbience(World& world, const std::vector<std::string>& clips) {
+  GameObject* root = Object(world, "Ambience");
+  auto* handler = root->AddComponent<EnvAmbienceHandler>();
+  for (const std::string& clip : clips) {
+    AudioSource* source = Source(world, root, clip, "Untagged", 0.35f, true);
+    source->SetClip(AudioClipRef(clip));
+    source->playOnAwake = true;
+    source->gameObject().SetActive(handler->ambieneces.empty());
+    handler->ambieneces.emplace_back(&source->gameObject());
+  }
+}
+
+void AddShowcaseSounds(World& world, GameObject* model, const WeaponData& weapon, glm::vec3 muzzleAt) {
+  auto* source = model->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  source->SetVolume(0.6f);
+  auto* sounds = model->AddComponent<MMWeaponsSoundHandler>();
+  sounds->fireSfx = AudioClipRef(weapon.fireClip);
+  sounds->readySFX = AudioClipRef(weapon.readyClip);
+  sounds->reloadSFX = AudioClipRef(weapon.reloadClip);
+  sounds->source = source;
+  GameObject* muzzle = Object(world, "Muzzle", model);
+  muzzle->transform.localPosition = muzzleAt;
+  auto* flash = muzzle->AddComponent<MeshRenderer>();
+  flash->mesh = MeshShape::Sphere;
+  flash->size = glm::vec3(0.16f);
+  flash->material = "Glow";
+  flash->color = {1.f, 0.8f, 0.3f, 1.f};
+  flash->castShadows = false;
+  muzzle->SetActive(false);
+  // The armoury shows each model itself, so none hands over to another (no `nextWeaponModel`).
+  sounds->muzzle = muzzle;
 }
 
 }  // namespace tps::build

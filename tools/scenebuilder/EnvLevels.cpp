@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EnvGeometry.h"
+#include "PlayerDance.h"
 #include "SceneBuilder.h"
 #include "mission/EnemySpawner.h"
 #include "mission/Env_1Level10EndDetectorScript.h"
@@ -194,6 +195,7 @@ GameObject* BuildLevelPlacement(World& world, int envIndex, const LevelPlan::Env
     GameObject* enemies = BuildEnemies(world, level, levelPlan, levelIndex, areas, start);
     BuildBarrelSpots(world, level, areas, levelIndex);
     if (levelPlan.pickUpMakesKillBased) BuildPickUp(world, level, areas[1 % areas.size()]);
+    if (LevelHasWeaponPickUp(levelIndex)) BuildWeaponPickUp(world, level, levelIndex, start, areas.front());
     if (levelPlan.scriptedEnding) BuildScriptedEnding(world, level, areas.front(), start, enemies, links);
   }
   return holder;

@@ -5,14 +5,18 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "AudioObjects.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
 #include "EnvTeamMatch.h"
+#include "MissionCutScenes.h"
 #include "MissionHud.h"
+#include "PlayerDance.h"
 #include "SceneBuilder.h"
 #include "kit/ThirdPersonCamera.h"
+#include "mission/LevelHandlerScript.h"
 #include "mission/LevelPlan.h"
 #include "mission/LevelTable.h"
 #include "mission/TPS_PlayerHandlerScript.h"
@@ -20,6 +24,7 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "utilities/EventOnEnableScript.h"
 
 namespace tps::build {
 namespace {
@@ -66,6 +71,44 @@ GameObject* BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player
   return cameraObject;
 }
 
+/// The ambience loops of a theme: the first plays from the start, the handler switches among them.
+std::vector<std::string> AmbienceOf(EnvTheme theme) {
+  switch (theme) {
+    case EnvTheme::Streets:
+      return {"amb_city", "amb_wind"};
+    case EnvTheme::Port:
+      return {"amb_wind", "amb_rain"};
+    case EnvTheme::Desert:
+      return {"amb_wind", "amb_night"};
+    case EnvTheme::Snow:
+      return {"amb_wind", "amb_night"};
+    case EnvTheme::Jungle:
+      return {"amb_jungle", "amb_rain"};
+    case EnvTheme::Refinery:
+      return {"amb_machinery", "amb_wind"};
+    case EnvTheme::Night:
+      return {"amb_night", "amb_city"};
+  }
+  return {"amb_wind"};
+}
+
+/// Each level's last kill drops the game into slow motion, which eases back by itself: the level's
+/// all-kills list switches on a cue that calls the time controller.
+void SlowMotionOnLastKill(World& world, GameObject* placement) {
+  GameObject* time = world.FindByPath("/TimeManager");
+  for (const auto& level : placement->children()) {
+    auto* handler = level->GetComponent<LevelHandlerScript>();
+    if (!handler || !time) continue;
+    GameObject* cue = Object(world, "LastKillSlowMotion", level.get());
+    cue->SetActive(false);
+    auto* event = cue->AddComponent<EventOnEnableScript>();
+    event->onEnableTargets = {time};
+    event->onEnableOperations = {"DoSlowMotion"};
+    event->onEnableArguments = {""};
+    handler->objToEnableOnAllKills.emplace_back(cue);
+  }
+}
+
 }  // namespace
 
 void BuildEnvironmentScene(World& world, int envIndex) {
@@ -83,10 +126,14 @@ void BuildEnvironmentScene(World& world, int envIndex) {
 
   GameObject* hud = BuildMissionHud(world, player);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
+  BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);
   BuildMissionScreens(world, hud, player, camera, gm);
+  BuildAmbience(world, AmbienceOf(look.theme));
+  SlowMotionOnLastKill(world, placement);
+  BuildMissionCutScenes(world, envIndex, placement);
   BuildTeamMatch(world, envIndex, sites, player, hud, gm);
 }
 

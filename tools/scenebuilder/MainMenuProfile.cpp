@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "core/CoinBalanceLabel.h"
@@ -53,9 +55,19 @@ void BuildProfileScreen(MenuContext& menu) {
   Text(w, main, "AvatarHint", "Tap to change", {{0.5f, 0.5f}, {-450, -110}, {300, 50}}, 28);
 
   Text(w, main, "NameCaption", "Name", {{0.5f, 0.5f}, {150, 200}, {700, 50}}, 32, TextAnchor::MiddleLeft);
+  // The first-run hint points at the name; writing one puts it away.
+  GameObject* arrow = Box(w, main, "Arrow", {{0.5f, 0.5f}, {150, 290}, {700, 80}});
+  Picture(w, arrow, "Icon", "icon_next", {{0.f, 0.5f}, {40, 0}, {70, 70}}, colors::kGold)
+      ->gameObject()
+      .transform.localRotation = glm::quat(glm::radians(glm::vec3(0.f, 0.f, -90.f)));
+  Text(w, arrow, "Text", "Make it yours: your name, avatar and country", {{0.5f, 0.5f}, {40, 0}, {620, 60}},
+       30, TextAnchor::MiddleLeft)
+      ->color = colors::kGold;
+  arrow->SetActive(false);
+  hub->arrow = arrow;
   // Twenty characters: what the counter and the rank boards allow for.
   InputField* field = FieldAt(w, main, "NameField", {{0.5f, 0.5f}, {150, 130}, {700, 80}}, 20,
-                              {{screen, "UpdateTextLength", ""}});
+                              {{screen, "UpdateTextLength", ""}, {arrow, "SetActive", "false"}});
   profile->playerNameIF = field;
   profile->PlayerNameTag = hub->playerNameTag;
   profile->IFLengthCounter = Text(w, main, "LengthCounter", "0/20", {{0.5f, 0.5f}, {560, 70}, {160, 40}}, 28,
@@ -177,8 +189,13 @@ void BuildLanguagePanel(MenuContext& menu) {
       Picture(w, box, "Chosen", Numbered("flag_", kLanguages[0].flag), {{0.5f, 0.f}, {-120, 110}, {120, 80}});
   hub->flagNameT = Text(w, box, "ChosenName", kLanguages[0].name, {{0.5f, 0.f}, {80, 110}, {260, 60}}, 36,
                         TextAnchor::MiddleLeft);
+  // On the first run the country list leads here; once the language is chosen, the profile hint
+  // follows (only while "MMT" is 0), after which a country choice no longer opens this panel.
   ButtonAt(w, box, "Close", "DONE", {{1.f, 0.f}, {-170, 110}, {240, 90}},
-           {{menu.canvas, "BtnNormalSFX", ""}, {panel, "SetActive", "false"}}, colors::kGood);
+           {{menu.canvas, "BtnNormalSFX", ""},
+            {panel, "SetActive", "false"},
+            {menu.canvas, "TriggerMMProfileT", ""}},
+           colors::kGood);
   if (GameObject* opener = menu.screens->Find("Settings/Language"))
     Bind(opener->GetComponent<Button>(), {{menu.canvas, "BtnForwardSFX", ""}, {panel, "SetActive", "true"}});
 }

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "AudioObjects.h"
 #include "LoadoutStand.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
@@ -259,14 +260,15 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   GameObject* showcase = Object(w, "Showcase", panel);
   showcase->transform.localPosition = kStandPosition + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
   showcase->transform.localRotation = Degrees(0, 90, 0);
-  // A fire clip and a finish for each class of weapon.
+  // A fire clip (its events play the model's shot, then the action worked after it) and a finish for
+  // each class of weapon.
   struct Look {
     const char* material;
     const char* clip;
   };
-  const Look looks[] = {{"Metal", "PDRfire"},       {"Metal", "carbineFire"},
-                        {"Metal", "smgfire_1"},     {"Wood", "thumperfire_1"},
-                        {"Metal", "SCrifleFire_1"}, {"Cloth_Green", "thumperfire_1"}};
+  const Look looks[] = {{"Metal", "ShowcasePistolFire"}, {"Metal", "ShowcaseRifleFire"},
+                        {"Metal", "ShowcaseSMGFire"},    {"Wood", "ShowcaseShotgunFire"},
+                        {"Metal", "ShowcaseSniperFire"}, {"Cloth_Green", "ShowcaseRPGFire"}};
   for (int i = 0; i < kListWeapons; ++i) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
     if (!weapon) continue;
@@ -283,6 +285,7 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
     fire->clips = {look.clip};
     fire->clip = look.clip;
     fire->wrapMode = WrapMode::Once;
+    AddShowcaseSounds(w, model, *weapon, {0.f, 0.f, size.z * 0.5f + 0.1f});
     model->SetActive(false);
     store->weaponModels.push_back(model);
   }

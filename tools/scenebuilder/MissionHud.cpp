@@ -24,6 +24,7 @@
 #include "mission/PlayerPickUpItemScript.h"
 #include "mission/TimeManagerScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/PointerLock.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiInputDelay.h"
 #include "utilities/AutoDisabler.h"
 
 namespace tps::build {
@@ -295,6 +297,14 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ButtonAt(world, hud->Find("Claim"), "ClaimButton", "Claim", {{0.5f, 0.f}, {0.f, 90.f}, {320.f, 100.f}},
            {{gameManager, "gunclaim_fn", ""}}, colors::kGood);
   ui->Screens = {pause, complete, failed};
+  ui->pauseButton = &pauseButton->gameObject();
+  // Play looks with a locked mouse; every screen and panel that wants the cursor hands it back, and a
+  // result screen holds its buttons back for half a second after it appears.
+  hud->AddComponent<PointerLockRequest>();
+  for (GameObject* panel :
+       {pause, complete, failed, hud->Find("Claim"), hud->Find("Shop"), hud->Find("InventoryPanel")})
+    if (panel) panel->AddComponent<PointerFreePanel>();
+  for (GameObject* result : {complete, failed}) result->AddComponent<UiInputDelay>();
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};
   ui->controllerUI = {touch};
@@ -304,6 +314,7 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   ui->playerController = player->GetComponent<ShooterPlayerController>();
   ui->touchControlsCanvas = touch->GetComponent<Canvas>();
   ui->headshot = hud->Find("Headshot");
+  ui->btnDance = hud->Find("Dance");
   ui->crosshair = hud->Find("Crosshair");
   auto* filter = camera->AddComponent<ScreenFilter>();
   filter->color = {0.45f, 0.f, 0.f, 1.f};

@@ -9,6 +9,7 @@
 #include "core/CoinBalanceLabel.h"
 #include "kit/ShooterWeapon.h"
 #include "kit/WeaponCatalog.h"
+#include "menu/RewardedCashScreenScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,8 @@ const char* const kEquipOperations[] = {"EquipPistolWeapon",  "EquipRifleWeapon"
                                         "EquipShotgunWeapon", "EquipSniperWeapon", "EquipRPGWeapon"};
 // The inventory holds the kit's first three slots: handgun, assault rifle, shotgun.
 constexpr int kInventorySlots = 3;
+// The ad placement of the shop's rewarded video (the menu's free-coins screen has 0).
+constexpr int kShopRewardedPlacement = 5;
 constexpr float kWeaponButtonWidth = 340.f;
 constexpr float kWeaponButtonGap = 40.f;
 
@@ -201,10 +204,18 @@ void BuildMissionShop(World& world, GameObject* hud, GameObject* player) {
       &ButtonAt(world, shopObject, "Exit", "EXIT", {{0.5f, 0.f}, {-220.f, 110.f}, {320.f, 100.f}},
                 {{shopObject, "DisableAllScreens", ""}, {shopObject, "SetActive", "false"}}, colors::kBad)
            ->gameObject();
-  // The rewarded video that would pay for it is not in the mission scenes yet.
-  GameObject* adOn = &ButtonAt(world, shopObject, "AdOn", "FREE COINS",
-                               {{0.5f, 0.f}, {220.f, 110.f}, {320.f, 100.f}}, {}, colors::kGood)
-                          ->gameObject();
+  // A rewarded video of the shop's own placement pays coins while the shop is open; the coin label
+  // counts up as in the menu's free-coins screen.
+  Button* adOnButton = ButtonAt(world, shopObject, "AdOn", "FREE COINS",
+                                {{0.5f, 0.f}, {220.f, 110.f}, {320.f, 100.f}}, {}, colors::kGood);
+  GameObject* adOn = &adOnButton->gameObject();
+  auto* rewarded = adOn->AddComponent<RewardedCashScreenScript>();
+  rewarded->sceneID = kShopRewardedPlacement;
+  rewarded->coinCashTM = shop->coinsTM;
+  rewarded->btnNotAvailable = Hidden(
+      &Text(world, adOn, "NotAvailable", "No video ready yet", {{0.5f, 0.f}, {0.f, -25.f}, {360.f, 40.f}}, 26)
+           ->gameObject());
+  Bind(adOnButton, {{adOn, "BtnOnShowVideoClick", ""}});
   GameObject* lowBalance =
       Hidden(Box(world, shopObject, "NotEnoughCash", {{0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 300.f}}));
   Panel(world, lowBalance, "Frame", colors::kPanel);

@@ -18,6 +18,7 @@ TPS_REFLECT(GenericAnimationAction, Behaviour) {
   type.Field("startEvent", &GenericAnimationAction::startEvent);
   type.Field("endEvent", &GenericAnimationAction::endEvent);
   type.Field("returnState", &GenericAnimationAction::returnState);
+  type.Field("cancelEvent", &GenericAnimationAction::cancelEvent);
   type.Property("isPlaying", &GenericAnimationAction::isPlaying, &GenericAnimationAction::IgnoreWrite);
   type.Property("remaining", &GenericAnimationAction::remaining, &GenericAnimationAction::IgnoreWrite);
   type.Operation("SetAnimation", &GenericAnimationAction::SetAnimation);
@@ -36,7 +37,11 @@ void GenericAnimationAction::SetAnimation(std::string_view stateName, float seco
 }
 
 void GenericAnimationAction::Play() {
-  if (playing_) return;
+  if (playing_) {
+    if (!cancelEvent.empty()) Report(cancelEvent, nullptr, "cancel");
+    return;
+  }
+  if (canPlay && !canPlay()) return;
   Animator* target = Target();
   if (!target || !target->HasState(animationState)) {
     Log::Warning(
@@ -48,6 +53,8 @@ void GenericAnimationAction::Play() {
   target->CrossFade(animationState, crossFade);
   playing_ = true;
   elapsed_ = 0;
+  playingState_ = animationState;
+  playingDuration_ = duration;
   Report(startEvent, onStart, "start");
 }
 
@@ -59,8 +66,8 @@ void GenericAnimationAction::Update() {
   if (!playing_) return;
   elapsed_ += Time::deltaTime();
   Animator* target = Target();
-  bool left = !target || target->currentState() != animationState;
-  if (!left && elapsed_ + 1e-6f < duration) return;
+  bool left = !target || target->currentState() != playingState_;
+  if (!left && elapsed_ + 1e-6f < playingDuration_) return;
   if (!left) {
     const AnimatorController* c = target->stateMachine().controller();
     std::string back = returnState;
@@ -72,6 +79,7 @@ void GenericAnimationAction::Update() {
 
 void GenericAnimationAction::Finish() {
   playing_ = false;
+  playingState_.clear();
   Report(endEvent, onEnd, "end");
 }
 

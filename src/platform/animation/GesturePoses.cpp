@@ -45,8 +45,29 @@ void OffsetPose(const PoseInput& in, Pose& out) {
   bone.scale = glm::vec3(p[kSx], p[kSy], p[kSz]);
 }
 
+enum Glide { kFromX, kFromY, kFromZ, kFromRx, kFromRy, kFromRz, kToX, kToY, kToZ, kToRx, kToRy, kToRz };
+
+// One part carried from one offset to another over the clip, easing in and out: camera moves of cut
+// scenes, a vehicle flying in.
+void GlidePose(const PoseInput& in, Pose& out) {
+  const float* p = in.params;
+  const float s = glm::clamp(in.phase, 0.f, 1.f);
+  const float eased = s * s * (3.f - 2.f * s);
+  BonePose& bone = out.Set(in.target);
+  bone.position =
+      glm::mix(glm::vec3(p[kFromX], p[kFromY], p[kFromZ]), glm::vec3(p[kToX], p[kToY], p[kToZ]), eased);
+  bone.rotation =
+      glm::slerp(Euler(p[kFromRx], p[kFromRy], p[kFromRz]), Euler(p[kToRx], p[kToRy], p[kToRz]), eased);
+}
+
 // Clips that only carry events.
 void NoPose(const PoseInput&, Pose&) {}
+
+// Every body bone back at rest: the way out of a pose into a state that leaves the bones to the game.
+void RestPose(const PoseInput&, Pose& out) {
+  for (int channel = static_cast<int>(C::Hips); channel <= static_cast<int>(C::ShinR); ++channel)
+    out.Set(static_cast<PoseChannel>(channel)) = BonePose{};
+}
 
 }  // namespace
 
@@ -57,7 +78,22 @@ void AddGesturePoses(std::vector<PoseKind>& kinds) {
       {"offset",
        &OffsetPose,
        {{"x", 0}, {"y", 0}, {"z", 0}, {"rx", 0}, {"ry", 0}, {"rz", 0}, {"sx", 1}, {"sy", 1}, {"sz", 1}}});
+  kinds.push_back({"glide",
+                   &GlidePose,
+                   {{"x", 0},
+                    {"y", 0},
+                    {"z", 0},
+                    {"rx", 0},
+                    {"ry", 0},
+                    {"rz", 0},
+                    {"toX", 0},
+                    {"toY", 0},
+                    {"toZ", 0},
+                    {"toRx", 0},
+                    {"toRy", 0},
+                    {"toRz", 0}}});
   kinds.push_back({"none", &NoPose, {}});
+  kinds.push_back({"rest", &RestPose, {}});
 }
 
 }  // namespace tps

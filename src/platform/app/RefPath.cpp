@@ -92,7 +92,13 @@ size_t ClosingParen(std::string_view text, size_t open) {
   return std::string_view::npos;
 }
 
-bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& error) {
+// count( may hold a reference that is itself a count(, but no deeper: a script never needs more, and a
+// bound keeps a hostile line from recursing the parser off the stack.
+constexpr int kMaxCountNesting = 4;
+
+bool ParseReference(std::string_view text, RefPath& out, std::string& error, int depth);
+
+bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& error, int depth) {
   if (text.starts_with('@')) {
     at = 1;
     std::string_view typeName = ReadIdentifier(text, at);
@@ -150,11 +156,15 @@ bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& err
       error = "count( has no closing )";
       return false;
     }
+    if (depth >= kMaxCountNesting) {
+      error = "count( is nested more than " + std::to_string(kMaxCountNesting) + " deep";
+      return false;
+    }
     std::string_view inside = text.substr(6, close - 6);
     while (!inside.empty() && inside.front() == ' ') inside.remove_prefix(1);
     while (!inside.empty() && inside.back() == ' ') inside.remove_suffix(1);
     auto inner = std::make_shared<RefPath>();
-    if (!RefPath::Parse(inside, *inner, error)) return false;
+    if (!ParseReference(inside, *inner, error, depth + 1)) return false;
     out.root = RefPath::Root::Count;
     out.inner = std::move(inner);
     at = close + 1;
@@ -168,6 +178,18 @@ bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& err
   return false;
 }
 
+bool ParseReference(std::string_view text, RefPath& out, std::string& error, int depth) {
+  out = RefPath{};
+  out.text = text;
+  size_t at = 0;
+  if (!ParseRoot(text, out, at, error, depth)) return false;
+  if (at < text.size() && out.root != RefPath::Root::Type && out.root != RefPath::Root::Path) {
+    error = "nothing may follow " + std::string(text.substr(0, at));
+    return false;
+  }
+  return ReadSteps(text, at, out.steps, error);
+}
+
 }  // namespace
 
 bool RefPath::LooksLikeRef(std::string_view text) {
@@ -176,15 +198,7 @@ bool RefPath::LooksLikeRef(std::string_view text) {
 }
 
 bool RefPath::Parse(std::string_view text, RefPath& out, std::string& error) {
-  out = RefPath{};
-  out.text = text;
-  size_t at = 0;
-  if (!ParseRoot(text, out, at, error)) return false;
-  if (at < text.size() && out.root != Root::Type && out.root != Root::Path) {
-    error = "nothing may follow " + std::string(text.substr(0, at));
-    return false;
-  }
-  return ReadSteps(text, at, out.steps, error);
+  return ParseReference(text, out, error, 0);
 }
 
 const std::vector<std::string_view>& RefPath::TimeProperties() {

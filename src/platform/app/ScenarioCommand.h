@@ -29,6 +29,9 @@ struct ScenarioCommand {
     Call,
     Set,
     Tap,
+    Key,
+    Mouse,
+    Pad,
     Expect,
     ExpectLog,
     LogClear,
@@ -45,7 +48,7 @@ struct ScenarioCommand {
   std::string name;     // scene, operation, pref key or log text
   int number = 0;       // frames; the build index of `load #N` (-1: by name)
   double seconds = 0;   // wait
-  bool negate = false;  // expect log not contains
+  bool negate = false;  // expect log not contains; key, mouse and pad: up (released)
   CompareOp op = CompareOp::Equal;
   ScenarioOperand target;                  // the REF of call/set/tap/print/fields, the left side of expect
   std::vector<ScenarioOperand> arguments;  // call arguments; the value of set, pref set and expect

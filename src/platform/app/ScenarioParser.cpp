@@ -4,11 +4,16 @@
 #include <charconv>
 #include <map>
 
+#include "platform/app/ScenarioInput.h"
+
 namespace tps {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
 using Tokens = std::vector<ScenarioToken>;
+
+// A day of game time: a longer wait is a slip of the keyboard, and its frame count would not fit an int.
+constexpr double kMaxWaitSeconds = 86400;
 
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -62,13 +67,14 @@ bool ParseVector(std::string_view inner, Value& out) {
   return true;
 }
 
-// A list of plain values, "(\"a\", \"b\", 3)": items split at commas outside quotes, each a quoted
-// text, a number, true or false.
+// A list of plain values with at least one text, "(\"a\", \"b\", 3)": items split at commas outside
+// quotes, each a quoted text, a number, true or false. Numbers alone make a vector, or nothing.
 bool ParseList(std::string_view inner, Value& out) {
   Value::List items;
   std::string item;
   bool quoted = false;
-  auto take = [&items](std::string_view raw) {
+  bool anyText = false;
+  auto take = [&items, &anyText](std::string_view raw) {
     const std::string text = Trimmed(raw);
     Value v;
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
@@ -78,6 +84,7 @@ bool ParseList(std::string_view inner, Value& out) {
         plain += text[i];
       }
       v = plain;
+      anyText = true;
     } else if (text == "true" || text == "false") {
       v = text == "true";
     } else if (!ParseNumber(text, v)) {
@@ -96,7 +103,7 @@ bool ParseList(std::string_view inner, Value& out) {
       item += ch;
     }
   }
-  if (quoted || !take(item)) return false;
+  if (quoted || !take(item) || !anyText) return false;
   out = std::move(items);
   return true;
 }
@@ -113,6 +120,9 @@ const char* Usage(std::string_view verb) {
       {"tap", "tap REF"},
       {"press", "press REF"},
       {"release", "release REF"},
+      {"key", "key NAME down|up, like key escape down"},
+      {"mouse", "mouse down|up X Y (screen points from the top left)"},
+      {"pad", "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is)"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
       {"now", "now DATE-TIME, like now 2026-12-23T10:30:00"},
@@ -186,8 +196,9 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     Value v;
     if (n != 2) return UsageError(verb, error);
     c.kind = Kind::Wait;
-    if (t[1].quoted || !ParseNumber(t[1].text, v) || v.AsNumber() < 0)
-      return Fail(error, "wait needs seconds, 0 or more, like 1.5; got " + t[1].text);
+    if (t[1].quoted || !ParseNumber(t[1].text, v) || !(v.AsNumber() >= 0 && v.AsNumber() <= kMaxWaitSeconds))
+      return Fail(error, "wait needs seconds, 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                             ", like 1.5; got " + t[1].text);
     c.seconds = v.AsNumber();
   } else if (verb == "call") {
     if (n < 3) return UsageError(verb, error);
@@ -209,6 +220,32 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = Kind::Tap;
     c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
+  } else if (verb == "key" || verb == "pad") {
+    constexpr size_t edge = 2;
+    if (n != 3 || !(is(edge, "down") || is(edge, "up"))) return UsageError(verb, error);
+    c.kind = verb == "key" ? Kind::Key : Kind::Pad;
+    c.name = t[1].value;
+    c.negate = is(edge, "up");
+    const ScenarioInput* input = ScenarioInput::Provided();
+    if (!input)
+      return Fail(error, std::string(verb) + " needs the input backend, which this program does not have");
+    if (c.kind == Kind::Key && !input->IsKeyName(c.name))
+      return Fail(error, "not a key name: " + t[1].text + " (names are like a, 5, space, escape, left alt)");
+    if (c.kind == Kind::Pad && (c.number = input->PadButtonOf(c.name)) < 0)
+      return Fail(error, "not a pad button: " + t[1].text + " (a b x y back start)");
+  } else if (verb == "mouse") {
+    if (n != 4 || !(is(1, "down") || is(1, "up"))) return UsageError(verb, error);
+    c.kind = Kind::Mouse;
+    c.negate = is(1, "up");
+    if (!ScenarioInput::Provided())
+      return Fail(error, "mouse needs the input backend, which this program does not have");
+    c.arguments.resize(2);
+    for (size_t i = 0; i < 2; ++i) {
+      if (!ScenarioParser::ParseOperand(t[2 + i], c.arguments[i], error)) return false;
+      if (c.arguments[i].ref || !c.arguments[i].literal.IsNumber())
+        return Fail(error,
+                    "mouse needs a position in screen points, like mouse down 640 360; got " + t[2 + i].text);
+    }
   } else if (verb == "expect" && is(1, "log")) {
     bool negate = is(2, "not");
     size_t at = negate ? 3 : 2;
@@ -326,7 +363,7 @@ bool ScenarioParser::ParseLiteral(const ScenarioToken& token, Value& out, std::s
     const std::string_view inner = std::string_view(t).substr(1, t.size() - 2);
     if (!ParseVector(inner, out) && !ParseList(inner, out))
       return Fail(error,
-                  "a vector is 2, 3 or 4 numbers, like (1, 2, 3), and a list is plain values, like (\"a\", "
+                  "a vector is 2, 3 or 4 numbers, like (1, 2, 3), and a list holds texts, like (\"a\", "
                   "\"b\"); got " +
                       t);
   } else if (!ParseNumber(t, out)) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/app/ScenarioConsole.h"
+#include "platform/app/ScenarioInput.h"
 #include "platform/app/ScenarioParser.h"
 #include "platform/app/ValueCompare.h"
 #include "platform/core/World.h"
@@ -79,8 +80,12 @@ ScenarioRunner::ScenarioRunner(ScenarioHost host, std::ostream& out)
     : host_(std::move(host)), resolver_(host_), out_(out) {}
 
 int ScenarioRunner::RunFile(const std::filesystem::path& script) {
-  std::ifstream file(script, std::ios::binary);
-  if (!file) {
+  // Only a regular file is a script: a directory opens as a stream that reads nothing, a FIFO blocks.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(script, error);
+  std::ifstream file;
+  if (regular) file.open(script, std::ios::binary);
+  if (!regular || !file) {
     out_ << script.string() << ": error: cannot read the script (check the path given to --script)\n";
     Summary();
     return kMalformed;
@@ -92,6 +97,8 @@ int ScenarioRunner::RunFile(const std::filesystem::path& script) {
 
 int ScenarioRunner::RunScript(std::string_view text, std::string_view name) {
   interactive_ = false;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<ScenarioCommand> commands;
   bool malformed = false;
   int number = 0;
@@ -148,6 +155,19 @@ ScenarioRunner::Outcome ScenarioRunner::RunLine(std::string_view line, std::stri
   return command ? Execute(*command) : Outcome::Done;
 }
 
+ScenarioRunner::Outcome ScenarioRunner::DriveInput(const ScenarioCommand& c) {
+  const bool down = !c.negate;
+  // The parser took no input command without an input backend.
+  ScenarioInput* input = ScenarioInput::Provided();
+  if (c.kind == Kind::Key)
+    input->SetKey(c.name, down);
+  else if (c.kind == Kind::Mouse)
+    input->SetPointer({c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()}, down);
+  else
+    input->SetPadButton(c.number, down);
+  return Outcome::Done;
+}
+
 ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
   switch (c.kind) {
     case Kind::DataFresh:
@@ -171,6 +191,10 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
       return Set(c);
     case Kind::Tap:
       return Tap(c);
+    case Kind::Key:
+    case Kind::Mouse:
+    case Kind::Pad:
+      return DriveInput(c);
     case Kind::Expect:
       return Expect(c);
     case Kind::ExpectLog:

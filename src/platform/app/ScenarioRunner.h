@@ -53,6 +53,8 @@ class ScenarioRunner {
   Outcome PrefSet(const ScenarioCommand& command);
   Outcome Call(const ScenarioCommand& command);
   Outcome Tap(const ScenarioCommand& command);
+  /// key, mouse and pad: the device's state changes as the window would change it.
+  Outcome DriveInput(const ScenarioCommand& command);
   Outcome Load(const ScenarioCommand& command);
   Outcome Frames(int count);
   Outcome Print(const ScenarioCommand& command);

@@ -337,6 +337,44 @@ std::vector<Component*> World::FindObjectsOfType(const TypeInfo& type, bool incl
   return found;
 }
 
+namespace {
+
+// Depth first from `object`, which the caller has found active (or need not be).
+Component* FirstMatchIn(const GameObject& object, bool includeInactive, bool (*matches)(const Component&)) {
+  for (auto& c : object.components())
+    if (matches(*c)) return c.get();
+  for (auto& child : object.children())
+    if (includeInactive || child->activeSelf())
+      if (Component* c = FirstMatchIn(*child, includeInactive, matches)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+Component* World::FindFirstComponent(std::type_index key, bool (*matches)(const Component&)) const {
+  auto kept =
+      std::find_if(keptFinds_.begin(), keptFinds_.end(), [&](const KeptFind& k) { return k.key == key; });
+  if (kept != keptFinds_.end() && kept->version == structureVersion_)
+    return static_cast<Component*>(Object::Resolve(kept->found));
+  Component* found = nullptr;
+  for (const bool includeInactive : {false, true}) {
+    for (auto& scene : scenes_) {
+      for (auto& root : scene->roots_) {
+        if (!includeInactive && !root->activeInHierarchy()) continue;
+        if ((found = FirstMatchIn(*root, includeInactive, matches))) break;
+      }
+      if (found) break;
+    }
+    if (found) break;
+  }
+  const Handle handle = found ? found->GetHandle() : Handle{};
+  if (kept != keptFinds_.end())
+    *kept = {key, structureVersion_, handle};
+  else
+    keptFinds_.push_back({key, structureVersion_, handle});
+  return found;
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
   const GameObject* found = nullptr;
   auto look = [&](const GameObject& g) {

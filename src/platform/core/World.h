@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -72,6 +73,10 @@ class World {
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   /// "/Root/Child" in the loaded scenes, active or not.
   GameObject* FindByPath(std::string_view path) const;
+  /// The first component `matches` accepts, in scene order among active objects, then among inactive
+  /// ones; null when none does. The answer is kept under `key` until an object or component is added,
+  /// removed, moved or switched on or off, so asking again in a quiet frame costs a comparison.
+  Component* FindFirstComponent(std::type_index key, bool (*matches)(const Component&)) const;
 
   // The frame.
   /// Runs one frame of `realSeconds` of real time.
@@ -139,6 +144,12 @@ class World {
   std::vector<Handle> spareList_;
   uint64_t structureVersion_ = 1;
   uint64_t listVersion_ = 0;
+  struct KeptFind {
+    std::type_index key;
+    uint64_t version;
+    Handle found;
+  };
+  mutable std::vector<KeptFind> keptFinds_;
   World* previous_ = nullptr;
 };
 
@@ -177,9 +188,17 @@ template <class I>
 I* FindObjectImplementing() {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
-  for (const bool includeInactive : {false, true})
-    for (Component* c : world->FindObjectsOfType(Component::StaticType(), includeInactive))
-      if (auto* found = dynamic_cast<I*>(c)) return found;
+  Component* found = world->FindFirstComponent(
+      typeid(I), [](const Component& c) { return dynamic_cast<const I*>(&c) != nullptr; });
+  return dynamic_cast<I*>(found);
+}
+/// The first component of `object` or its children, active or not, that implements `I`; null when none.
+template <class I>
+I* FindImplementingIn(const GameObject& object) {
+  std::vector<Component*> all;
+  object.GetComponentsInChildren(Component::StaticType(), true, all);
+  for (Component* c : all)
+    if (auto* found = dynamic_cast<I*>(c)) return found;
   return nullptr;
 }
 inline GameObject* FindWithTag(std::string_view tag) {

@@ -7,6 +7,7 @@
 #include "platform/input/GamepadActions.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/PointerLock.h"
 #include "platform/input/TouchControls.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiEventSystem.h"
@@ -16,8 +17,10 @@ namespace tps {
 ShooterActions InputActions::Read() {
   using Action = InputBindings::Action;
   const InputBindings& b = InputBindings::Current();
-  // A mouse working the on-screen controls (--touch on a desktop) is not also aiming and firing.
-  const bool mouse = !TouchControls::AnyHolds(UiEventSystem::kMousePointer);
+  // A mouse working the on-screen controls (--touch on a desktop) is not also aiming and firing, nor is
+  // a free cursor in a mode that looks with a locked one.
+  const bool mouse =
+      !TouchControls::AnyHolds(UiEventSystem::kMousePointer) && PointerLock::MouseIsPlayInput();
   auto held = [&](Action action) { return b.Held(action, mouse); };
   auto pressed = [&](Action action) { return b.Pressed(action, mouse); };
 

@@ -6,6 +6,7 @@
 #include "platform/input/GamepadActions.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/PointerLock.h"
 #include "platform/input/TouchControls.h"
 
 namespace tps {
@@ -15,6 +16,7 @@ const FacilityRegistrar kInput{Facility{
     "input", 10,
     [](App& app) {
       Input::Reset();
+      PointerLock::Reset();
       GamepadActions::Reset();
       InputBindings::SetCurrent(InputBindings::Load(DataFolder(app.options().dataDir) / "input.json"));
       TouchControls::SetShownOnDesktop(app.options().touch);

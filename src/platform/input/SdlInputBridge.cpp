@@ -204,6 +204,8 @@ void SdlInputBridge::ApplyCursorLock() {
   if (Input::CursorLocked() == cursorLocked_) return;
   cursorLocked_ = Input::CursorLocked();
   SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+  // Motion gathered before the switch would arrive as one jump of the view.
+  SDL_GetRelativeMouseState(nullptr, nullptr);
 }
 
 void SdlInputBridge::CloseAll() {

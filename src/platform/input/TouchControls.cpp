@@ -128,7 +128,7 @@ void TouchControls::Collect() {
 
 void TouchControls::Awake() {
   if (!gameObject().GetComponent<Canvas>()) gameObject().AddComponent<Canvas>();
-  Build();
+  BuildControls(gameObject());
   Collect();
 }
 
@@ -162,8 +162,8 @@ GameObject* TouchControls::Child(GameObject* parent, const char* name) {
   return child;
 }
 
-void TouchControls::Build() {
-  GameObject* pad = Child(&gameObject(), "Pad");
+void TouchControls::BuildControls(GameObject& canvasObject) {
+  GameObject* pad = Child(&canvasObject, "Pad");
   pad->GetComponent<UiRect>()->SetStretched();
   if (!pad->GetComponent<CanvasGroup>()) pad->AddComponent<CanvasGroup>();
 

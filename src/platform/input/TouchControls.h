@@ -40,6 +40,9 @@ class TouchControls : public UiBehaviour {
   void ReleaseAll();
   /// Finds the controls below it again (after code added or removed some).
   void Collect();
+  /// Makes the controls that `canvasObject` lacks, as Awake does: for scene builders whose scene data
+  /// points at single controls ("Pad/Look", "Pad/Fire"...).
+  static void BuildControls(GameObject& canvasObject);
 
   void Awake() override;
   void OnEnable() override;
@@ -48,9 +51,8 @@ class TouchControls : public UiBehaviour {
   void IgnoreWrite(bool) {}
 
  private:
-  void Build();
   void ShowPad(bool shown);
-  GameObject* Child(GameObject* parent, const char* name);
+  static GameObject* Child(GameObject* parent, const char* name);
 
   std::vector<Ref<TouchButton>> buttons_;
   std::vector<Ref<TouchJoystick>> joysticks_;

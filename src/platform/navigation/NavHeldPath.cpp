@@ -1,8 +1,13 @@
 #include "platform/navigation/NavHeldPath.h"
 
 #include <algorithm>
+#include <type_traits>
+
+#include <DetourCrowd.h>
 
 namespace tps {
+
+static_assert(std::is_same_v<NavPolyRef, dtPolyRef>, "Detour was built with another polygon reference size");
 
 void NavHeldPath::Hold(dtCrowd& crowd, int slot) {
   dtCrowdAgent* agent = crowd.getEditableAgent(slot);

@@ -1,10 +1,15 @@
 #pragma once
 #include <vector>
 
-#include <DetourCrowd.h>
 #include <glm/vec3.hpp>
 
+class dtCrowd;
+
 namespace tps {
+
+/// A polygon of the navigation mesh, as Detour numbers it (its `dtPolyRef`); declared here so that the
+/// agent's header, which game code includes, does not bring in Detour's.
+using NavPolyRef = unsigned int;
 
 /// The path of an agent that holds its place (stopped with a path), kept aside while its crowd slot
 /// has no move target: DetourCrowd then skips the slot's corner search, visibility shortcuts and path
@@ -21,10 +26,10 @@ class NavHeldPath {
   void Drop() { held_ = false; }
 
  private:
-  std::vector<dtPolyRef> path_;
+  std::vector<NavPolyRef> path_;
   glm::vec3 pathEnd_{0.f};
   glm::vec3 target_{0.f};
-  dtPolyRef targetRef_ = 0;
+  NavPolyRef targetRef_ = 0;
   bool partial_ = false;
   bool held_ = false;
 };

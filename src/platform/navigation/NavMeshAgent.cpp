@@ -228,9 +228,11 @@ void NavMeshAgent::Request() {
 
 void NavMeshAgent::ApplyParameters() {
   NavCrowd* crowd = Crowd();
-  float r = Sane(radius, 0.05f, 0.5f);
-  float topSpeed = Sane(speed, 0.f, 0.f);
-  float accel = Sane(acceleration, 0.f, 8.f);
+  // The crowd's neighbour queries grow with the radius and its steering with speed: values no level needs
+  // would stall every frame, so they are held to these ranges.
+  float r = InRange(radius, 0.05f, 5.f, 0.5f, "radius");
+  float topSpeed = InRange(speed, 0.f, 100.f, 0.f, "speed");
+  float accel = InRange(acceleration, 0.f, 1000.f, 8.f, "acceleration");
   if (isStopped_) {
     topSpeed = 0.f;
   } else if (autoBraking && hasPath_ && !pathPending_) {
@@ -240,7 +242,7 @@ void NavMeshAgent::ApplyParameters() {
   }
   dtCrowdAgentParams params{};
   params.radius = r;
-  params.height = Sane(height, 0.1f, 2.f);
+  params.height = InRange(height, 0.1f, 20.f, 2.f, "height");
   params.maxAcceleration = accel;
   params.maxSpeed = topSpeed;
   topSpeed_ = topSpeed;
@@ -254,6 +256,16 @@ void NavMeshAgent::ApplyParameters() {
     params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   params.obstacleAvoidanceType = static_cast<unsigned char>(std::max(quality - 1, 0));
   crowd->crowd().updateAgentParameters(slot_, &params);
+}
+
+float NavMeshAgent::InRange(float value, float low, float high, float fallback, const char* name) {
+  const float kept = std::isfinite(value) ? std::clamp(value, low, high) : fallback;
+  if (kept != value && !warnedRange_) {
+    warnedRange_ = true;
+    Log::Warning("navigation: " + Describe() + " has " + name + " " + std::to_string(value) + ", outside " +
+                 std::to_string(low) + ".." + std::to_string(high) + "; using " + std::to_string(kept));
+  }
+  return kept;
 }
 
 void NavMeshAgent::BeforeCrowdStep() {

@@ -92,6 +92,7 @@ class NavMeshAgent : public Behaviour {
   void Arrive();
   void WatchForHoldUps(float currentSpeed, float deltaTime);
   void ApplyParameters();
+  float InRange(float value, float low, float high, float fallback, const char* name);
   void WriteTransform(const glm::vec3& position);
   void Turn(const glm::vec3& velocity, float deltaTime);
   float DistanceLeft() const;
@@ -112,6 +113,7 @@ class NavMeshAgent : public Behaviour {
   bool arrived_ = false;
   bool isStopped_ = false;
   bool warnedFull_ = false;
+  bool warnedRange_ = false;
   NavMeshPathStatus status_ = NavMeshPathStatus::Invalid;
   unsigned int targetRef_ = 0;
   float nearRemaining_ = 0.f;

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -81,13 +82,22 @@ bool NavMeshBuilder::Build(const NavGeometry& geometry, const NavMeshSettings& s
   }
   // Room above the highest floor for an agent's height.
   cfg.bmax[1] += settings.agentHeight;
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  if (cfg.width > kMaxCells || cfg.height > kMaxCells ||
-      static_cast<int>((cfg.bmax[1] - cfg.bmin[1]) / cfg.ch) > 0xffff) {
-    error = "the level is " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
-            " cells, more than one tile holds (raise cellSize)";
+  // Measured before Recast turns the sizes into ints, where far-away or broken positions would wrap.
+  const double cellsAcross = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs;
+  const double cellsDeep = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs;
+  const double cellsHigh = (static_cast<double>(cfg.bmax[1]) - cfg.bmin[1]) / cfg.ch;
+  if (!std::isfinite(cellsAcross) || !std::isfinite(cellsDeep) || !std::isfinite(cellsHigh)) {
+    error = "the level's geometry has positions that are not numbers or are infinite";
     return false;
   }
+  if (cellsAcross + 1 > kMaxCells || cellsDeep + 1 > kMaxCells || cellsHigh > 0xffff) {
+    error = "the level spans " + std::to_string(static_cast<long long>(std::min(cellsAcross, 1e15))) + " x " +
+            std::to_string(static_cast<long long>(std::min(cellsDeep, 1e15))) + " x " +
+            std::to_string(static_cast<long long>(std::min(cellsHigh, 1e15))) +
+            " cells, more than one tile holds (raise cellSize, or move stray geometry back into the level)";
+    return false;
+  }
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   Owned<rcHeightfield> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))

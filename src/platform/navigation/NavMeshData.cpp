@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavTileCheck.h"
 
 namespace tps {
 
@@ -31,10 +32,11 @@ std::unique_ptr<NavMeshData> NavMeshData::Create(const std::vector<uint8_t>& til
   std::unique_ptr<NavMeshData> data(new NavMeshData);
   data->mesh_ = dtAllocNavMesh();
   data->query_ = dtAllocNavMeshQuery();
-  if (!data->mesh_ || !data->query_ || tile.empty()) {
+  if (!data->mesh_ || !data->query_) {
     error = "no memory for the navigation mesh";
     return nullptr;
   }
+  if (!CheckNavTile(tile, error)) return nullptr;
   // The mesh owns and frees its copy of the tile.
   auto* copy = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
   if (!copy) {

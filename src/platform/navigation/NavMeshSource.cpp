@@ -58,7 +58,14 @@ void NavMeshSource::AppendTo(NavGeometry& out) const {
     WarnOnce("center, size or radius is not a number; the source is left out of the navigation mesh");
     return;
   }
-  glm::mat4 toWorld = transform().LocalToWorld();
+  const glm::mat4 toWorld = transform().LocalToWorld();
+  for (int column = 0; column < 4; ++column) {
+    if (!Finite(glm::vec3(toWorld[column])) || !std::isfinite(toWorld[column][3])) {
+      WarnOnce(
+          "its position, rotation or scale is not a number; the source is left out of the navigation mesh");
+      return;
+    }
+  }
   if (shape == "box") {
     out.AddBox(toWorld, center, size, areaByte);
   } else if (shape == "plane") {

@@ -200,7 +200,11 @@ void SceneManager::SwitchTo(SceneFile& file, int buildIndex) {
 }
 
 void SceneManager::EndOfFrame() {
-  if (int index = pending_->queued; index >= 0) {
+  // A scene that asks for another while it starts (a screen that only passes through) is replaced in
+  // the same frame, so it never draws; the bound keeps two scenes that load each other from spinning.
+  constexpr int kChainedLoads = 4;
+  for (int chained = 0; chained < kChainedLoads && pending_->queued >= 0; ++chained) {
+    const int index = pending_->queued;
     pending_->queued = -1;
     LoadNow(index);
   }

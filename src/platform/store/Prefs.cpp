@@ -17,6 +17,8 @@ SettingsStore& Prefs() {
   return *current;
 }
 
-void SetPrefs(SettingsStore* store) { current = store; }
+void SetPrefs(SettingsStore* store) {
+  current = store;
+}
 
 }  // namespace tps

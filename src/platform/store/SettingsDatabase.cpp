@@ -17,8 +17,12 @@ namespace {
 // Mark the file as ours ("TPSS") and give the layout of its table; each pair must agree.
 constexpr int64_t kApplicationId = 1414550355;
 constexpr const char* kStampApplicationId = "PRAGMA application_id=1414550355";
-constexpr int64_t kSchemaVersion = 1;
-constexpr const char* kStampSchemaVersion = "PRAGMA user_version=1";
+// Version 2 gave every row a check sum; version 1 files are given theirs when they are first opened.
+constexpr int64_t kSchemaVersion = 2;
+constexpr const char* kStampSchemaVersion = "PRAGMA user_version=2";
+constexpr int64_t kUncheckedVersion = 1;
+// The log is cut back to this after each checkpoint, so a nearly full disk is not filled by it.
+constexpr const char* kLimitLog = "PRAGMA journal_size_limit=1048576";
 // Another copy of the game holding the file is waited for this long, no more: frames must not stall.
 constexpr int kBusyTimeoutMs = 50;
 
@@ -29,11 +33,97 @@ constexpr int64_t kStringCode = 3;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "ivalue INTEGER, fvalue REAL, svalue TEXT) WITHOUT ROWID";
+    "ivalue INTEGER, fvalue REAL, svalue TEXT, crc INTEGER) WITHOUT ROWID";
+constexpr const char* kCheckFunction = "tps_check";
+constexpr const char* kSelectChecked =
+    "SELECT key, type, ivalue, fvalue, svalue, crc IS tps_check(key, type, ivalue, fvalue, svalue) "
+    "FROM settings";
+constexpr const char* kSelectUnchecked = "SELECT key, type, ivalue, fvalue, svalue, 1 FROM settings";
 
+// Failures that come from around the file (locks, permissions, a full disk, the system) leave it as it is;
+// every other failure to read it means the file is damaged or not ours, however SQLite words it
+// ("unsupported file format", a schema it cannot parse...).
 bool IsDamage(int rc) {
-  rc &= 0xff;
-  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// FNV-1a over the stored columns of a row. quick_check looks at the pages, not inside the records, so a
+// changed byte in a value would otherwise read back as a different value without a word.
+void CheckSum(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      hash ^= static_cast<const unsigned char*>(data)[i];
+      hash *= 1099511628211ull;
+    }
+  };
+  for (int i = 0; i < argc; ++i) {
+    const unsigned char kind = static_cast<unsigned char>(sqlite3_value_type(argv[i]));
+    mix(&kind, 1);
+    switch (kind) {
+      case SQLITE_INTEGER: {
+        const int64_t value = sqlite3_value_int64(argv[i]);
+        mix(&value, sizeof value);
+        break;
+      }
+      case SQLITE_FLOAT: {
+        // SQLite keeps a whole REAL as an integer on disk and gives back +0 for -0.
+        double value = sqlite3_value_double(argv[i]);
+        if (value == 0) value = 0;
+        mix(&value, sizeof value);
+        break;
+      }
+      case SQLITE_TEXT:
+      case SQLITE_BLOB: {
+        const void* bytes = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(argv[i]))
+                                                : sqlite3_value_blob(argv[i]);
+        const int64_t size = sqlite3_value_bytes(argv[i]);
+        mix(&size, sizeof size);
+        if (bytes) mix(bytes, static_cast<size_t>(size));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  sqlite3_result_int64(context, static_cast<int64_t>(hash & 0x7fffffffffffffffull));
+}
+
+int RegisterCheckSum(sqlite3* db) {
+  return sqlite3_create_function_v2(db, kCheckFunction, 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    &CheckSum, nullptr, nullptr, nullptr);
+}
+
+// A path as an SQLite file URI, for the query parameters that plain names cannot carry.
+std::string FileUri(const fs::path& file, std::string_view query) {
+  std::string uri = "file:";
+  for (char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
 }
 
 int RunSql(sqlite3* db, const char* sql) {
@@ -58,7 +148,8 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
     if (!out.empty()) out += "; ";
-    out += ColumnText(statement, 0);
+    // Reports span lines; the log keeps one line per message.
+    for (char c : ColumnText(statement, 0)) out += c == '\n' || c == '\r' ? ' ' : c;
     rc = SQLITE_OK;
   }
   if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -88,6 +179,7 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 // A row as read back, or false when it holds no valid setting.
 bool ReadRow(sqlite3_stmt* select, SettingRow& row) {
   row.key = ColumnText(select, 0);
+  row.damaged = sqlite3_column_int64(select, 5) == 0;
   switch (sqlite3_column_int64(select, 1)) {
     case kIntCode: {
       int64_t value = sqlite3_column_int64(select, 2);
@@ -124,10 +216,30 @@ bool ReadRow(sqlite3_stmt* select, SettingRow& row) {
 }  // namespace
 
 SettingsDatabase::OpenResult SettingsDatabase::Open(const fs::path& file, bool mayCreate, const RowSink& load,
-                                                    std::string& reason) {
+                                                    std::string& reason, Access access) {
   Close();
   file_ = file;
+  if (access == Access::ReadOnly) {
+    // The log and its index may be impossible to make next to the file (a read-only folder): then the
+    // file is read as it stands, without the frames its log may still hold.
+    OpenResult result = OpenResult::Unusable;
+    for (std::string_view query : {"mode=ro", "immutable=1"}) {
+      const std::string uri = FileUri(file, query);
+      int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (rc == SQLITE_OK) rc = RegisterCheckSum(db_);
+      if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        result = CheckReadOnly(load, reason);
+      } else {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      }
+      Close();
+      if (result != OpenResult::Unusable) break;
+    }
+    return result;
+  }
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = RegisterCheckSum(db_);
   OpenResult result = OpenResult::Unusable;
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -137,6 +249,28 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const fs::path& file, bool m
   }
   if (result != OpenResult::Ok) Close();
   return result;
+}
+
+SettingsDatabase::OpenResult SettingsDatabase::CheckReadOnly(const RowSink& load, std::string& reason) {
+  auto failed = [&](int rc) {
+    reason = sqlite3_errmsg(db_);
+    return IsDamage(rc) ? OpenResult::Unreadable : OpenResult::Unusable;
+  };
+  std::string check;
+  if (int rc = QueryText(db_, "PRAGMA quick_check", check); rc != SQLITE_OK) return failed(rc);
+  if (check != "ok") {
+    reason = "damaged: " + check;
+    return OpenResult::Unreadable;
+  }
+  int64_t applicationId = 0;
+  int rc = QueryInt(db_, "PRAGMA application_id", applicationId);
+  if (rc == SQLITE_OK) rc = QueryInt(db_, "PRAGMA user_version", version_);
+  if (rc != SQLITE_OK) return failed(rc);
+  if (applicationId != kApplicationId || version_ < kUncheckedVersion || version_ > kSchemaVersion) {
+    reason = "not a settings file";
+    return OpenResult::Unreadable;
+  }
+  return Load(load, reason);
 }
 
 SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSink& load,
@@ -151,7 +285,8 @@ SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSi
     reason = "damaged: " + check;
     return OpenResult::Unreadable;
   }
-  int64_t applicationId = 0, version = 0, tables = 0;
+  int64_t applicationId = 0, tables = 0;
+  int64_t& version = version_;
   int rc = QueryInt(db_, "PRAGMA application_id", applicationId);
   if (rc == SQLITE_OK) rc = QueryInt(db_, "PRAGMA user_version", version);
   if (rc == SQLITE_OK) rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master", tables);
@@ -166,7 +301,7 @@ SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSi
     reason = "not a settings file";
     return OpenResult::Unreadable;
   }
-  if (!empty && version != kSchemaVersion) {
+  if (!empty && version != kSchemaVersion && version != kUncheckedVersion) {
     reason = "unknown settings format " + std::to_string(version);
     return OpenResult::Unreadable;
   }
@@ -184,6 +319,7 @@ SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSi
     return OpenResult::Unusable;
   }
   if (rc = RunSql(db_, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return failed(rc);
+  if (rc = RunSql(db_, kLimitLog); rc != SQLITE_OK) return failed(rc);
   if (empty) {
     for (const char* sql :
          {"BEGIN IMMEDIATE", kCreateTable, kStampApplicationId, kStampSchemaVersion, "COMMIT"}) {
@@ -193,11 +329,24 @@ SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSi
         return result;
       }
     }
+    version = kSchemaVersion;
+  }
+  if (version == kUncheckedVersion) {
+    if (rc = Migrate(version); rc != SQLITE_OK) {
+      OpenResult result = failed(rc);
+      Rollback();
+      if (result == OpenResult::Unreadable || (rc & 0xff) == SQLITE_ERROR) {
+        reason = "not a settings file: " + reason;
+        result = OpenResult::Unreadable;
+      }
+      return result;
+    }
   }
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&upsert_,
-       "INSERT OR REPLACE INTO settings(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)"},
+       "INSERT OR REPLACE INTO settings(key, type, ivalue, fvalue, svalue, crc) "
+       "VALUES(?1, ?2, ?3, ?4, ?5, tps_check(?1, ?2, ?3, ?4, ?5))"},
       {&erase_, "DELETE FROM settings WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM settings"},
       {&begin_, "BEGIN IMMEDIATE"},
@@ -216,10 +365,21 @@ SettingsDatabase::OpenResult SettingsDatabase::Check(bool mayCreate, const RowSi
   return Load(load, reason);
 }
 
+int SettingsDatabase::Migrate(int64_t fromVersion) {
+  if (fromVersion != kUncheckedVersion) return SQLITE_ERROR;
+  int rc = SQLITE_OK;
+  for (const char* sql : {"BEGIN IMMEDIATE", "ALTER TABLE settings ADD COLUMN crc INTEGER",
+                          "UPDATE settings SET crc = tps_check(key, type, ivalue, fvalue, svalue)",
+                          kStampSchemaVersion, "COMMIT"})
+    if (rc = RunSql(db_, sql); rc != SQLITE_OK) return rc;
+  version_ = kSchemaVersion;
+  return SQLITE_OK;
+}
+
 SettingsDatabase::OpenResult SettingsDatabase::Load(const RowSink& load, std::string& reason) {
   sqlite3_stmt* select = nullptr;
-  int rc =
-      sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, fvalue, svalue FROM settings", -1, &select, nullptr);
+  const char* sql = version_ == kUncheckedVersion ? kSelectUnchecked : kSelectChecked;
+  int rc = sqlite3_prepare_v2(db_, sql, -1, &select, nullptr);
   int skipped = 0;
   while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
     rc = SQLITE_OK;
@@ -270,6 +430,10 @@ int SettingsDatabase::Commit() {
 int SettingsDatabase::EraseAll() {
   return Step(eraseAll_);
 }
+int SettingsDatabase::Checkpoint() {
+  return db_ ? sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr)
+             : SQLITE_MISUSE;
+}
 
 void SettingsDatabase::Rollback() {
   if (db_ && !sqlite3_get_autocommit(db_)) {
@@ -308,6 +472,10 @@ int SettingsDatabase::Put(const SettingRow& row) {
       break;
   }
   return rc == SQLITE_OK ? Step(upsert_) : rc;
+}
+
+bool SettingsDatabase::IsDiskFull(int resultCode) {
+  return (resultCode & 0xff) == SQLITE_FULL;
 }
 
 std::string SettingsDatabase::LastError() const {

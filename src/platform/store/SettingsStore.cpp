@@ -31,20 +31,92 @@ bool SettingsStore::Open(const fs::path& file) {
     Log::Error("settings: cannot create the folder of " + name + " (" + ec.message() + "); " + kMemoryOnly);
     return false;
   }
+  // A folder, a pipe or a link to nothing where the file should be holds no settings: it goes aside
+  // like a damaged file, so the backup can take its place.
+  const fs::file_type kind = fs::symlink_status(file, ec).type();
+  if (kind != fs::file_type::not_found && kind != fs::file_type::none &&
+      fs::status(file, ec).type() != fs::file_type::regular)
+    return Recover("not a file");
   // A file that is there but empty while a backup exists lost its content; a missing one was reset on
   // purpose.
   const bool mayCreate = !fs::exists(file, ec) || !fs::exists(PathWithSuffix(file, ".bak"), ec);
   std::string reason;
   switch (OpenDatabase(file, mayCreate, reason)) {
     case SettingsDatabase::OpenResult::Ok:
+      RepairDamagedValues();
       return true;
     case SettingsDatabase::OpenResult::Unreadable:
       return Recover(reason);
     case SettingsDatabase::OpenResult::Unusable:
       break;
   }
-  Log::Error("settings: cannot save to " + name + " (" + reason + "); " + kMemoryOnly);
+  // Unwritable is not unreadable: a read-only folder or a full disk must not start a new player.
+  std::string kept;
+  if (count_ == 0 && ReadWithoutWriting(file))
+    kept = "; read " + std::to_string(count_) + " values from it";
+  else if (count_ == 0 && ReadWithoutWriting(PathWithSuffix(file, ".bak")))
+    kept = "; read " + std::to_string(count_) + " values from its backup";
+  Log::Error("settings: cannot save to " + name + " (" + reason + ")" + kept + "; " + kMemoryOnly);
   return false;
+}
+
+bool SettingsStore::ReadWithoutWriting(const fs::path& file) {
+  std::error_code ec;
+  if (fs::status(file, ec).type() != fs::file_type::regular) return false;
+  Forget();
+  SettingsDatabase reader;
+  std::string reason;
+  const auto result = reader.Open(
+      file, false, [this](const SettingRow& row) { Load(row); }, reason, SettingsDatabase::Access::ReadOnly);
+  if (result != SettingsDatabase::OpenResult::Ok) Forget();
+  damaged_.clear();
+  return count_ > 0;
+}
+
+void SettingsStore::RepairDamagedValues() {
+  if (damaged_.empty()) return;
+  std::vector<std::string> damaged;
+  damaged.swap(damaged_);
+  std::unordered_map<std::string, Value> backup;
+  SettingsDatabase reader;
+  std::string reason;
+  reader.Open(
+      PathWithSuffix(file_, ".bak"), false,
+      [&backup](const SettingRow& row) {
+        if (row.damaged) return;
+        backup[std::string(row.key)] = {row.type, row.intValue, row.floatValue, std::string(row.stringValue)};
+      },
+      reason, SettingsDatabase::Access::ReadOnly);
+  std::string fromBackup, asRead;
+  for (const std::string& key : damaged) {
+    auto it = backup.find(key);
+    Entry& entry = Slot(key);
+    if (it != backup.end()) {
+      const Value& good = it->second;
+      switch (good.type) {
+        case SettingType::Int:
+          SetInt(key, good.intValue);
+          break;
+        case SettingType::Float:
+          SetFloat(key, good.floatValue);
+          break;
+        default:
+          SetString(key, good.stringValue);
+          break;
+      }
+      fromBackup += (fromBackup.empty() ? "" : ", ") + key;
+    } else {
+      asRead += (asRead.empty() ? "" : ", ") + key;
+    }
+    // Written again either way, so the file holds a good check sum from now on.
+    Retype(entry, entry.second.type);
+  }
+  std::string what;
+  if (!fromBackup.empty()) what += "took " + fromBackup + " from the last backup";
+  if (!asRead.empty())
+    what += (what.empty() ? "" : "; ") + ("kept " + asRead + " as read (no backup holds them)");
+  Log::Error("settings: " + std::to_string(damaged.size()) + " saved values of " + file_.string() +
+             " were damaged; " + what);
 }
 
 void SettingsStore::OpenInMemory() {
@@ -94,6 +166,7 @@ SettingsDatabase::OpenResult SettingsStore::OpenDatabase(const fs::path& file, b
 }
 
 void SettingsStore::Load(const SettingRow& row) {
+  if (row.damaged) damaged_.emplace_back(row.key);
   Entry& entry = *values_.emplace(std::string(row.key), Value{}).first;
   if (entry.second.type == SettingType::None) ++count_;
   entry.second.type = row.type;
@@ -148,6 +221,7 @@ bool SettingsStore::RestoreBackup() {
 
 void SettingsStore::Forget() {
   values_.clear();
+  damaged_.clear();
   dirty_.clear();
   deleteAllPending_ = false;
   count_ = 0;
@@ -246,7 +320,10 @@ void SettingsStore::Commit() {
     return;
   }
   std::string error;
-  if (int rc = WriteChanges(error); rc != 0) {
+  int rc = WriteChanges(error);
+  // A full disk may be full of the write-ahead log itself: moved into the file, it frees its space.
+  if (SettingsDatabase::IsDiskFull(rc) && database_.Checkpoint() == 0) rc = WriteChanges(error);
+  if (rc != 0) {
     // Logged once per kind of failure: a full disk must not flood the log every frame.
     if (reportedErrors_.insert(rc & 0xff).second)
       Log::Error("settings: cannot save to " + file_.string() + " (" + error +

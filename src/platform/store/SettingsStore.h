@@ -23,9 +23,10 @@ class SettingsStore {
   /// Commits what is pending and closes.
   ~SettingsStore() { Close(); }
 
-  /// Opens or creates `file` (and its folder) and loads it. An unreadable file is set aside and the last
-  /// backup, or else an empty store, takes its place. False when the file cannot be used at all: the store
-  /// then keeps its settings in memory only.
+  /// Opens or creates `file` (and its folder) and loads it. An unreadable file (or anything but a file in
+  /// its place) is set aside and the last backup, or else an empty store, takes its place. A value whose
+  /// check sum fails is taken from the backup. False when the file cannot be written: the store then keeps
+  /// its settings in memory only, starting from what could still be read of the file or its backup.
   bool Open(const std::filesystem::path& file);
   /// An empty store that saves nothing, for tests and tools.
   void OpenInMemory();
@@ -96,11 +97,14 @@ class SettingsStore {
                                             std::string& reason);
   bool Recover(const std::string& reason);
   bool RestoreBackup();
+  bool ReadWithoutWriting(const std::filesystem::path& file);
+  void RepairDamagedValues();
   void Commit();
   int WriteChanges(std::string& error);
   void ClearPending();
 
   Map values_;
+  std::vector<std::string> damaged_;  // keys whose check sum failed as the file was read
   // Entries changed since the last commit. The nodes of an unordered_map keep their address on rehash.
   std::vector<Entry*> dirty_;
   bool deleteAllPending_ = false;

@@ -32,6 +32,9 @@ struct EventState {
   std::vector<Pointer> pointers;
   Ref<InputField> focus;
   int64_t lastTouchFrame = -1000;
+  // The mouse button went down while the cursor was locked: that press is play (fire), and it never
+  // reaches a widget, even one that appears under the cursor before it comes up.
+  bool playPress = false;
 };
 
 EventState& State() {
@@ -269,7 +272,12 @@ void UiEventSystem::ProcessInput() {
   }
   // Phones send a copy of each touch as mouse events; the mouse counts only away from touches.
   bool touchRecently = Time::frameCount() - state.lastTouchFrame < 30;
-  if (!touchRecently) {
+  if (Input::CursorLocked() || state.playPress) {
+    // A locked cursor has no place on the screen; the press ends as it began, as play.
+    if (Input::CursorLocked() && Input::GetMouseButtonDown(0)) state.playPress = true;
+    if (!Input::GetMouseButton(0)) state.playPress = false;
+    if (FindPointer(kMousePointer)) PointerCancel(kMousePointer);
+  } else if (!touchRecently) {
     glm::vec2 at = Input::MousePosition();
     bool held = Input::GetMouseButton(0), down = Input::GetMouseButtonDown(0),
          up = Input::GetMouseButtonUp(0);
@@ -299,6 +307,7 @@ void UiEventSystem::Reset() {
   State().pointers.clear();
   State().focus = nullptr;
   State().lastTouchFrame = -1000;
+  State().playPress = false;
 }
 
 }  // namespace tps

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tps {
+
+/// The player handler as other behaviours reach it to put a weapon in the player's hands (implemented
+/// by `TPS_PlayerHandlerScript`). Found on the player object, or with `FindObjectImplementing`.
+class PlayerWeaponLink {
+ public:
+  /// Equips the weapon of slot `weaponID` and shows the matching weapon models on the body.
+  virtual void EquipedWeaponByID(int weaponID) = 0;
+
+ protected:
+  ~PlayerWeaponLink() = default;
+};
+
+}  // namespace tps

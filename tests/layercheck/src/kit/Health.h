@@ -1,0 +1,3 @@
+#pragma once
+#include "mission/Rules.h"
+#include "platform/core/Clock.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/audio/Clip.h"
+#include <btBulletDynamicsCommon.h>

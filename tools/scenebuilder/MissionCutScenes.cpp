@@ -1,0 +1,189 @@
+#include "MissionCutScenes.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "EnvGeometry.h"
+#include "SceneBuilder.h"
+#include "TrainingGround.h"
+#include "UiObjects.h"
+#include "mission/AutoTyper.h"
+#include "mission/CutSceneAnimatorHandlerScript.h"
+#include "mission/Env_1Level10EndDetectorScript.h"
+#include "mission/HeliCutSceneHandler.h"
+#include "mission/LevelHandlerScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Humanoid.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+
+namespace tps::build {
+namespace {
+
+GameObject* CutCamera(World& world, GameObject* parent, const std::string& name, glm::vec3 at,
+                      glm::vec3 lookAt, const std::string& controller) {
+  GameObject* object = Object(world, name, parent);
+  object->transform.localPosition = at;
+  object->transform.localRotation = Facing(at, lookAt);
+  auto* camera = object->AddComponent<Camera>();
+  camera->farClip = 300.f;
+  camera->fieldOfView = 50.f;
+  object->AddComponent<AudioListener>();
+  if (!controller.empty()) object->AddComponent<Animator>()->SetController(controller);
+  return object;
+}
+
+/// A caption bar at the bottom of the screen, its label typed letter by letter.
+Label* CaptionBar(World& world, GameObject* parent, int sortingOrder) {
+  GameObject* canvas = CanvasObject(world, "Caption", sortingOrder, parent);
+  GameObject* bar = Box(world, canvas, "Bar", {{0.5f, 0.f}, {0.f, 110.f}, {1500.f, 120.f}});
+  Panel(world, bar, "Back", colors::kShade, "ui_rounded");
+  Label* text = Text(world, bar, "Text", "", {{0.5f, 0.5f}, {}, {1440.f, 100.f}}, 40);
+  text->richText = false;
+  text->gameObject().AddComponent<AutoTyper>();
+  return text;
+}
+
+GameObject* Helicopter(World& world, GameObject* parent, glm::vec3 at, float yaw) {
+  GameObject* heli = Marker(world, parent, "Helicopter", at, yaw);
+  const Paint body{"Paint", {0.18f, 0.24f, 0.2f, 1.f}};
+  Decor(world, heli, "Cabin", MeshShape::Sphere, {0.f, 1.6f, 0.f}, {2.4f, 2.f, 4.f}, body);
+  Decor(world, heli, "Window", MeshShape::Sphere, {0.f, 1.9f, 1.3f}, {1.8f, 1.1f, 1.6f}, {"Glass", {}});
+  Decor(world, heli, "Tail", MeshShape::Box, {0.f, 1.9f, -3.6f}, {0.4f, 0.45f, 4.2f}, body);
+  Decor(world, heli, "Fin", MeshShape::Box, {0.f, 2.5f, -5.5f}, {0.12f, 1.2f, 0.7f}, body);
+  for (float side : {-1.f, 1.f}) {
+    Decor(world, heli, side < 0 ? "SkidL" : "SkidR", MeshShape::Box, {side * 1.1f, 0.1f, 0.f},
+          {0.12f, 0.12f, 3.6f}, {"Metal_Dark", {}});
+    Decor(world, heli, side < 0 ? "StrutL" : "StrutR", MeshShape::Box, {side * 1.f, 0.45f, 0.f},
+          {0.1f, 0.7f, 0.12f}, {"Metal_Dark", {}});
+  }
+  Decor(world, heli, "Mast", MeshShape::Cylinder, {0.f, 2.75f, 0.f}, {0.25f, 0.4f, 0.25f},
+        {"Metal_Dark", {}});
+  GameObject* rotor = Marker(world, heli, "Rotor", {0.f, 3.f, 0.f});
+  for (int blade = 0; blade < 3; ++blade) {
+    GameObject* arm =
+        Marker(world, rotor, "Blade" + std::to_string(blade + 1), {}, 120.f * static_cast<float>(blade));
+    Decor(world, arm, "Blade", MeshShape::Box, {0.f, 0.f, 3.f}, {0.35f, 0.05f, 6.f}, {"Metal_Dark", {}},
+          false);
+  }
+  rotor->AddComponent<Animator>()->SetController("HeliRotor");
+  heli->AddComponent<Animator>()->SetController("Helicopter");
+  auto* rotorSound = heli->AddComponent<AudioSource>();
+  rotorSound->playOnAwake = false;
+  return heli;
+}
+
+// The helicopter flies in over the level's start and lands beside it; a trooper steps out and walks to
+// the start, where the player takes over. The level's start sequence waits for it (isHeliCutSceneBase).
+void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameObject* mainCamera,
+                      GameObject* hud, GameObject* touch) {
+  level->GetComponent<LevelHandlerScript>()->isHeliCutSceneBase = true;
+  GameObject* startMarker = level->Find("Start");
+  const glm::vec3 start = startMarker->transform.localPosition;
+  const glm::vec3 facing = startMarker->transform.localRotation * glm::vec3(0.f, 0.f, 1.f);
+  const glm::vec3 right(facing.z, 0.f, -facing.x);
+  const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+
+  GameObject* arrival = Object(world, "HeliArrival", level);
+  auto* heliScene = arrival->AddComponent<HeliCutSceneHandler>();
+  heliScene->canvasToDisable = {hud->GetComponent<Canvas>(), touch->GetComponent<Canvas>()};
+  heliScene->objToDisable = {player, mainCamera};
+
+  const glm::vec3 landing = start + right * 7.f - facing * 2.f;
+  GameObject* heli = Helicopter(world, arrival, landing, yaw);
+  GameObject* camera =
+      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 3.f, 0),
+                landing + glm::vec3(0.f, 2.f, 0.f), "HeliCamera");
+
+  // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.
+  const glm::vec3 door = landing - right * 1.6f;
+  GameObject* path = Marker(world, arrival, "TrooperPath", door,
+                            glm::degrees(std::atan2(start.x - door.x, start.z - door.z)));
+  GameObject* walker = Object(world, "Walker", path);
+  auto* walk = walker->AddComponent<Animator>();
+  walk->SetController("HeliTrooperPath");
+  walk->SetEnabled(false);
+  GameObject* trooper = Object(world, "Trooper", walker);
+  trooper->AddComponent<Humanoid>();
+  trooper->AddComponent<Animator>()->SetController("HeliTrooper");
+
+  auto* timeline = arrival->AddComponent<Animator>();
+  timeline->SetController("HeliArrival");
+  auto* voice = arrival->AddComponent<AudioSource>();
+  voice->playOnAwake = false;
+  auto* cut = arrival->AddComponent<CutSceneAnimatorHandlerScript>();
+  cut->messageBox = CaptionBar(world, arrival, 4);
+  cut->message = "Pilot: Touching down. Good luck down there.";
+  cut->source = voice;
+  cut->audioClip = "vo_heli_drop";
+  cut->sfxSource = heli->GetComponent<AudioSource>();
+  cut->sfx = "amb_machinery";
+  cut->voloume = 0.7f;
+  cut->otherAnimators = {walk};
+  cut->objToDisableOnController = {camera, path, arrival->Find("Caption")};
+  cut->CutSceneHolder = arrival;
+}
+
+// Environment 1, level 10: the chief's briefing seen from a cut-scene camera that circles him three
+// times, the caption typed with his voice, then the fade before the mission-complete screen.
+void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
+  GameObject* ending = level->Find("Ending");
+  GameObject* chief = ending->Find("PoliceChief");
+  GameObject* cutScene = ending->Find("CutScene");
+  chief->GetComponent<Env_1Level10EndDetectorScript>()->objToDisable.emplace_back(mainCamera);
+
+  const glm::vec3 chiefAt = chief->transform.localPosition + glm::vec3(0.f, 1.5f, 0.f);
+  GameObject* orbit = Marker(world, cutScene, "Orbit", chief->transform.localPosition);
+  orbit->AddComponent<Animator>()->SetController("EndingOrbit");
+  orbit->GetComponent<Animator>()->SetEnabled(false);
+  CutCamera(world, orbit, "EndingCamera", {4.5f, 2.2f, 4.5f}, chiefAt - chief->transform.localPosition, "");
+
+  GameObject* faderCanvas = CanvasObject(world, "Fader", 4, cutScene);
+  Panel(world, faderCanvas, "Shade", {0.f, 0.f, 0.f, 0.7f});
+  faderCanvas->SetActive(false);
+
+  cutScene->AddComponent<Animator>()->SetController("Env1Ending");
+  auto* voice = cutScene->AddComponent<AudioSource>();
+  voice->playOnAwake = false;
+  auto* cut = cutScene->AddComponent<CutSceneAnimatorHandlerScript>();
+  cut->messageBox = CaptionBar(world, cutScene, 3);
+  cut->message = "Chief: Good work, rookie. This district is ours again.";
+  cut->source = voice;
+  cut->audioClip = "vo_chief_ending";
+  cut->sfxSource = voice;
+  cut->sfx = "ui_window_appear";
+  cut->voloume = 0.8f;
+  cut->count = 3;
+  cut->fader = faderCanvas;
+  cut->otherAnimators = {orbit->GetComponent<Animator>()};
+  cut->CutSceneHolder = cutScene;
+}
+
+}  // namespace
+
+glm::quat Facing(glm::vec3 from, glm::vec3 to) {
+  const glm::vec3 d = glm::normalize(to - from);
+  const float yaw = std::atan2(d.x, d.z);
+  const float pitch = -std::asin(glm::clamp(d.y, -1.f, 1.f));
+  return glm::angleAxis(yaw, glm::vec3(0.f, 1.f, 0.f)) * glm::angleAxis(pitch, glm::vec3(1.f, 0.f, 0.f));
+}
+
+void BuildMissionCutScenes(World& world, int envIndex, GameObject* placement) {
+  GameObject* player = world.FindByPath("/Player");
+  GameObject* mainCamera = world.FindByPath("/Main Camera");
+  GameObject* hud = world.FindByPath("/HUD");
+  GameObject* touch = world.FindByPath("/Touch");
+  BuildHeliArrival(world, placement->Find("Level" + std::to_string(kHeliArrivalLevel)), player, mainCamera,
+                   hud, touch);
+  if (envIndex != 0) return;
+  BuildEnv1Ending(world, placement->Find("Level10"), mainCamera);
+  BuildTrainingGround(world, {placement->Find("Level1"), touch});
+}
+
+}  // namespace tps::build
