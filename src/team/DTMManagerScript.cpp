@@ -5,6 +5,8 @@
 #include "core/SaveKeys.h"
 #include "core/links/MissionControllerLink.h"
 #include "core/links/ScreensManagerLink.h"
+#include "kit/Health.h"
+#include "kit/HealthDisplay.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -213,6 +215,7 @@ Routine DTMManagerScript::SpawnObject(GameObject* spawnTemplate, GameObject* poi
 }
 
 void DTMManagerScript::RespawnPlayer() {
+  puttingBack_ = true;
   DoIncrementInTeamBKills();
   StartRoutine(RePosNextFrame());
 }
@@ -223,6 +226,7 @@ Routine DTMManagerScript::RePosNextFrame() {
 }
 
 void DTMManagerScript::RePosMainPlayer() {
+  puttingBack_ = false;
   MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>();
   if (!host) {
     Log::Error(gameObject().Path() + " (DTMManagerScript): no mission controller to put the player back");
@@ -235,6 +239,9 @@ void DTMManagerScript::RePosMainPlayer() {
   // What the death changed beyond the health: the death sequence, the pose flag, the music.
   host->RestoreAfterRespawn();
   if (SoundHandlerScript* sound = Sound()) sound->ResumeMusic();
+  // The health bar shows the refill at once: from its low value it would fire the respawn check again.
+  if (auto* display = FindObjectOfType<HealthDisplay>())
+    if (Health* health = display->Watched()) display->SetDisplayed(static_cast<float>(health->currentHealth));
 }
 
 void DTMManagerScript::PlayerHealthRefill() {

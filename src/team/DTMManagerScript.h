@@ -75,6 +75,8 @@ class DTMManagerScript : public Behaviour, public MatchControllerLink {
   void EnableResultScreen();
   Routine SpawnObject(GameObject* spawnTemplate, GameObject* point, int teamID, int companionID);
 
+  /// True from RespawnPlayer until the player is back at a team A point (the next frame).
+  bool PuttingPlayerBack() const { return puttingBack_; }
   /// The record of team A (0) or B (1) at `index`, or null.
   const PlayerInfo* Record(int team, int index) const;
 
@@ -83,6 +85,8 @@ class DTMManagerScript : public Behaviour, public MatchControllerLink {
   void CountTeamKill(int team);
   Routine RePosNextFrame();
   GameObject* AnyPoint(const std::vector<GameObjectRef>& points) const;
+
+  bool puttingBack_ = false;
 };
 
 }  // namespace tps

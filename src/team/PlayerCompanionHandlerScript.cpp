@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "team/DTMManagerScript.h"
+#include "team/TeamMatchRules.h"
 
 namespace tps {
 
@@ -15,6 +16,10 @@ TPS_REFLECT(PlayerCompanionHandlerScript, Behaviour) {
       .Field("companionName", &P::companionName);
   type.Operation("ToSetCompanionName", &P::ToSetCompanionName)
       .Operation("ToSetCompanionFlag", &P::ToSetCompanionFlag);
+}
+
+void PlayerCompanionHandlerScript::Awake() {
+  TeamMatchRules::Install();
 }
 
 void PlayerCompanionHandlerScript::OnDestroy() {

@@ -19,6 +19,7 @@ class PlayerCompanionHandlerScript : public Behaviour {
   Ref<Image> companionFlag;
   Ref<Label> companionName;
 
+  void Awake() override;
   void OnDestroy() override;
 
   void ToSetCompanionName(std::string name);

@@ -4,11 +4,16 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
+#include "team/TeamMatchRules.h"
 
 namespace tps {
 
 TPS_REFLECT(TDM_EnemyController, Behaviour) {
   type.Field("companionID", &TDM_EnemyController::companionID);
+}
+
+void TDM_EnemyController::Awake() {
+  TeamMatchRules::Install();
 }
 
 void TDM_EnemyController::OnDestroy() {

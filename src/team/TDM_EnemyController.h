@@ -11,6 +11,7 @@ class TDM_EnemyController : public Behaviour {
   /// This bot's place in the opposing roster.
   int companionID = 0;
 
+  void Awake() override;
   void OnDestroy() override;
 };
 

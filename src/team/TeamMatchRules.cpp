@@ -37,6 +37,8 @@ void CountPlayerPoints(DTMManagerScript& match) {
 }  // namespace
 
 void TeamMatchRules::Install() {
+  // Last of the death rules, after the enemy death step that counts the kill and plays the death cue.
+  Health::RemoveDeathRule(kCreditRule);
   Health::AddDeathRule(kCreditRule, &TeamMatchRules::OnDeath);
   Health::AddDamageFilter(kFriendlyFire, &TeamMatchRules::FilterDamage);
   HealthDisplay::AddRespawnCheck(kPlayerRespawn, &TeamMatchRules::CheckPlayerRespawn);
@@ -90,7 +92,7 @@ void TeamMatchRules::FilterDamage(Health& victim, const Damage& damage, bool& al
 
 void TeamMatchRules::CheckPlayerRespawn(HealthDisplay& hud, float displayed) {
   DTMManagerScript* match = DTMManagerScript::Instance.Get();
-  if (!match || displayed > kRespawnBelow || hud.isRespawned) return;
+  if (!match || displayed > kRespawnBelow || hud.isRespawned || match->PuttingPlayerBack()) return;
   hud.isRespawned = true;
   hud.Invoke("CanReSpawned", kRespawnDelay);
   if (GameObject* panel = match->respawnCountDown.Get()) panel->SetActive(true);

@@ -22,7 +22,8 @@ class TeamMatchRules {
   static constexpr float kRespawnBelow = 3;
   static constexpr double kRespawnDelay = 5;
 
-  /// Registers every rule with the kit (again: replaced in place).
+  /// Registers every rule with the kit; the credit moves to the end of the death rules (the fighters
+  /// call this as they are created, after their enemy behaviour has added its step).
   static void Install();
 
   static void OnDeath(Health& health, GameObject& character);

@@ -255,7 +255,8 @@ std::string Parse(std::span<const char* const> args, Options& options) {
     return "tps: --repl and --script cannot be used together (pick one)";
   if (options.mission && !options.autoplay.empty())
     return "tps: --mission and --autoplay cannot be used together (pick one)";
-  if (!options.mission && options.autoplay != "solo" && (options.env || options.level))
+  if (!options.mission && (options.autoplay.empty() || options.autoplay == "arena") &&
+      (options.env || options.level))
     return "tps: --env and --level go with --autoplay (--autoplay solo --env ENV --level LEVEL)";
   if (!options.autoplay.empty() && !options.headless)
     return "tps: --autoplay runs on the stepped clock (add --headless)";
