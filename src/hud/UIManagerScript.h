@@ -74,6 +74,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   Routine TriggerInGameScreenWithDelay(MissionScreen screenID, float time);
   GameObject* ScreenObject(MissionScreen screenID) const override;
   bool IsGamePaused() const override { return isGamePause; }
+  void SetGamePaused(bool paused) override { isGamePause = paused; }
   Routine StartDieEffect();
   void BtnOnResumeClick();
   void ToSetTimeScle(bool toSet);

@@ -15,8 +15,10 @@ void StartKit(App& app) {
       assets.empty() ? std::filesystem::path(TPS_ASSETS_DIR) : std::filesystem::path(assets);
   std::filesystem::path file = root / "data" / "weapons.json";
   // Test asset folders may carry no weapon table; they get the built-in one.
-  WeaponCatalog::SetFile(
-      std::filesystem::exists(file) ? file : std::filesystem::path(TPS_ASSETS_DIR) / "data" / "weapons.json");
+  std::error_code missing;
+  WeaponCatalog::SetFile(std::filesystem::exists(file, missing)
+                             ? file
+                             : std::filesystem::path(TPS_ASSETS_DIR) / "data" / "weapons.json");
   WeaponCatalog::Shared();
 }
 

@@ -89,18 +89,14 @@ bool TeamAutoplay::OpenMenu(App& app) {
   return app.scenes().LoadSceneNow("Consent") && app.scenes().LoadSceneNow("MM");
 }
 
-int TeamAutoplay::Run(App& app, std::FILE* out) {
+int TeamAutoplay::Run(App& app, int environment, std::FILE* out) {
   const Options& options = app.options();
-  if (options.env < 1) {
-    std::fprintf(out, "tps: --autoplay team needs --env ENV (1 to 7)\n");
-    return 1;
-  }
   const AIPlayerSkillLevel skill = AIPlayerSkillLevel::Good;
   std::fprintf(
       out, "autoplay: team match, environment %d, seed %u, AI player %s on team A, on the stepped clock\n",
-      options.env, options.seed.value_or(Random::kDefaultSeed), AIPlayerSkill::Of(skill).name.c_str());
+      environment, options.seed.value_or(Random::kDefaultSeed), AIPlayerSkill::Of(skill).name.c_str());
   Prefs().SetInt(keys::kHaveCoins, Prefs().GetInt(keys::kHaveCoins) + 10000);
-  if (!ThroughTheLobby(app, options.env, out)) return 1;
+  if (!ThroughTheLobby(app, environment, out)) return 1;
   DTMManagerScript* match = DTMManagerScript::Instance.Get();
   GameObject* player = FindWithTag("Player");
   if (!player || !AutoplayPilot::Attach(*player, static_cast<int>(skill))) {

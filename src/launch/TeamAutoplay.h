@@ -17,7 +17,7 @@ class TeamAutoplay {
   /// Real seconds watched after the result, for the coins it pays.
   static constexpr double kAfterResult = 1;
 
-  static int Run(App& app, std::FILE* out);
+  static int Run(App& app, int environment, std::FILE* out);
   /// The consent scene and the menu "MM" loaded as for a returning player (first-run steps done).
   static bool OpenMenu(App& app);
 };

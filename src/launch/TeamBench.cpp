@@ -1,5 +1,5 @@
 // `tps --headless --bench team`: a whole 4 v 4 team match (the AI player and three companions against
-// four bots) in an environment scene (--env, 2 unless given), from its start to the result screen or
+// four bots) in environment 2, from its start to the result screen or
 // the end of its clock, with the frame's cost split like the arena bench's and the peak memory.
 #include <chrono>
 #include <cstdio>
@@ -48,7 +48,7 @@ bool OpenFullMatch(App& app, int environment) {
 }
 
 int RunTeamBench(App& app) {
-  const int environment = app.options().env > 0 ? app.options().env : 2;
+  constexpr int environment = 2;
   Clock::time_point openStart = Clock::now();
   if (!OpenFullMatch(app, environment)) {
     std::printf("bench team: the match of environment %d could not be opened\n", environment);

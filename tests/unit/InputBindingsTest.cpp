@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "../testbed/ShooterActionsPrinter.h"
@@ -179,6 +181,40 @@ TEST_F(InputBindingsTest, BadFilesLogThePlaceAndKeepTheDefaults) {
   // The good entries of a file with a bad one still apply.
   InputBindings::SetCurrent(InputBindings::Parse(R"({"jumpp": "f", "reload": "t"})", "input.json"));
   EXPECT_EQ(Pressing(Key::T), With([](auto& a) { a.reloadPressed = true; }));
+}
+
+TEST_F(InputBindingsTest, HostileFilesAreRefusedWithTheirPlaceAndTheDefaultsKept) {
+  const std::string deep = "{\"jump\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"nested 100,000 deep", deep, "input.json: line 1, column 209: nested deeper than 200 levels"},
+      {"a number no double holds", R"({"jump": 1e999})", "input.json: number overflow parsing '1e999'"},
+      {"a number of 200,000 digits", "{\"jump\": " + std::string(200000, '1') + "}",
+       "input.json: number overflow parsing '1111111111"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputBindings bindings = InputBindings::Parse(c.text, "input.json");
+    ASSERT_EQ(bindings.errors().size(), 1u);
+    EXPECT_TRUE(bindings.errors()[0].starts_with(c.error)) << bindings.errors()[0].substr(0, 300);
+    EXPECT_LT(bindings.errors()[0].size(), 400u) << "messages show values cut short";
+    EXPECT_EQ(bindings.Controls(InputBindings::Action::Jump), std::vector{InputControl::OfKey(Key::Space)});
+  }
+  // Things that are not files in the file's place: refused at once, never read (a pipe would hang).
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tps-input-hostile";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "input.json");
+  EXPECT_NE(InputBindings::Load(folder / "input.json").errors().at(0).find("is not a file"),
+            std::string::npos);
+  std::filesystem::remove_all(folder / "input.json");
+  ASSERT_EQ(mkfifo((folder / "input.json").c_str(), 0600), 0);
+  EXPECT_NE(InputBindings::Load(folder / "input.json").errors().at(0).find("is not a file"),
+            std::string::npos);
+  EXPECT_NE(InputBindings::Load("/dev/zero").errors().at(0).find("is not a file"), std::string::npos);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(InputBindingsTest, LoadNamesTheFileAndToleratesItsAbsence) {

@@ -105,6 +105,25 @@ TEST_F(SceneFiles, BadFilesBuildNothingAndSayWhereAndWhy) {
   }
 }
 
+TEST_F(SceneFiles, DeepOrHugeFilesAreErrorsNotCrashes) {
+  // Objects nested through their children far past any scene of ours.
+  std::string nested;
+  for (int i = 0; i < 16000; ++i) nested += R"({"name": "n", "children": [)";
+  for (int i = 0; i < 16000; ++i) nested += "]}";
+  const std::string deepScene = R"({"objects": [)" + nested + "]}";
+  SceneFile deep = SceneFile::Parse(deepScene, "scenes/T.json");
+  ASSERT_FALSE(deep.ok());
+  EXPECT_EQ(deep.errors()[0].find("scenes/T.json: line 1, column "), 0u) << deep.errors()[0];
+  EXPECT_NE(deep.errors()[0].find("nested deeper than 200 levels"), std::string::npos);
+  // A wrong value of a million elements is shown cut short, without being printed whole first.
+  std::string big = R"({"objects": )" + std::string("[") + "1";
+  for (int i = 0; i < 1000000; ++i) big += ",1";
+  big += "]}";
+  SceneFile huge = SceneFile::Parse(big, "scenes/T.json");
+  ASSERT_FALSE(huge.ok());
+  EXPECT_LT(huge.errors()[0].size(), 300u) << huge.errors()[0].substr(0, 300);
+}
+
 TEST_F(SceneFiles, EveryErrorIsReportedUpToACap) {
   std::string fields;
   for (int i = 0; i < 30; ++i) fields += std::string(i ? ", " : "") + "\"bad" + std::to_string(i) + "\": 1";

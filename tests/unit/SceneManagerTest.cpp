@@ -45,6 +45,10 @@ TEST_F(SceneLoading, NamesOutsideTheBuildListLoadNothing) {
   EXPECT_EQ(scenes.LoadTemplate("SceneTestEnemi"), nullptr);
   EXPECT_TRUE(
       Log::Contains("templates/SceneTestEnemi.json does not exist (did you mean \"SceneTestEnemy\"?)"));
+  // A name the system cannot even look up (longer than a file name may be) is missing, not a crash.
+  const std::string tooLong(5000, 'E');
+  EXPECT_EQ(scenes.LoadTemplate(tooLong), nullptr);
+  EXPECT_TRUE(Log::Contains(".json does not exist"));
 }
 
 TEST_F(SceneLoading, BadBuildListEntriesAreErrors) {
@@ -110,6 +114,18 @@ TEST_F(SceneLoading, QueuedLoadHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(scenes.ActiveSceneName(), "SceneTestMain");
   scenes.EndOfFrame();
   EXPECT_EQ(world.Scenes().size(), 2u) << "loaded once";
+}
+
+TEST_F(SceneLoading, AScenePassedThroughAsItStartsNeverStaysAFrameAndALoopOfThemEnds) {
+  // SceneTestPassOn asks for "next" when activated; the two pass scenes ask for each other.
+  ASSERT_TRUE(scenes.LoadSceneNow("SceneTestOther"));
+  scenes.LoadScene("SceneTestPassA");
+  SceneTestHooks::count = 0;
+  scenes.EndOfFrame();
+  EXPECT_EQ(SceneTestHooks::count, 4) << "A, B, A, B started in the one frame, then the loop is cut";
+  EXPECT_EQ(scenes.ActiveSceneName(), "SceneTestPassB");
+  scenes.EndOfFrame();
+  EXPECT_EQ(SceneTestHooks::count, 8) << "the rest waits for the next frame";
 }
 
 TEST_F(SceneLoading, BackgroundLoadClimbsAndWaitsForActivation) {

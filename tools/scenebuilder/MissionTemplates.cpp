@@ -6,6 +6,7 @@
 #include "kit/AIShooter.h"
 #include "kit/DeathRagdoll.h"
 #include "kit/Explosion.h"
+#include "kit/HeadHitZone.h"
 #include "kit/Health.h"
 #include "kit/HeldWeaponLook.h"
 #include "kit/ShooterWeapon.h"
@@ -152,6 +153,7 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   head->transform.localPosition = {0.f, kHeight - 0.18f, 0.f};
   head->AddComponent<SphereCollider>()->radius = 0.22f;
   head->AddComponent<EnemyHeadshot>();
+  head->AddComponent<HeadHitZone>();
 
   for (int i = 0; i < 2; ++i) {
     GameObject* smoke = Object(world, "Smoke" + std::to_string(i + 1), enemy);

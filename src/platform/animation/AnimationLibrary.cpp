@@ -8,6 +8,7 @@
 #include "platform/animation/ClipFileReader.h"
 #include "platform/animation/ControllerFileReader.h"
 #include "platform/device/Log.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/SceneFieldReader.h"
 #include "platform/scene/SceneNames.h"
 
@@ -66,6 +67,10 @@ FileState ReadJson(std::string_view folder, std::string_view name, AnimationJson
   }
   std::stringstream text;
   text << file.rdbuf();
+  if (std::string deep; !CheckJsonNesting(text.str(), deep)) {
+    Report(shown, {deep});
+    return FileState::Broken;
+  }
   try {
     out = AnimationJson::Json::parse(text.str());
     return FileState::Read;

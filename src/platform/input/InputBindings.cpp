@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/SceneNames.h"
 
 namespace tps {
@@ -36,6 +37,8 @@ std::string ControlList(const std::vector<InputControl>& controls) {
 // nlohmann's "[json.exception.parse_error.101] parse error at line 2, column 5: ..." without its prefix.
 std::string SyntaxMessage(const std::exception& error) {
   std::string text = error.what();
+  // The parser quotes the token it stopped at, which can be as long as the file.
+  if (text.size() > 200) text = text.substr(0, 197) + "...";
   if (size_t bracket = text.find("] "); text.starts_with("[json.exception") && bracket != std::string::npos)
     text = text.substr(bracket + 2);
   if (text.starts_with("parse error at ")) text = text.substr(15);
@@ -104,9 +107,14 @@ void InputBindings::Error(const std::string& fileName, const std::string& place,
 InputBindings InputBindings::Parse(std::string_view text, const std::string& fileName) {
   InputBindings bindings;
   Json root;
+  if (std::string deep; !CheckJsonNesting(text, deep)) {
+    bindings.Error(fileName, deep.substr(0, deep.find(':')),
+                   deep.substr(deep.find(':') + 2) + "; every action keeps its default keys");
+    return bindings;
+  }
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax, or a number too large to hold
     bindings.Error(fileName, SyntaxMessage(e),
                    "not valid JSON (fix the syntax there); every action keeps its default keys");
     return bindings;
@@ -152,7 +160,7 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& fil
       if (!control) {
         bad = true;
         bindings.Error(fileName, at,
-                       (names[i].is_string() ? Quoted(names[i].get<std::string>()) : names[i].dump()) +
+                       (names[i].is_string() ? Quoted(names[i].get<std::string>()) : ShortJson(names[i])) +
                            " is not a key name" + kKeyNameHint + keeps);
       } else {
         controls.push_back(*control);
@@ -165,17 +173,17 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& fil
 
 InputBindings InputBindings::Load(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return InputBindings();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+    return InputBindings();
+  // A bindings file is a few hundred bytes; a pipe or a device in its place must not hang the start.
+  constexpr size_t kMaxBindingsBytes = 1u << 20;
+  std::string text, why;
+  if (!ReadTextFile(path, kMaxBindingsBytes, text, why)) {
     InputBindings bindings;
-    bindings.Error(path.string(), "/",
-                   "cannot be read (check its permissions); every action keeps its default keys");
+    bindings.Error(path.string(), "/", why + "; every action keeps its default keys");
     return bindings;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(text, path.string());
 }
 
 InputBindings& InputBindings::Current() {

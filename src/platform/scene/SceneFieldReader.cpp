@@ -1,5 +1,7 @@
 #include "platform/scene/SceneFieldReader.h"
 
+#include "platform/scene/JsonText.h"
+
 #include <cassert>
 #include <cfloat>
 #include <climits>
@@ -72,7 +74,8 @@ bool ReadColor(const nlohmann::ordered_json& j, Color& out) {
   return true;
 }
 
-// The component an object declaration would have: the first that fits `base`, or the first of exactly `exact`.
+// The component an object declaration would have: the first that fits `base`, or the first of exactly
+// `exact`.
 int FindComponent(const ObjectDecl& object, const TypeInfo& base, const TypeInfo* exact) {
   for (size_t i = 0; i < object.components.size(); ++i) {
     const TypeInfo* t = object.components[i].type;
@@ -277,7 +280,8 @@ Value SceneFieldReader::ToValue(const ValueDecl& declaration, const SceneFileMod
     case ValueDecl::Kind::List: {
       Value::List list;
       list.reserve(declaration.items.size());
-      for (const ValueDecl& item : declaration.items) list.push_back(ToValue(item, file, objects, components));
+      for (const ValueDecl& item : declaration.items)
+        list.push_back(ToValue(item, file, objects, components));
       return list;
     }
   }
@@ -320,9 +324,7 @@ bool SceneFieldReader::ReadFloats(const Json& j, size_t count, float* out) {
 }
 
 std::string SceneFieldReader::Shown(const Json& j) {
-  std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
+  return ShortJson(j, 60);
 }
 
 std::string SceneFieldReader::PointerPart(std::string_view key) {
@@ -342,6 +344,8 @@ std::string SceneFieldReader::PointerPart(std::string_view key) {
 // ..."
 std::string SceneFieldReader::SyntaxMessage(const std::exception& error) {
   std::string text = error.what();
+  // The parser quotes the token it stopped at, which can be as long as the file.
+  if (text.size() > 200) text = text.substr(0, 197) + "...";
   if (size_t bracket = text.find("] "); text.starts_with("[json.exception") && bracket != std::string::npos)
     text = text.substr(bracket + 2);
   if (text.starts_with("parse error at "))

@@ -11,10 +11,17 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/SceneFieldReader.h"
 #include "platform/scene/SceneObjectReader.h"
 
 namespace tps {
+
+namespace {
+// Our largest scene is a few megabytes; a file far past that is not one of ours.
+constexpr size_t kMaxSceneBytes = 256u << 20;
+}  // namespace
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -51,6 +58,10 @@ void SceneFile::AddError(const std::string& pointer, const std::string& message)
 SceneFile SceneFile::Parse(std::string_view text, std::string fileName, Kind kind) {
   SceneFile file(std::move(fileName));
   Json doc;
+  if (std::string deep; !CheckJsonNesting(text, deep)) {
+    file.AddError("", deep);
+    return file;
+  }
   try {
     doc = Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {  // syntax, or a number too large to hold
@@ -65,16 +76,13 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName, Kind kin
 }
 
 SceneFile SceneFile::Read(const std::filesystem::path& path, std::string fileName, Kind kind) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text, error;
+  if (!ReadTextFile(path, kMaxSceneBytes, text, error)) {
     SceneFile file(std::move(fileName));
-    file.AddError("", std::filesystem::exists(path) ? "cannot read the file (check its permissions)"
-                                                    : "the file does not exist (" + path.string() + ")");
+    file.AddError("", error);
     return file;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), std::move(fileName), kind);
+  return Parse(text, std::move(fileName), kind);
 }
 
 std::vector<std::string> SceneFile::TemplateNames() const {

@@ -9,6 +9,7 @@
 
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/SceneFieldReader.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneNames.h"
@@ -76,10 +77,14 @@ bool SceneManager::ReadBuildList() {
   } else {
     std::stringstream text;
     text << in.rdbuf();
-    try {
-      doc = nlohmann::ordered_json::parse(text.str());
-    } catch (const nlohmann::ordered_json::exception& e) {
-      error("", SceneFieldReader::SyntaxMessage(e));
+    if (std::string deep; !CheckJsonNesting(text.str(), deep)) {
+      error("", deep);
+    } else {
+      try {
+        doc = nlohmann::ordered_json::parse(text.str());
+      } catch (const nlohmann::ordered_json::exception& e) {
+        error("", SceneFieldReader::SyntaxMessage(e));
+      }
     }
   }
   std::vector<std::string> names;
@@ -102,7 +107,7 @@ bool SceneManager::ReadBuildList() {
         std::string name = scenes[i].get<std::string>();
         if (std::find(names.begin(), names.end(), name) != names.end())
           error(pointer, Quoted(name) + " is listed twice (keep one)");
-        else if (!std::filesystem::exists(root_ / "scenes" / (name + ".json")))
+        else if (std::error_code ec; !std::filesystem::exists(root_ / "scenes" / (name + ".json"), ec))
           error(pointer, "scenes/" + name + ".json does not exist (add the file or remove the entry)");
         names.push_back(std::move(name));
       }
@@ -260,11 +265,12 @@ GameObject* SceneManager::FindTemplate(std::string_view name, std::string& error
   }
   const std::string fileName = "templates/" + std::string(name) + ".json";
   std::filesystem::path path = root_ / "templates" / (std::string(name) + ".json");
-  if (!std::filesystem::exists(path)) {
+  if (std::error_code missing; !std::filesystem::exists(path, missing)) {
     std::vector<std::string> known;
-    std::error_code ignored;
-    for (auto& entry : std::filesystem::directory_iterator(root_ / "templates", ignored))
-      if (entry.path().extension() == ".json") known.push_back(entry.path().stem().string());
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root_ / "templates", ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->path().extension() == ".json") known.push_back(it->path().stem().string());
     std::string hint = DidYouMean(name, known);
     error = "no template " + Quoted(name) + ": " + fileName + " does not exist" +
             (hint.empty() ? " (add the file or fix the name)" : hint);

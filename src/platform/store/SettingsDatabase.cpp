@@ -111,7 +111,9 @@ int RegisterCheckSum(sqlite3* db) {
 // A path as an SQLite file URI, for the query parameters that plain names cannot carry.
 std::string FileUri(const fs::path& file, std::string_view query) {
   std::string uri = "file:";
-  for (char c : fs::absolute(file).string()) {
+  std::error_code ec;
+  const fs::path whole = fs::absolute(file, ec);
+  for (char c : (ec ? file : whole).string()) {
     if (c == '%' || c == '?' || c == '#') {
       static constexpr char kHex[] = "0123456789abcdef";
       uri += '%';
