@@ -74,6 +74,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   Routine TriggerInGameScreenWithDelay(MissionScreen screenID, float time);
   GameObject* ScreenObject(MissionScreen screenID) const override;
   bool IsGamePaused() const override { return isGamePause; }
+  void SetGamePaused(bool paused) override { isGamePause = paused; }
   Routine StartDieEffect();
   void BtnOnResumeClick();
   void ToSetTimeScle(bool toSet);
@@ -81,7 +82,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   // HUD groups.
   void ToSetOtherUI(bool toSet) override;
   void ToSetPlayerUI(bool toSet) override;
-  void ToSetTDMPlayerUI(bool toSet);
+  void ToSetTDMPlayerUI(bool toSet) override;
   void DisableSoloModeOtherUI() override;
 
   // Feedback.

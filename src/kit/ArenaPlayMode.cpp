@@ -1,7 +1,10 @@
 // `tps --arena`: the test arena played by a person in the window (mouse look, HUD, touch controls),
 // or by the AI player through the same player controller with --autoplay arena and whenever there is no
 // window (60 s of game time unless --frames says otherwise), telling each kill and a summary.
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "kit/ArenaHud.h"
 #include "kit/ArenaKillFeed.h"
@@ -21,6 +24,20 @@ namespace tps {
 namespace {
 
 constexpr int kHeadlessFrames = 60 * 60;
+constexpr int kMaxBots = 40;
+constexpr int kDefaultBots = 4;
+// --difficulty names the AI difficulty levels in order.
+constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "normal", "hard"};
+
+int Bots(const Options& o) {
+  return static_cast<int>(WholeNumberIn(o.ModeValue("--bots"), 1, kMaxBots).value_or(kDefaultBots));
+}
+
+AIDifficultyLevel Difficulty(const Options& o) {
+  const auto named = std::find(kDifficulties.begin(), kDifficulties.end(), o.ModeValue("--difficulty"));
+  return named == kDifficulties.end() ? AIDifficultyLevel::Normal
+                                      : static_cast<AIDifficultyLevel>(named - kDifficulties.begin());
+}
 
 int PlayArena(App& app) {
   const Options& o = app.options();
@@ -36,9 +53,9 @@ int PlayArena(App& app) {
 
   ArenaOptions arena;
   arena.teamA = 0;
-  arena.teamB = o.bots;
+  arena.teamB = Bots(o);
   arena.player = true;
-  arena.difficulty = static_cast<AIDifficultyLevel>(o.difficulty);
+  arena.difficulty = Difficulty(o);
   arena.seed = o.seed.value_or(1);
   ArenaReferee& referee = TestArena::Build(world, arena);
   ArenaPlayerRig rig = ArenaPlayer::Take(world, referee, autoplay);
@@ -52,7 +69,7 @@ int PlayArena(App& app) {
   pause->hud = &hud;
   pause->lockCursor = windowed && !autoplay;
 
-  std::printf("arena: %d bot%s (%s) against the %s, seed %u\n", o.bots, o.bots == 1 ? "" : "s",
+  std::printf("arena: %d bot%s (%s) against the %s, seed %u\n", arena.teamB, arena.teamB == 1 ? "" : "s",
               AIDifficulty::Of(arena.difficulty).name.c_str(), autoplay ? "AI player" : "player", arena.seed);
   std::fflush(stdout);
   app.RunFrames(o.frames > 0 ? o.frames : windowed ? 0 : kHeadlessFrames);
@@ -63,8 +80,25 @@ int PlayArena(App& app) {
   return 0;
 }
 
-const ModeRegistrar arenaMode({"arena", "the test arena against bots", &PlayArena});
-const ModeRegistrar arenaAutoplay({"autoplay arena", "the AI player plays the test arena", &PlayArena});
+const ModeRegistrar arenaMode(
+    {"arena",
+     "the test arena against bots",
+     &PlayArena,
+     {{"--arena", "", "play the test arena against bots (headless: it plays itself)", {}, true},
+      {"--bots", "N", "bots against the player in the arena, 1 to 40 (default 4)",
+       [](const std::vector<std::string_view>& v) {
+         return WholeNumberIn(v[0], 1, kMaxBots) ? std::string()
+                                                 : BadValue("--bots needs a whole number from 1 to 40", v[0]);
+       }},
+      {"--difficulty", "NAME", "the arena bots' skill: easy, normal (default) or hard",
+       [](const std::vector<std::string_view>& v) {
+         return std::find(kDifficulties.begin(), kDifficulties.end(), v[0]) != kDifficulties.end()
+                    ? std::string()
+                    : BadValue("--difficulty needs easy, normal or hard", v[0]);
+       }}},
+     {}});
+const ModeRegistrar arenaAutoplay(
+    {"autoplay arena", "the AI player plays the test arena", &PlayArena, {}, {}});
 
 }  // namespace
 }  // namespace tps

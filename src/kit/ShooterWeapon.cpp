@@ -37,6 +37,7 @@ TPS_REFLECT(ShooterWeapon, Behaviour) {
   type.Field("reserveAmmo", &ShooterWeapon::reserveAmmo);
   type.Field("reloadTime", &ShooterWeapon::reloadTime);
   type.Field("autoFire", &ShooterWeapon::autoFire);
+  type.Field("headshotMultiplier", &ShooterWeapon::headshotMultiplier);
   type.Field("autoReload", &ShooterWeapon::autoReload);
   type.Field("pellets", &ShooterWeapon::pellets);
   type.Field("projectile", &ShooterWeapon::projectile);
@@ -102,6 +103,7 @@ void ShooterWeapon::ApplyData(const WeaponData& data) {
   ammoInMagazine = data.magazine;
   reloadTime = data.reloadTime;
   autoFire = data.autoFire;
+  headshotMultiplier = data.headshotMultiplier;
   pellets = data.pellets;
   projectile = data.projectile;
   explosionRadius = data.explosionRadius;
@@ -135,6 +137,7 @@ Shot ShooterWeapon::MakeShot(const glm::vec3& origin, const glm::vec3& direction
   shot.direction = direction;
   shot.range = range;
   shot.damage = damage;
+  shot.headshotMultiplier = headshotMultiplier;
   shot.shootByID = shootByID;
   shot.shooterID = shooterID;
   shot.weaponId = catalogId;

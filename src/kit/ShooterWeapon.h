@@ -37,6 +37,8 @@ class ShooterWeapon : public Behaviour {
   /// Scaled seconds.
   float reloadTime = 1;
   bool autoFire = false;
+  /// Damage times this for a shot that strikes a head (HeadHitZone).
+  float headshotMultiplier = 2;
   /// Reload by itself when the magazine runs dry.
   bool autoReload = true;
   int pellets = 1;

@@ -17,6 +17,8 @@ struct Shot {
   glm::vec3 direction{0.f, 0.f, 1.f};
   float range = 50;
   int damage = 0;
+  /// The damage is multiplied by this when the shot strikes a head.
+  float headshotMultiplier = 1;
   /// The identity the weapon's projectile template carries.
   int shootByID = 0;
   int shooterID = 0;
@@ -36,6 +38,9 @@ struct Shot {
   /// The hit point, or the end of the range.
   glm::vec3 end{0.f};
   GameObjectRef hitObject;
+  /// It struck a head (a HeadHitZone), and the damage it dealt there.
+  bool headshot = false;
+  int damageDealt = 0;
 };
 
 }  // namespace tps

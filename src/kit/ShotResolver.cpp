@@ -1,5 +1,9 @@
 #include "kit/ShotResolver.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "kit/HeadHitZone.h"
 #include "kit/Health.h"
 #include "kit/ShotHit.h"
 #include "kit/ShotHitRules.h"
@@ -14,6 +18,19 @@ ShotResolver::Caster& TestCaster() {
 }
 
 }  // namespace
+
+KitHooks<const ShotHit&, bool>& ShotResolver::HitConfirms() {
+  static KitHooks<const ShotHit&, bool> hooks("hit confirm");
+  return hooks;
+}
+
+void ShotResolver::AddHitConfirm(std::string name, HitConfirm hook) {
+  HitConfirms().Add(std::move(name), std::move(hook));
+}
+
+bool ShotResolver::RemoveHitConfirm(std::string_view name) {
+  return HitConfirms().Remove(name);
+}
 
 bool ShotResolver::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            const QueryFilter& filter, RaycastHit& hit) {
@@ -51,6 +68,13 @@ void ShotResolver::Apply(Shot& shot, const RaycastHit& contact) {
   GameObject* struck = contact.gameObject.Get();
   if (!struck) return;
 
+  // A head deals more: the weapon's multiplier, rounded, and never less than a body hit.
+  shot.headshot = struck->GetComponent<HeadHitZone>() != nullptr;
+  shot.damageDealt =
+      shot.headshot
+          ? std::max(shot.damage, static_cast<int>(std::lround(shot.damage * shot.headshotMultiplier)))
+          : shot.damage;
+
   ShotHit hit;
   hit.shot = shot;
   hit.contact = contact;
@@ -59,8 +83,9 @@ void ShotResolver::Apply(Shot& shot, const RaycastHit& contact) {
   ShotHitRules::Run(hit);
 
   if (Health* health = hit.health.Get(); health && shot.damage > 0) {
+    const bool wasDead = health->isDead;
     Damage damage;
-    damage.value = shot.damage;
+    damage.value = shot.damageDealt;
     damage.sender = shot.shooter;
     damage.hitPoint = contact.point;
     damage.kind = DamageKind::Shot;
@@ -68,6 +93,8 @@ void ShotResolver::Apply(Shot& shot, const RaycastHit& contact) {
     damage.shooterID = shot.shooterID;
     damage.weaponId = shot.weaponId;
     health->TakeDamage(damage);
+    const bool killed = !wasDead && health->isDead;
+    HitConfirms().Run([struck] { return struck->Path(); }, hit, killed);
   }
   if (Rigidbody* body = contact.rigidbody.Get(); body && shot.impactForce > 0 && !body->isKinematic())
     body->AddImpulseAtPosition(shot.direction * shot.impactForce, contact.point);

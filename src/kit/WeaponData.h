@@ -36,6 +36,8 @@ struct WeaponData {
   /// Scaled seconds.
   float reloadTime = 1;
   bool autoFire = false;
+  /// A shot that strikes a head (a HeadHitZone) deals its damage times this; at least 1.
+  float headshotMultiplier = 2;
   ProjectileKind projectile = ProjectileKind::Hitscan;
   int pellets = 1;
   float explosionRadius = 0;
@@ -60,6 +62,8 @@ struct WeaponData {
 
   /// "pistol", "rifle", "smg", "shotgun", "sniper", "rpg".
   static const char* ClassName(WeaponClass weaponClass);
+  /// How the trigger fires, as the HUD and the stores say it: "AUTO" (held) or "SEMI-AUTO" (a pull a shot).
+  static const char* FireModeName(bool autoFire) { return autoFire ? "AUTO" : "SEMI-AUTO"; }
   static std::optional<WeaponClass> ParseClass(std::string_view name);
 };
 

@@ -26,14 +26,14 @@ void SoloAutoplay::SkipTraining(std::FILE* out) {
   std::fprintf(out, "autoplay: the training ground's shop visited, its enemies released\n");
 }
 
-int SoloAutoplay::Run(App& app, std::FILE* out) {
+int SoloAutoplay::Run(App& app, int environment, int level, std::FILE* out) {
   const Options& options = app.options();
   const AIPlayerSkillLevel skill = AIPlayerSkillLevel::Good;
   std::fprintf(out, "autoplay: solo, environment %d level %d, seed %u, AI player %s, on the stepped clock\n",
-               options.env, options.level, options.seed.value_or(Random::kDefaultSeed),
+               environment, level, options.seed.value_or(Random::kDefaultSeed),
                AIPlayerSkill::Of(skill).name.c_str());
   std::fflush(out);
-  if (!SoloMissionOpener::Open(app, options.env, options.level)) {
+  if (!SoloMissionOpener::Open(app, environment, level)) {
     std::fprintf(out, "autoplay: the mission could not be opened\n");
     return 1;
   }
@@ -48,7 +48,7 @@ int SoloAutoplay::Run(App& app, std::FILE* out) {
   }
   MissionEventLog events(app.store(), out);
   app.StepFrame();  // the mission controller sets the level up in its first frame
-  events.Begin(options.env, options.level);
+  events.Begin(environment, level);
   SkipTraining(out);
 
   // Slow motion and a paused game stretch game time: frames are counted

@@ -15,7 +15,7 @@ class SoloAutoplay {
   /// Real seconds the run goes on after the result screen, for the coins and progress it books.
   static constexpr double kAfterResult = 3;
 
-  static int Run(App& app, std::FILE* out);
+  static int Run(App& app, int environment, int level, std::FILE* out);
 
  private:
   static void SkipTraining(std::FILE* out);

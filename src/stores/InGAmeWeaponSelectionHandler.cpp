@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "stores/InGameINventoryHandler.h"
-#include "stores/SceneLinks.h"
+#include "stores/PlayerEquip.h"
 #include "stores/ShopCatalog.h"
 #include "stores/StoreCoins.h"
 #include "stores/StoreLists.h"
@@ -89,8 +89,12 @@ TPS_REFLECT(InGAmeWeaponSelectionHandler, Behaviour) {
 
 namespace {
 constexpr float kShopTimeScale = 0.0001f;
-// The screens manager's flag that slow motion and the pause screens read.
-constexpr const char* kPauseFlag = "isGamePause";
+
+// The screens manager's pause flag, which slow motion and the pause screens read.
+void SetScreensPaused(bool paused) {
+  if (ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>(false))
+    screens->SetGamePaused(paused);
+}
 }  // namespace
 
 InGAmeWeaponSelectionHandler::Category InGAmeWeaponSelectionHandler::CategoryAt(int index) {
@@ -137,7 +141,7 @@ void InGAmeWeaponSelectionHandler::FillFromCatalog() {
 
 void InGAmeWeaponSelectionHandler::OnEnable() {
   Time::SetTimeScale(kShopTimeScale);
-  SceneLinks::SetFlag(kPauseFlag, true);
+  SetScreensPaused(true);
   SetText(coinsTM, std::to_string(StoreCoins::Balance()));
   TriggerScreen(0);
   for (int c = 0; c < kCategories; ++c) {
@@ -149,7 +153,7 @@ void InGAmeWeaponSelectionHandler::OnEnable() {
 void InGAmeWeaponSelectionHandler::OnDisable() {
   if (pistolHandler) pistolHandler->isOnce = true;
   SetAllActive(weaponScreens, false);
-  SceneLinks::SetFlag(kPauseFlag, false);
+  SetScreensPaused(false);
   Time::SetTimeScale(1);
 }
 
@@ -215,8 +219,7 @@ void InGAmeWeaponSelectionHandler::Equip(int categoryIndex, int weaponID) {
     int inMissionId = ItemOr(category.ids, weaponID, 0);
     Prefs().SetInt(keys::kEquipWeapon, inMissionId);
     SetSelectedWeaponIcon(category.icons, weaponID);
-    SceneLinks::CallOn(playerHandler.Get(), "EquipedWeaponByID", {Value(inMissionId)},
-                       "InGAmeWeaponSelectionHandler");
+    PlayerEquip::Equip(playerHandler.Get(), inMissionId);
     gameObject().SetActive(false);
     return;
   }

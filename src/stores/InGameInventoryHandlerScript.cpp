@@ -7,7 +7,7 @@
 #include "core/SaveKeys.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/store/Prefs.h"
-#include "stores/SceneLinks.h"
+#include "stores/PlayerEquip.h"
 #include "stores/StoreCoins.h"
 #include "stores/StoreLists.h"
 
@@ -42,8 +42,7 @@ void InGameInventoryHandlerScript::OnWeaponClick(int weaponID) {
   const std::string* key = Item(weaponTags, weaponID);
   if (!key) return;
   if (CanEquip(weaponID)) {
-    SceneLinks::CallOn(playerHandlerScript.Get(), "EquipedWeaponByID", {Value(weaponID)},
-                       "InGameInventoryHandlerScript.OnWeaponClick");
+    PlayerEquip::Equip(playerHandlerScript.Get(), weaponID);
     gameObject().SetActive(false);
     return;
   }

@@ -2,13 +2,13 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "core/SaveKeys.h"
+#include "core/links/Ads.h"
 #include "platform/animation/Animator.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "stores/CompanionCatalog.h"
-#include "stores/SceneLinks.h"
 #include "stores/StoreLists.h"
 
 namespace tps {
@@ -92,7 +92,7 @@ void TPSMMCompanionHandlerScript::OnEnable() {
   }
   ChangeCompanionByID(choice);
   if (isOnce && foxAnimator) foxAnimator->SetTrigger("isIdle");
-  SceneLinks::StoreAnalytic("On Companion Selection Click");
+  Ads::StoreAnalytic("On Companion Selection Click");
 }
 
 void TPSMMCompanionHandlerScript::Start() {

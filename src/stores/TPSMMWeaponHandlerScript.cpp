@@ -1,6 +1,7 @@
 #include "stores/TPSMMWeaponHandlerScript.h"
 
 #include "audio/SoundHandlerScript.h"
+#include "core/links/Ads.h"
 #include "kit/WeaponCatalog.h"
 #include "kit/WeaponEquip.h"
 #include "platform/animation/Animator.h"
@@ -9,7 +10,6 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "stores/SceneLinks.h"
 #include "stores/StoreLists.h"
 
 namespace tps {
@@ -102,7 +102,7 @@ void TPSMMWeaponHandlerScript::OnEnable() {
   SetText(tag, tagName);
   for (int i = 0; i < 3; ++i)
     if (const Ref<Label>* label = Item(specTM, i)) SetText(*label, ItemOr(specNames, i, std::string()));
-  SceneLinks::StoreAnalytic("On Weapon Selection Click");
+  Ads::StoreAnalytic("On Weapon Selection Click");
 }
 
 void TPSMMWeaponHandlerScript::OnDisable() {

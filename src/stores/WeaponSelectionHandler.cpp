@@ -96,7 +96,9 @@ void WeaponSelectionHandler::FillFromCatalog() {
       continue;
     }
     weaponsName.push_back(w->name);
-    weaponsInfo.push_back(w->description);
+    // The trigger's way is said with the weapon: a held button fires only automatic ones again.
+    weaponsInfo.push_back(w->description +
+                          (w->autoFire ? " Automatic: hold to fire." : " Semi-automatic: one shot a pull."));
     weaponsAmountInGame.push_back(w->price);
     weaponsTag.push_back(w->ownershipKey);
     weaponInGameWeaponID.push_back(w->inMissionId);

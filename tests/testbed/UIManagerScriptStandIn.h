@@ -33,11 +33,13 @@ class UIManagerScriptStandIn : public Behaviour, public ScreensManagerLink {
   void TriggerScreenWithoutDelay(MissionScreen screenID);
   GameObject* ScreenObject(MissionScreen screenID) const override;
   bool IsGamePaused() const override { return isGamePause; }
+  void SetGamePaused(bool paused) override { isGamePause = paused; }
+  void ToSetPlayerUI(bool) override {}
   void TriggerHeadshot() override { ++headshots; }
   void TriggerPopUpMessage(std::string message) override;
   void DisableSoloModeOtherUI() override { ++soloUIHidden; }
   void ToSetOtherUI(bool toSet) override;
-  void ToSetPlayerUI(bool) override {}
+  void ToSetTDMPlayerUI(bool) override {}
   void BtnOnResumeClick();
   void BtnOnNextClick();
   void BtnOnRestartClick();

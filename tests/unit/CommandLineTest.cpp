@@ -58,8 +58,8 @@ const std::vector<GoodLine>& GoodLines() {
        [](Options& o) {
          o.headless = true;
          o.autoplay = "arena";
-         o.bots = 40;
-         o.difficulty = 2;
+         o.modeValues["--bots"] = {"40"};
+         o.modeValues["--difficulty"] = {"hard"};
        }},
       {{"--touch", "--headless"},
        [](Options& o) {
@@ -70,16 +70,15 @@ const std::vector<GoodLine>& GoodLines() {
       {{"--scene=a=b"}, [](Options& o) { o.scene = "a=b"; }},
       {{"--mission", "7", "42"},
        [](Options& o) {
-         o.mission = true;
-         o.env = 7;
-         o.level = 42;
+         o.mode = "mission";
+         o.modeValues["--mission"] = {"7", "42"};
        }},
       {{"--headless", "--autoplay", "solo", "--env", "1", "--level=1", "--seed", "3"},
        [](Options& o) {
          o.headless = true;
          o.autoplay = "solo";
-         o.env = 1;
-         o.level = 1;
+         o.modeValues["--env"] = {"1"};
+         o.modeValues["--level"] = {"1"};
          o.seed = 3u;
        }},
       {{"--help"}, [](Options& o) { o.help = true; }},

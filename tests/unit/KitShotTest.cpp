@@ -4,7 +4,9 @@
 
 #include "../testbed/KitTestFixture.h"
 #include "../testbed/PhysicsTestScene.h"
+#include "kit/HeadHitZone.h"
 #include "kit/ShotHit.h"
+#include "kit/ShotResolver.h"
 #include "platform/physics/Physics.h"
 
 namespace tps {
@@ -104,6 +106,59 @@ TEST_F(KitShotTest, AHeadWithoutHealthRunsItsRuleAndTheBodyAboveTakesTheDamage) 
   Gun(40)->Fire(glm::vec3(0.f), kAhead);
   EXPECT_EQ(log, std::vector<std::string>{"head"});
   EXPECT_EQ(enemy->currentHealth, 60);
+}
+
+TEST_F(KitShotTest, AHeadZoneMultipliesTheDamageAndTheConfirmTellsHeadAndKill) {
+  struct Confirmed {
+    bool head;
+    int dealt;
+    bool killed;
+  };
+  std::vector<Confirmed> confirms;
+  ShotResolver::AddHitConfirm("test", [&](const ShotHit& hit, bool killed) {
+    confirms.push_back({hit.shot.headshot, hit.shot.damageDealt, killed});
+  });
+  struct Case {
+    bool head;
+    float multiplier;
+    int health;
+    int dealt;
+    int healthAfter;
+    bool killed;
+  };
+  const Case cases[] = {
+      {false, 2.5f, 100, 40, 60, false},   // a body hit: the weapon's damage
+      {true, 2.5f, 200, 100, 100, false},  // a head: 40 x 2.5
+      {true, 1.26f, 200, 50, 150, false},  // rounded: 50.4
+      {true, 2.5f, 100, 100, 0, true},     // the head hit that kills
+      {true, 0.5f, 200, 40, 160, false},   // a multiplier below 1 never makes a head weaker than a body
+  };
+  for (const Case& c : cases) {
+    World fresh;
+    confirms.clear();
+    Health* enemy = Character("Enemy", c.health, {0.f, 0.f, 5.f});
+    GameObject* part = Target(c.head ? "Head" : "Body", "Enemy", {0.f, 0.f, 5.f}, &enemy->gameObject());
+    if (c.head) part->AddComponent<HeadHitZone>();
+    ShooterWeapon* gun = Gun(40);
+    gun->headshotMultiplier = c.multiplier;
+    gun->Fire(glm::vec3(0.f), kAhead);
+    EXPECT_EQ(enemy->currentHealth, c.healthAfter) << c.head << " x" << c.multiplier;
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].head, c.head);
+    EXPECT_EQ(confirms[0].dealt, c.dealt);
+    EXPECT_EQ(confirms[0].killed, c.killed);
+  }
+  // A dead character hit again is no second kill.
+  confirms.clear();
+  Health* dead = Character("Dead", 10, {0.f, 0.f, 5.f});
+  Target("Body", "Enemy", {0.f, 0.f, 5.f}, &dead->gameObject());
+  Gun(40)->Fire(glm::vec3(0.f), kAhead);
+  ShooterWeapon* again = Gun(40);
+  again->Fire(glm::vec3(0.f), kAhead);
+  ASSERT_EQ(confirms.size(), 2u);
+  EXPECT_TRUE(confirms[0].killed);
+  EXPECT_FALSE(confirms[1].killed);
+  ShotResolver::RemoveHitConfirm("test");
 }
 
 TEST_F(KitShotTest, ShotsPassTheirOwnShooterAndKeepToTheLayerMask) {

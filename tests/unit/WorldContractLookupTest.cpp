@@ -52,6 +52,7 @@ TEST_F(ContractLookup, ActiveImplementersComeFirstAndTheKeptAnswerFollowsEveryCh
   GameObject* sleeping = Source("sleeping", 1);
   sleeping->SetActive(false);
   EXPECT_EQ(Found(), 1) << "an inactive implementer serves when no active one is there";
+  EXPECT_EQ(FindObjectImplementing<NumberSource>(false), nullptr) << "unless active ones only are asked for";
 
   GameObject* holder = world.CreateGameObject("holder");
   GameObject* awake = Source("awake", 2, holder);

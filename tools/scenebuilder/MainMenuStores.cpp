@@ -144,8 +144,11 @@ void BuildWeaponPanel(World& w, GameObject* panel, const LoadoutStand& s, Label*
         ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
                    {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
     Picture(w, &button->gameObject(), "Icon", WeaponSprite(*weapon), {{0.f, 0.5f}, {110, 0}, {150, 80}});
-    Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {340, 0}, {270, 60}}, 30,
+    Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {340, 12}, {270, 50}}, 30,
          TextAnchor::MiddleLeft);
+    Text(w, &button->gameObject(), "FireMode", WeaponData::FireModeName(weapon->autoFire),
+         {{0.f, 0.5f}, {340, -26}, {270, 30}}, 20, TextAnchor::MiddleLeft)
+        ->color = colors::kGold;
     store->btnWeaponSelection.push_back(button);
   }
   SidePanel side = BuildSidePanel(w, panel, 3);

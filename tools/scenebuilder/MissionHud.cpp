@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HudFeedback.h"
 #include "MissionShop.h"
 #include "MissionTemplates.h"
 #include "SceneBuilder.h"
@@ -122,7 +123,7 @@ void Settings(World& world, GameObject* pause, UIManagerScript* ui, GameObject* 
 /// carried, and the hint shown the first time that count reads 2.
 void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   Button* button =
-      ButtonAt(world, hud, "GrenadeButton", "", {{1.f, 0.f}, {-430.f, 330.f}, {130.f, 130.f}}, {});
+      ButtonAt(world, hud, "GrenadeButton", "", {{1.f, 0.f}, {-740.f, 420.f}, {130.f, 130.f}}, {});
   GameObject* object = &button->gameObject();
   Picture(world, object, "Icon", "icon_grenade", {{0.5f, 0.5f}, {}, {90.f, 90.f}});
   Image* fill = Panel(world, object, "Fill", {1.f, 1.f, 1.f, 0.25f});
@@ -137,7 +138,7 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   handler->grenadeCounterTM = count;
   handler->grenadeBlocker = blocker;
 
-  GameObject* carried = Box(world, hud, "GrenadeCount", {{1.f, 0.f}, {-430.f, 240.f}, {130.f, 40.f}});
+  GameObject* carried = Box(world, hud, "GrenadeCount", {{1.f, 0.f}, {-740.f, 330.f}, {130.f, 40.f}});
   auto* display = carried->AddComponent<GrenadeCountDisplay>();
   display->currentLabel =
       Text(world, carried, "Current", "3", {{0.5f, 0.5f}, {-30.f, 0.f}, {50.f, 40.f}}, 30);
@@ -146,11 +147,11 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   player->GetComponent<GrenadeThrower>()->display = display;
 
   // The hint comes after the first throw (the count reads 2); a tap on it puts it away.
-  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-860.f, 330.f}, {640.f, 110.f}}, {},
+  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-740.f, 560.f}, {620.f, 100.f}}, {},
                           colors::kPanel);
   GameObject* hintObject = Hidden(&hint->gameObject());
   Text(world, hintObject, "Text", "Two grenades left: each throw goes where you aim. Tap to close.",
-       {{0.5f, 0.5f}, {}, {600.f, 100.f}}, 28);
+       {{0.5f, 0.5f}, {}, {590.f, 90.f}}, 28);
   Bind(hint, {{hintObject, "SetActive", "false"}});
   display->grenadeT = hintObject;
   Bind(button, {{object, "OnGrenadeClick", ""}, {player, "ThrowGrenade", ""}});
@@ -224,6 +225,8 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
       &Picture(world, hud, "Run", "icon_next", {{0.f, 0.f}, {260.f, 480.f}, {110.f, 110.f}})->gameObject());
   GrenadeControls(world, hud, player);
   BuildMissionShop(world, hud, player);
+  BuildShootingFeedback(world, hud, player);
+  AddMuzzleFlashes(world, player);
   return hud;
 }
 
@@ -307,6 +310,9 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   for (GameObject* result : {complete, failed}) result->AddComponent<UiInputDelay>();
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};
+  // What the death sequence puts away with the solo HUD: the shop, the inventory and the grenades.
+  ui->soloModeUI = {hud->Find("ShopButton"), hud->Find("InventoryButton"), hud->Find("GrenadeButton"),
+                    hud->Find("GrenadeCount"), hud->Find("GrenadeHint")};
   ui->controllerUI = {touch};
   ui->popupDialog = hud->Find("Popup");
   ui->popupText = hud->Find("Popup/Text")->GetComponent<Label>();

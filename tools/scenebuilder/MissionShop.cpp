@@ -88,7 +88,11 @@ void BuildCategoryScreen(World& world, GameObject* shopObject, InGAmeWeaponSelec
                               {{shopObject, kEquipOperations[index], std::to_string(i)}});
     GameObject* object = &button->gameObject();
     Picture(world, object, "Picture", entry.icon, {{0.5f, 0.5f}, {0.f, 50.f}, {300.f, 180.f}});
-    Text(world, object, "Name", WeaponName(entry.weaponId), {{0.5f, 0.f}, {0.f, 95.f}, {320.f, 56.f}}, 34);
+    Text(world, object, "Name", WeaponName(entry.weaponId), {{0.5f, 0.f}, {0.f, 105.f}, {320.f, 50.f}}, 34);
+    if (const WeaponData* data = WeaponCatalog::Shared().FindById(entry.weaponId))
+      Text(world, object, "FireMode", WeaponData::FireModeName(data->autoFire),
+           {{0.5f, 0.f}, {0.f, 72.f}, {320.f, 30.f}}, 22)
+          ->color = colors::kGold;
     locks.emplace_back(
         LockOver(world, object, entry.price, {{0.5f, 0.f}, {0.f, 40.f}, {320.f, 50.f}}, nullptr));
     buttons.emplace_back(button);

@@ -1,10 +1,12 @@
 #include "MissionTemplates.h"
 
 #include "SceneBuilder.h"
+#include "TeamTemplates.h"
 #include "UiObjects.h"
 #include "kit/AIShooter.h"
 #include "kit/DeathRagdoll.h"
 #include "kit/Explosion.h"
+#include "kit/HeadHitZone.h"
 #include "kit/Health.h"
 #include "kit/HeldWeaponLook.h"
 #include "kit/ShooterWeapon.h"
@@ -151,6 +153,7 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   head->transform.localPosition = {0.f, kHeight - 0.18f, 0.f};
   head->AddComponent<SphereCollider>()->radius = 0.22f;
   head->AddComponent<EnemyHeadshot>();
+  head->AddComponent<HeadHitZone>();
 
   for (int i = 0; i < 2; ++i) {
     GameObject* smoke = Object(world, "Smoke" + std::to_string(i + 1), enemy);
@@ -226,6 +229,7 @@ const std::vector<TemplateRecipe>& TemplateRecipes() {
       list.push_back({kind.name, [&kind](World& world) { return BuildEnemy(world, kind); }});
     list.push_back({"BarrelExplosion", BuildExplosion});
     list.push_back({"GamePlayData", BuildGamePlayData});
+    for (TemplateRecipe& fighter : TeamTemplateRecipes()) list.push_back(std::move(fighter));
     list.push_back({"Grenade", BuildGrenade});
     list.push_back({"GrenadeBlast", BuildGrenadeBlast});
     return list;

@@ -63,6 +63,7 @@ void App::OnAppPaused(bool paused) {
 void App::FreshData() {
   store_.DeleteAll();
   store_.Save();
+  for (const auto& forget : FreshDataHooks()) forget();
 }
 
 void App::Shutdown(bool clean) {
@@ -87,9 +88,11 @@ int App::Run() {
     Log::Warning("no window could be opened; running headless");
     options_.headless = true;
   }
+  // A script in a window runs on the same stepped clock and draws every frame (--screenshot with
+  // --frames N takes the picture at its Nth frame).
+  if (!options_.script.empty()) return RunScript();
   if (!options_.bench.empty()) return RunBench();
   if (!options_.mode.empty()) return RunMode(options_.mode);
-  if (options_.mission) return RunMode("mission");
   if (!options_.autoplay.empty()) return RunMode("autoplay " + options_.autoplay);
   if (options_.demo) return RunDemo();
   return RunLoop();

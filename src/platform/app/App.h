@@ -43,6 +43,8 @@ class App {
   /// calls it before every frame; it returns false when the player closes the window.
   void SetEventPump(std::function<bool()> pump) { eventPump_ = std::move(pump); }
   bool IsRealtime() const { return static_cast<bool>(eventPump_); }
+  /// Runs the window's event pump once when there is one; false when the window was closed.
+  bool PumpEvents() { return !eventPump_ || eventPump_(); }
 
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
 

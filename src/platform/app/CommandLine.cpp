@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
+
+#include "platform/app/ModeRegistry.h"
 
 namespace tps {
 namespace {
 
 constexpr int kMinWindowSide = 160;
 constexpr int kMaxWindowSide = 16384;
-constexpr int kEnvironments = 7;
-constexpr int kLevels = 42;
 
 // Reads a whole number made of digits only, within [low, high].
 template <typename T>
@@ -33,29 +34,20 @@ bool EndsWithPng(std::string_view file) {
   return ending == ".png";
 }
 
-// Applies a value to the options; returns an error line or empty.
-using Apply = std::string (*)(Options&, std::string_view);
+// Applies a value to the options (the values of a two-value option joined by a space); returns an error
+// line or empty.
+using Apply = std::function<std::string(Options&, std::string_view)>;
 
 struct OptionInfo {
   std::string_view name;
   std::string_view valueName;  // empty for a switch
   std::string_view description;
   Apply apply;
-  int valueCount = 1;  // values an option with a value takes: 2 for --mission
+  int valueCount = 1;  // values an option with a value takes (a play mode's may take two)
 };
 
 std::string Got(std::string_view what, std::string_view value) {
-  return "tps: " + std::string(what) + ", got '" + std::string(value) + "'";
-}
-
-std::string EnvironmentNumber(std::string_view option, std::string_view v, int& env) {
-  env = WholeNumber<int>(v, 1, kEnvironments).value_or(0);
-  return env ? std::string() : Got(std::string(option) + " needs an environment from 1 to 7", v);
-}
-
-std::string LevelNumber(std::string_view option, std::string_view v, int& level) {
-  level = WholeNumber<int>(v, 1, kLevels).value_or(0);
-  return level ? std::string() : Got(std::string(option) + " needs a level from 1 to 42", v);
+  return BadValue(what, value);
 }
 
 const OptionInfo kOptions[] = {
@@ -107,27 +99,6 @@ const OptionInfo kOptions[] = {
        o.bench = v;
        return std::string();
      }},
-    {"--arena", "", "play the test arena against bots (headless: it plays itself)",
-     [](Options& o, std::string_view) {
-       o.mode = "arena";
-       return std::string();
-     }},
-    {"--bots", "N", "bots against the player in the arena, 1 to 40 (default 4)",
-     [](Options& o, std::string_view v) {
-       const auto bots = WholeNumber<int>(v, 1, 40);
-       o.bots = bots.value_or(o.bots);
-       return bots ? std::string() : Got("--bots needs a whole number from 1 to 40", v);
-     }},
-    {"--difficulty", "NAME", "the arena bots' skill: easy, normal (default) or hard",
-     [](Options& o, std::string_view v) {
-       const std::string_view names[] = {"easy", "normal", "hard"};
-       for (int i = 0; i < 3; ++i)
-         if (v == names[i]) {
-           o.difficulty = i;
-           return std::string();
-         }
-       return Got("--difficulty needs easy, normal or hard", v);
-     }},
     {"--frames", "N", "run N frames, then stop",
      [](Options& o, std::string_view v) {
        const auto frames = WholeNumber<int>(v, 1, std::numeric_limits<int>::max());
@@ -154,6 +125,22 @@ const OptionInfo kOptions[] = {
        o.windowHeight = *height;
        return std::string();
      }},
+    {"--safe-area", "L,T,R,B", "keep the UI out of these insets, in points, as a notched phone would",
+     [](Options& o, std::string_view v) {
+       int* sides[] = {&o.safeLeft, &o.safeTop, &o.safeRight, &o.safeBottom};
+       for (int i = 0; i < 4; ++i) {
+         const size_t comma = i < 3 ? v.find(',') : v.size();
+         const auto side =
+             comma == std::string_view::npos ? std::nullopt : WholeNumber<int>(v.substr(0, comma), 0, 4096);
+         if (!side)
+           return Got(
+               "--safe-area needs four insets from 0 to 4096 points, left,top,right,bottom, like 90,0,90,20",
+               v);
+         *sides[i] = *side;
+         v = comma < v.size() ? v.substr(comma + 1) : std::string_view();
+       }
+       return std::string();
+     }},
     {"--fullscreen", "", "start in full screen",
      [](Options& o, std::string_view) {
        o.fullscreen = true;
@@ -169,28 +156,52 @@ const OptionInfo kOptions[] = {
        o.scene = v;
        return std::string();
      }},
-    {"--mission", "ENV LEVEL", "open solo level LEVEL (1 to 42) of environment ENV (1 to 7)",
-     [](Options& o, std::string_view v) {
-       o.mission = true;
-       const size_t space = v.find(' ');
-       if (std::string error = EnvironmentNumber("--mission", v.substr(0, space), o.env); !error.empty())
-         return error;
-       return LevelNumber("--mission", v.substr(space + 1), o.level);
-     },
-     2},
-    {"--autoplay", "NAME", "let the AI player play: solo (the mission of --env and --level) or arena",
+    {"--autoplay", "NAME", "let the game play itself in the play mode \"autoplay NAME\" (below)",
      [](Options& o, std::string_view v) {
        o.autoplay = v;
        return std::string();
      }},
-    {"--env", "ENV", "the environment (1 to 7) --autoplay plays",
-     [](Options& o, std::string_view v) { return EnvironmentNumber("--env", v, o.env); }},
-    {"--level", "LEVEL", "the level (1 to 42) --autoplay plays",
-     [](Options& o, std::string_view v) { return LevelNumber("--level", v, o.level); }},
 };
 
-const OptionInfo* Find(std::string_view name) {
-  for (const OptionInfo& option : kOptions)
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t at = 0; at < text.size();) {
+    const size_t space = std::min(text.find(' ', at), text.size());
+    if (space > at) words.push_back(text.substr(at, space - at));
+    at = space + 1;
+  }
+  return words;
+}
+
+// An option a play mode brought, read like the app's own.
+OptionInfo FromMode(const PlayMode& mode, const ModeOption& option) {
+  const int valueCount = static_cast<int>(Words(option.valueNames).size());
+  return {option.name, option.valueNames, option.description,
+          [&mode, &option, valueCount](Options& o, std::string_view joined) {
+            // The two values of a two-value option come joined by a space; one value is taken whole.
+            const std::vector<std::string_view> values = valueCount > 1 ? Words(joined)
+                                                         : valueCount == 1
+                                                             ? std::vector<std::string_view>{joined}
+                                                             : std::vector<std::string_view>{};
+            if (option.check)
+              if (std::string error = option.check(values); !error.empty()) return error;
+            o.modeValues[option.name] = std::vector<std::string>(values.begin(), values.end());
+            if (option.selects) o.mode = mode.name;
+            return std::string();
+          },
+          std::max(valueCount, 1)};
+}
+
+// The app's options, then each play mode's in the order of the modes' names.
+std::vector<OptionInfo> AllOptions() {
+  std::vector<OptionInfo> all(std::begin(kOptions), std::end(kOptions));
+  for (const PlayMode* mode : ModeRegistry::All())
+    for (const ModeOption& option : mode->options) all.push_back(FromMode(*mode, option));
+  return all;
+}
+
+const OptionInfo* Find(const std::vector<OptionInfo>& options, std::string_view name) {
+  for (const OptionInfo& option : options)
     if (option.name == name) return &option;
   return nullptr;
 }
@@ -210,6 +221,7 @@ bool LooksLikeTime(std::string_view arg) {
 }
 
 std::string Parse(std::span<const char* const> args, Options& options) {
+  const std::vector<OptionInfo> known = AllOptions();
   std::string_view nowValue;  // the value of --now when it was the option just read
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -223,10 +235,10 @@ std::string Parse(std::span<const char* const> args, Options& options) {
     }
     const size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    const OptionInfo* option = Find(name);
+    const OptionInfo* option = Find(known, name);
     if (option == nullptr) return "tps: unknown option '" + std::string(name) + "' (see tps --help)";
     std::string_view value;
-    std::string values;  // the two values of --mission, joined by a space
+    std::string values;  // the two values of a two-value option, joined by a space
     if (option->valueCount == 2) {
       if (equals != std::string_view::npos)
         return "tps: " + std::string(name) + " takes its values after spaces (" + std::string(name) + " " +
@@ -253,14 +265,11 @@ std::string Parse(std::span<const char* const> args, Options& options) {
   }
   if (options.repl && !options.script.empty())
     return "tps: --repl and --script cannot be used together (pick one)";
-  if (options.mission && !options.autoplay.empty())
-    return "tps: --mission and --autoplay cannot be used together (pick one)";
-  if (!options.mission && options.autoplay != "solo" && (options.env || options.level))
-    return "tps: --env and --level go with --autoplay (--autoplay solo --env ENV --level LEVEL)";
   if (!options.autoplay.empty() && !options.headless)
     return "tps: --autoplay runs on the stepped clock (add --headless)";
-  if (options.autoplay == "solo" && (!options.env || !options.level))
-    return "tps: --autoplay needs --env ENV and --level LEVEL (--autoplay solo --env 1 --level 1)";
+  for (const PlayMode* mode : ModeRegistry::All())
+    if (mode->check)
+      if (std::string error = mode->check(options); !error.empty()) return error;
   return {};
 }
 
@@ -283,7 +292,7 @@ std::string HelpText() {
       "Usage: tps [options]\n"
       "Values go after a space or an equals sign: --seed 7 or --seed=7.\n\n"
       "Options:\n";
-  for (const OptionInfo& option : kOptions) {
+  for (const OptionInfo& option : AllOptions()) {
     std::string left = "  ";
     left.append(option.name);
     if (!option.valueName.empty()) left.append(" ").append(option.valueName);
@@ -291,7 +300,27 @@ std::string HelpText() {
     text += left + std::string(option.description) + "\n";
   }
   text += std::string("  -h, --help") + std::string(14, ' ') + "show this help and quit\n";
+  text += "\nPlay modes:\n";
+  for (const PlayMode* mode : ModeRegistry::All()) {
+    std::string left = "  " + mode->name;
+    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+    text += left + mode->description + "\n";
+  }
   return text;
+}
+
+std::optional<long long> WholeNumberIn(std::string_view text, long long low, long long high) {
+  return WholeNumber<long long>(text, low, high);
+}
+
+std::string BadValue(std::string_view what, std::string_view value) {
+  return "tps: " + std::string(what) + ", got '" + std::string(value) + "'";
+}
+
+std::string_view Options::ModeValue(const std::string& option, size_t index) const {
+  const auto found = modeValues.find(option);
+  return found == modeValues.end() || index >= found->second.size() ? std::string_view()
+                                                                    : found->second[index];
 }
 
 }  // namespace tps

@@ -10,7 +10,10 @@ ScenarioHost ScenarioHost::ForApp(App& app) {
   host.world = &app.world();
   host.store = &app.store();
   host.frameSeconds = App::kHeadlessFrame;
-  host.stepFrame = [&app] { app.StepFrame(App::kHeadlessFrame); };
+  host.stepFrame = [&app] {
+    app.PumpEvents();
+    app.StepFrame(App::kHeadlessFrame);
+  };
   host.loadScene = [&app](std::string_view name) { return app.scenes().LoadSceneNow(name); };
   host.loadSceneIndex = [&app](int buildIndex) { return app.scenes().LoadSceneNow(buildIndex); };
   host.freshData = [&app] { app.FreshData(); };

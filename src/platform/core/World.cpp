@@ -74,6 +74,7 @@ void World::StartScene(Scene& scene) {
 void World::UnloadScene(Scene& scene) {
   assert(&scene != scenes_.front().get() && "the persistent scene is never unloaded");
   std::vector<GameObjectRef> roots(scene.roots_.begin(), scene.roots_.end());
+  scene.unloading_ = true;
   for (GameObjectRef& ref : roots)
     if (GameObject* g = ref.Get()) DestroyNow(*g);
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
@@ -350,17 +351,20 @@ Component* FirstMatchIn(const GameObject& object, bool includeInactive, bool (*m
 
 }  // namespace
 
-Component* World::FindFirstComponent(std::type_index key, bool (*matches)(const Component&)) const {
-  auto kept =
-      std::find_if(keptFinds_.begin(), keptFinds_.end(), [&](const KeptFind& k) { return k.key == key; });
+Component* World::FindFirstComponent(std::type_index key, bool includeInactive,
+                                     bool (*matches)(const Component&)) const {
+  auto kept = std::find_if(keptFinds_.begin(), keptFinds_.end(), [&](const KeptFind& k) {
+    return k.key == key && k.includeInactive == includeInactive;
+  });
   if (kept != keptFinds_.end() && kept->version == structureVersion_)
     return static_cast<Component*>(Object::Resolve(kept->found));
   Component* found = nullptr;
-  for (const bool includeInactive : {false, true}) {
+  for (const bool inactiveToo : {false, true}) {
+    if (inactiveToo && !includeInactive) break;
     for (auto& scene : scenes_) {
       for (auto& root : scene->roots_) {
-        if (!includeInactive && !root->activeInHierarchy()) continue;
-        if ((found = FirstMatchIn(*root, includeInactive, matches))) break;
+        if (!inactiveToo && !root->activeInHierarchy()) continue;
+        if ((found = FirstMatchIn(*root, inactiveToo, matches))) break;
       }
       if (found) break;
     }
@@ -368,9 +372,9 @@ Component* World::FindFirstComponent(std::type_index key, bool (*matches)(const 
   }
   const Handle handle = found ? found->GetHandle() : Handle{};
   if (kept != keptFinds_.end())
-    *kept = {key, structureVersion_, handle};
+    *kept = {key, includeInactive, structureVersion_, handle};
   else
-    keptFinds_.push_back({key, structureVersion_, handle});
+    keptFinds_.push_back({key, includeInactive, structureVersion_, handle});
   return found;
 }
 

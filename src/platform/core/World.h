@@ -73,10 +73,12 @@ class World {
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   /// "/Root/Child" in the loaded scenes, active or not.
   GameObject* FindByPath(std::string_view path) const;
-  /// The first component `matches` accepts, in scene order among active objects, then among inactive
-  /// ones; null when none does. The answer is kept under `key` until an object or component is added,
-  /// removed, moved or switched on or off, so asking again in a quiet frame costs a comparison.
-  Component* FindFirstComponent(std::type_index key, bool (*matches)(const Component&)) const;
+  /// The first component `matches` accepts, in scene order among active objects, then (when asked)
+  /// among inactive ones; null when none does. The answer is kept under `key` until an object or
+  /// component is added, removed, moved or switched on or off, so asking again in a quiet frame costs a
+  /// comparison.
+  Component* FindFirstComponent(std::type_index key, bool includeInactive,
+                                bool (*matches)(const Component&)) const;
 
   // The frame.
   /// Runs one frame of `realSeconds` of real time.
@@ -146,6 +148,7 @@ class World {
   uint64_t listVersion_ = 0;
   struct KeptFind {
     std::type_index key;
+    bool includeInactive;
     uint64_t version;
     Handle found;
   };
@@ -182,14 +185,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return typed;
 }
 /// The first component that implements the interface `I`, searched in scene order among active objects,
-/// then among inactive ones; null when none does. Subsystems find each other's small typed contracts
-/// this way, so neither side includes the other.
+/// then (unless `includeInactive` is false) among inactive ones; null when none does. Subsystems find
+/// each other's small typed contracts this way, so neither side includes the other.
 template <class I>
-I* FindObjectImplementing() {
+I* FindObjectImplementing(bool includeInactive = true) {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
   Component* found = world->FindFirstComponent(
-      typeid(I), [](const Component& c) { return dynamic_cast<const I*>(&c) != nullptr; });
+      typeid(I), includeInactive, [](const Component& c) { return dynamic_cast<const I*>(&c) != nullptr; });
   return dynamic_cast<I*>(found);
 }
 /// The first component of `object` or its children, active or not, that implements `I`; null when none.
