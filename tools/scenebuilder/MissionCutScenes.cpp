@@ -98,13 +98,14 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   const glm::vec3 landing = start + right * 7.f - facing * 2.f;
   GameObject* heli = Helicopter(world, arrival, landing, yaw);
   GameObject* camera =
-      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 3.f, 0),
+      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 4.5f, 0),
                 landing + glm::vec3(0.f, 2.f, 0.f), "HeliCamera");
 
   // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.
   const glm::vec3 door = landing - right * 1.6f;
   GameObject* path = Marker(world, arrival, "TrooperPath", door,
                             glm::degrees(std::atan2(start.x - door.x, start.z - door.z)));
+  path->SetActive(false);  // out of the door once the helicopter is down
   GameObject* walker = Object(world, "Walker", path);
   auto* walk = walker->AddComponent<Animator>();
   walk->SetController("HeliTrooperPath");
@@ -125,6 +126,7 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   cut->sfxSource = heli->GetComponent<AudioSource>();
   cut->sfx = "amb_machinery";
   cut->voloume = 0.7f;
+  cut->objectToEnable = {path};
   cut->otherAnimators = {walk};
   cut->objToDisableOnController = {camera, path, arrival->Find("Caption")};
   cut->CutSceneHolder = arrival;

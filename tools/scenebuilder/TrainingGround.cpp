@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "EnvGeometry.h"
@@ -32,6 +33,8 @@ const std::vector<std::string> kTutorialText = {
     "Good shot! Open the SHOP and equip a weapon to move on.",
     "Weapon ready. The barrier is down: clear the street!",
 };
+
+constexpr float kTrainingYaw = 0.f;
 
 struct Frame {
   glm::vec3 start;
@@ -71,7 +74,7 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
   // The pointers sit over the touch controls (the right half looks, the left quarter moves) and over
   // the HUD's SHOP button.
   handler->lookAreaTutorial =
-      Hint(world, canvas, "LookHint", {{0.75f, 0.45f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
+      Hint(world, canvas, "LookHint", {{0.72f, 0.62f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
   handler->joystickTutorial =
       Hint(world, canvas, "JoystickHint", {{0.2f, 0.3f}, {}, {200.f, 200.f}}, "stick · W A S D · left stick");
   GameObject* switcher =
@@ -129,9 +132,11 @@ Animator* BuildShootingBoard(World& world, GameObject* training, const Frame& at
 }  // namespace
 
 void BuildTrainingGround(World& world, const TrainingLinks& links) {
+  // The ground runs north from the start, up the open street (the pit lies east of the start), and
+  // the player starts facing it.
   GameObject* startMarker = links.level->Find("Start");
-  const glm::vec3 facing = startMarker->transform.localRotation * glm::vec3(0.f, 0.f, 1.f);
-  const Frame at{startMarker->transform.localPosition, glm::degrees(std::atan2(facing.x, facing.z))};
+  const Frame at{startMarker->transform.localPosition, kTrainingYaw};
+  startMarker->transform.localRotation = glm::angleAxis(glm::radians(kTrainingYaw), glm::vec3(0.f, 1.f, 0.f));
   GameObject* training = Object(world, "Training", links.level);
   TutorialHandlerScript* handler = BuildHandler(world, training, links.touch);
   GameObject* tutorial = &handler->gameObject();
