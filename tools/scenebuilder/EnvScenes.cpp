@@ -11,6 +11,7 @@
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
 #include "MissionCutScenes.h"
+#include "MissionFeedback.h"
 #include "MissionHud.h"
 #include "PlayerDance.h"
 #include "SceneBuilder.h"
@@ -124,6 +125,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   player->transform.localPosition = sites.starts.front();
 
   GameObject* hud = BuildMissionHud(world, player);
+  BuildDamageIndicators(world, hud, player, camera);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
