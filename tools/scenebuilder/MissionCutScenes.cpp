@@ -163,7 +163,7 @@ void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
   cut->source = voice;
   cut->audioClip = "vo_chief_ending";
   cut->sfxSource = voice;
-  cut->sfx = "ui_window_appear";
+  cut->sfx = "ui_window_appear1";
   cut->voloume = 0.8f;
   cut->count = 3;
   cut->fader = faderCanvas;

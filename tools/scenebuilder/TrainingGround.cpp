@@ -78,9 +78,8 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
       Hint(world, canvas, "LookHint", {{0.72f, 0.62f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
   handler->joystickTutorial =
       Hint(world, canvas, "JoystickHint", {{0.2f, 0.3f}, {}, {200.f, 200.f}}, "stick · W A S D · left stick");
-  GameObject* switcher =
-      Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-330.f, -180.f}, {200.f, 200.f}}, "tap or click SHOP",
-           "icon_hand_right");
+  GameObject* switcher = Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-330.f, -180.f}, {200.f, 200.f}},
+                              "tap or click SHOP", "icon_hand_right");
   handler->weaponSwitcherTutorial = switcher;
   handler->SwitcherT = switcher;
 
