@@ -77,12 +77,18 @@ void PlayerDanceAnimationHandlerScript::OnEnable() {
 
 void PlayerDanceAnimationHandlerScript::Update() {
   GenericAnimationAction* action = Action();
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  // The emote key or pad button does what the HUD's dance button does (a second press cancels); a
+  // switched-off controller's last actions are old news.
+  if (action && controller && controller->isActiveAndEnabled() && controller->lastActions().emotePressed)
+    action->Play();
   if (action && action->isPlaying()) {
     // Walking off or opening fire ends the dance at once.
-    const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
     if (controller) {
       const ShooterActions& asked = controller->lastActions();
-      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed) CancelDance();
+      const ShooterWeapon* weapon = controller->Weapon();
+      const bool fired = weapon && weapon == danceWeapon_.Get() && weapon->shotsFired() > danceShots_;
+      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed || fired) CancelDance();
     }
     return;
   }
@@ -125,6 +131,11 @@ void PlayerDanceAnimationHandlerScript::SetRandomAnimationState() {
 }
 
 void PlayerDanceAnimationHandlerScript::DisableIK() {
+  // A shot from the weapon in hand, whoever pulls its trigger, ends the dance.
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  ShooterWeapon* weapon = controller ? controller->Weapon() : nullptr;
+  danceWeapon_ = weapon;
+  danceShots_ = weapon ? weapon->shotsFired() : 0;
   SetHandsIK(false);
   StartDanceMusic();
   ShowButtonLook(false);
