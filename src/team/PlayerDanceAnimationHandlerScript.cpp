@@ -67,6 +67,10 @@ void PlayerDanceAnimationHandlerScript::Awake() {
     Log::Error(Describe() + ": animationsStatsName (" + std::to_string(animationsStatsName.size()) +
                ") and animationLength (" + std::to_string(animationLength.size()) +
                ") must name the same dances, at least one; the player cannot dance");
+  if (const SoundHandlerScript* sound = Sound(); sound && sound->danceSFX.size() < animationsStatsName.size())
+    Log::Error(Describe() + ": the sound manager holds " + std::to_string(sound->danceSFX.size()) +
+               " dance tracks (danceSFX) for " + std::to_string(animationsStatsName.size()) +
+               " dances; the dances past them play no music");
   if (GenericAnimationAction* action = Action()) action->canPlay = [this] { return CanDance(); };
 }
 
@@ -77,9 +81,16 @@ void PlayerDanceAnimationHandlerScript::OnEnable() {
 
 void PlayerDanceAnimationHandlerScript::Update() {
   GenericAnimationAction* action = Action();
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  // The emote key or pad button does what the HUD's dance button does (a second press cancels), where
+  // that button is offered (solo missions); a switched-off controller's last actions are old news.
+  const Image* button = btnDance.Get();
+  const bool offered = !button || button->gameObject().activeInHierarchy();
+  if (action && offered && controller && controller->isActiveAndEnabled() &&
+      controller->lastActions().emotePressed)
+    action->Play();
   if (action && action->isPlaying()) {
     // Walking off or opening fire ends the dance at once.
-    const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
     if (controller) {
       const ShooterActions& asked = controller->lastActions();
       const ShooterWeapon* weapon = controller->Weapon();
