@@ -82,7 +82,9 @@ void PlayerDanceAnimationHandlerScript::Update() {
     const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
     if (controller) {
       const ShooterActions& asked = controller->lastActions();
-      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed) CancelDance();
+      const ShooterWeapon* weapon = controller->Weapon();
+      const bool fired = weapon && weapon == danceWeapon_.Get() && weapon->shotsFired() > danceShots_;
+      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed || fired) CancelDance();
     }
     return;
   }
@@ -125,6 +127,11 @@ void PlayerDanceAnimationHandlerScript::SetRandomAnimationState() {
 }
 
 void PlayerDanceAnimationHandlerScript::DisableIK() {
+  // A shot from the weapon in hand, whoever pulls its trigger, ends the dance.
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  ShooterWeapon* weapon = controller ? controller->Weapon() : nullptr;
+  danceWeapon_ = weapon;
+  danceShots_ = weapon ? weapon->shotsFired() : 0;
   SetHandsIK(false);
   StartDanceMusic();
   ShowButtonLook(false);

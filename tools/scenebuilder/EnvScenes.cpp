@@ -10,6 +10,7 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "EnvTeamMatch.h"
 #include "MissionCutScenes.h"
 #include "MissionFeedback.h"
 #include "MissionHud.h"
@@ -136,6 +137,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   BuildAmbience(world, AmbienceOf(look.theme));
   SlowMotionOnLastKill(world, placement);
   BuildMissionCutScenes(world, envIndex, placement);
+  BuildTeamMatch(world, envIndex, sites, player, hud, gm);
 }
 
 void BuildEnv1(World& world) {

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiBehaviour.h"
 #include "platform/ui/UiRect.h"
+#include "platform/window/Screen.h"
 
 namespace tps {
 namespace {
@@ -100,8 +101,13 @@ void UiLayout::Rebuild(glm::vec2 screenSize) {
   canvases.swap(scratch.canvases);
   for (const RootCanvas& root : canvases) {
     if (!root.canvas->enabled()) continue;
-    float scale = root.canvas->ScaleFor(screenSize);
-    CanvasRect whole{{0, 0}, screenSize / scale};
+    // A canvas that keeps to the safe area is laid out in it, scaled for its size.
+    const glm::vec4 insets = root.canvas->useSafeArea ? Screen::SafeAreaInsets() : glm::vec4(0.f);
+    const glm::vec2 safeSize =
+        glm::max(screenSize - glm::vec2(insets.x + insets.z, insets.y + insets.w), glm::vec2(1.f));
+    float scale = root.canvas->ScaleFor(safeSize);
+    const glm::vec2 origin{insets.x / scale, insets.w / scale};
+    CanvasRect whole{origin, origin + safeSize / scale};
     CanvasGroup::Effect groups = CanvasGroup::Above(root.canvas->gameObject());
     State state{root.canvas,
                 {0, 0, screenSize.x, screenSize.y},
