@@ -137,7 +137,10 @@ Routine RankSystemHandler::SetHeadshotsRank() {
 }
 
 SpriteRef RankSystemHandler::FlagSprite(int flagID) const {
-  const MenuFlagsLink* menu = FindObjectImplementing<MenuFlagsLink>();
+  // Looked up once: a board asks for a flag two or three times a row.
+  if (!flagsOwner_)
+    if (auto* found = dynamic_cast<Component*>(FindObjectImplementing<MenuFlagsLink>())) flagsOwner_ = found;
+  const auto* menu = dynamic_cast<const MenuFlagsLink*>(flagsOwner_.Get());
   if (!menu) {
     Log::Error(Describe() + ": no main menu hub with the flag list is loaded; rows show no flag");
     return {};

@@ -94,6 +94,8 @@ class RankSystemHandler : public Behaviour {
   /// The scene's entries as the scene gave them, for the leaderboard's first fill.
   std::vector<PlayerRankInfo> sceneEntries_;
   bool rebuildWhenUnlocked_ = false;
+  /// The menu hub that holds the flag list.
+  mutable Ref<Component> flagsOwner_;
 };
 
 }  // namespace tps
