@@ -67,6 +67,10 @@ void PlayerDanceAnimationHandlerScript::Awake() {
     Log::Error(Describe() + ": animationsStatsName (" + std::to_string(animationsStatsName.size()) +
                ") and animationLength (" + std::to_string(animationLength.size()) +
                ") must name the same dances, at least one; the player cannot dance");
+  if (const SoundHandlerScript* sound = Sound(); sound && sound->danceSFX.size() < animationsStatsName.size())
+    Log::Error(Describe() + ": the sound manager holds " + std::to_string(sound->danceSFX.size()) +
+               " dance tracks (danceSFX) for " + std::to_string(animationsStatsName.size()) +
+               " dances; the dances past them play no music");
   if (GenericAnimationAction* action = Action()) action->canPlay = [this] { return CanDance(); };
 }
 

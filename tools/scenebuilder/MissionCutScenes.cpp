@@ -144,7 +144,11 @@ void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
   GameObject* orbit = Marker(world, cutScene, "Orbit", chief->transform.localPosition);
   orbit->AddComponent<Animator>()->SetController("EndingOrbit");
   orbit->GetComponent<Animator>()->SetEnabled(false);
-  CutCamera(world, orbit, "EndingCamera", {4.5f, 2.2f, 4.5f}, chiefAt - chief->transform.localPosition, "");
+  // In front of the chief, on the side the player came from, a little to his left.
+  const glm::vec3 facing = chief->transform.localRotation * glm::vec3(0.f, 0.f, 1.f);
+  const glm::vec3 side(facing.z, 0.f, -facing.x);
+  CutCamera(world, orbit, "EndingCamera", facing * 4.5f - side * 1.5f + glm::vec3(0.f, 2.2f, 0.f),
+            chiefAt - chief->transform.localPosition, "");
 
   GameObject* faderCanvas = CanvasObject(world, "Fader", 4, cutScene);
   Panel(world, faderCanvas, "Shade", {0.f, 0.f, 0.f, 0.7f});
@@ -159,7 +163,7 @@ void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
   cut->source = voice;
   cut->audioClip = "vo_chief_ending";
   cut->sfxSource = voice;
-  cut->sfx = "ui_window_appear";
+  cut->sfx = "ui_window_appear1";
   cut->voloume = 0.8f;
   cut->count = 3;
   cut->fader = faderCanvas;

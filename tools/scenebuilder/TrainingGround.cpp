@@ -47,9 +47,9 @@ struct Frame {
 };
 
 GameObject* Hint(World& world, GameObject* canvas, const std::string& name, const Place& place,
-                 const std::string& caption) {
+                 const std::string& caption, const char* hand = "icon_hand") {
   GameObject* hint = Box(world, canvas, name, place);
-  Picture(world, hint, "Hand", "icon_hand", {{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
+  Picture(world, hint, "Hand", hand, {{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
   Label* label = Text(world, hint, "Keys", caption, {{0.5f, 0.f}, {0.f, -40.f}, {520.f, 60.f}}, 30);
   label->color = colors::kGold;
   hint->SetActive(false);
@@ -63,7 +63,8 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
   // The look step starts with the level: the first event of the tutorial's own timeline.
   object->AddComponent<Animator>()->SetController("TutorialSteps");
 
-  GameObject* canvas = CanvasObject(world, "TutorialUI", 3, object);
+  // Under the HUD, so the shop covers the text while it is open.
+  GameObject* canvas = CanvasObject(world, "TutorialUI", 0, object);
   GameObject* dialogue = Box(world, canvas, "Dialogue", {{0.5f, 1.f}, {0.f, -250.f}, {1200.f, 150.f}});
   Panel(world, dialogue, "Back", colors::kPanel, "ui_rounded");
   Label* text = Text(world, dialogue, "Text", "", {{0.5f, 0.5f}, {}, {1140.f, 130.f}}, 38);
@@ -77,8 +78,8 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
       Hint(world, canvas, "LookHint", {{0.72f, 0.62f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
   handler->joystickTutorial =
       Hint(world, canvas, "JoystickHint", {{0.2f, 0.3f}, {}, {200.f, 200.f}}, "stick · W A S D · left stick");
-  GameObject* switcher =
-      Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-90.f, -330.f}, {200.f, 200.f}}, "tap or click SHOP");
+  GameObject* switcher = Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-330.f, -180.f}, {200.f, 200.f}},
+                              "tap or click SHOP", "icon_hand_right");
   handler->weaponSwitcherTutorial = switcher;
   handler->SwitcherT = switcher;
 
