@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 
 namespace tps {
 namespace {
@@ -471,7 +472,7 @@ void UIManagerScript::LoadSceneWithName(std::string sceneName) {
 }
 
 void UIManagerScript::BtnOnRateUSClick() {
-  Device::OpenURL(rateUsLink);
+  Toast::OpenLink(rateUsLink);
 }
 
 // Button sounds.
