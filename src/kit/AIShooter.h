@@ -95,8 +95,6 @@ class AIShooter : public Behaviour {
   void Update() override;
   void OnDisable() override;
   int stateValue() const { return static_cast<int>(state_); }
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(bool) {}
 
  private:
   void Think();

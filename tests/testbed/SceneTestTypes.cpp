@@ -26,6 +26,7 @@ TPS_REFLECT(SceneTestProbe, Behaviour) {
   type.Field("names", &SceneTestProbe::names);
   type.Field("targets", &SceneTestProbe::targets);
   type.Field("captions", &SceneTestProbe::captions);
+  type.Property("doubledCount", &SceneTestProbe::doubledCount);
 }
 
 }  // namespace tps
