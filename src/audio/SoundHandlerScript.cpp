@@ -20,6 +20,7 @@ TPS_REFLECT(SoundHandlerScript, Behaviour) {
   type.Field("bgSource", &S::bgSource)
       .Field("otherSource", &S::otherSource)
       .Field("danceMusicSource", &S::danceMusicSource)
+      .Field("voiceSource", &S::voiceSource)
       .Field("mmBG", &S::mmBG)
       .Field("btnStoreSFX", &S::btnStoreSFX)
       .Field("btnLevelClickSFX", &S::btnLevelClickSFX)
@@ -102,6 +103,7 @@ TPS_REFLECT(SoundHandlerScript, Behaviour) {
       .Operation("TriggerStarSFX", &S::TriggerStarSFX)
       .Operation("TriggerTypingSFX", &S::TriggerTypingSFX)
       .Operation("TriggerPlayerDeadSFX", &S::TriggerPlayerDeadSFX)
+      .Operation("ResumeMusic", &S::ResumeMusic)
       .Operation("TriggerWeaponSelectionWeaponSFX", &S::TriggerWeaponSelectionWeaponSFX)
       .Operation("BtnClickSFX", &S::BtnClickSFX)
       .Operation("TriggerTimerSFX", &S::TriggerTimerSFX)
@@ -328,10 +330,22 @@ void SoundHandlerScript::TriggerTimerSFX() {
   OneShot(timerTik);
 }
 void SoundHandlerScript::TriggerMatchWinVO() {
-  OneShotPick(matchWinVO, "matchWinVO");
+  VoiceLine(matchWinVO, "matchWinVO");
 }
 void SoundHandlerScript::TriggerMatchLossVO() {
-  OneShotPick(matchLossVO, "matchLossVO");
+  VoiceLine(matchLossVO, "matchLossVO");
+}
+
+void SoundHandlerScript::VoiceLine(const std::vector<AudioClipRef>& list, std::string_view listName) {
+  AudioSource* source = voiceSource ? voiceSource.Get() : otherSource.Get();
+  int index = list.empty() ? 0 : Random::Range(0, static_cast<int>(list.size()));
+  if (const AudioClipRef* clip = At(list, index, listName); clip && source) source->PlayOneShot(*clip);
+}
+
+void SoundHandlerScript::ResumeMusic() {
+  if (!bgSource) return;
+  bgSource->SetEnabled(true);
+  if (!bgSource->isPlaying()) bgSource->Play();
 }
 void SoundHandlerScript::TriggerTakingLeadVO() {
   OneShotPick(takingLeadVO, "takingLeadVO");

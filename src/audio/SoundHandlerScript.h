@@ -20,6 +20,9 @@ class SoundHandlerScript : public Behaviour {
   Ref<AudioSource> bgSource;
   Ref<AudioSource> otherSource;
   Ref<AudioSource> danceMusicSource;
+  /// The match result's voice lines play here, so the result jingle (which stops `otherSource`) does
+  /// not cut them; none: they play on `otherSource`.
+  Ref<AudioSource> voiceSource;
 
   AudioClipRef mmBG, btnStoreSFX, btnLevelClickSFX, btnEnvClickSFX;
   std::vector<AudioClipRef> weaponType;
@@ -81,6 +84,8 @@ class SoundHandlerScript : public Behaviour {
   void TriggerStarSFX();
   void TriggerTypingSFX();
   void TriggerPlayerDeadSFX();
+  /// The music back on after a respawn: the source the death cue switched off, playing again.
+  void ResumeMusic();
   void TriggerWeaponSelectionWeaponSFX(int id);
   void BtnClickSFX(int id);
   void TriggerTimerSFX();
@@ -101,6 +106,8 @@ class SoundHandlerScript : public Behaviour {
   void OneShot(const AudioClipRef& clip, float volumeScale = 1.f);
   void OneShotAt(const std::vector<AudioClipRef>& list, int index, std::string_view listName);
   void OneShotPick(const std::vector<AudioClipRef>& list, std::string_view listName, float volumeScale = 1.f);
+  /// One of `list` on the voice source (or the effects source without one).
+  void VoiceLine(const std::vector<AudioClipRef>& list, std::string_view listName);
   void Music(const AudioClipRef& clip, bool loop, float volume);
   /// The clip at `index`, or none with an error naming the list when the scene holds no such clip.
   const AudioClipRef* At(const std::vector<AudioClipRef>& list, int index, std::string_view listName) const;

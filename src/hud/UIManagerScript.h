@@ -82,7 +82,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   // HUD groups.
   void ToSetOtherUI(bool toSet) override;
   void ToSetPlayerUI(bool toSet) override;
-  void ToSetTDMPlayerUI(bool toSet);
+  void ToSetTDMPlayerUI(bool toSet) override;
   void DisableSoloModeOtherUI() override;
 
   // Feedback.

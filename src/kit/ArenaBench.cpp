@@ -1,16 +1,14 @@
 // The arena benchmarks of `tps --headless --bench NAME`: "arena" (4 v 4 bots) and "arena40" (40 bots
 // against the AI-driven player), 600 s of game time on the stepped clock unless --frames says
 // otherwise, with the frame's cost split between physics, navigation, the AI and the rest.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "kit/AIProfile.h"
 #include "kit/AIShooter.h"
 #include "kit/ArenaReferee.h"
+#include "kit/BenchTimers.h"
 #include "kit/Health.h"
 #include "kit/ShooterWeapon.h"
 #include "kit/TestArena.h"
@@ -28,13 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultFrames = 600 * 60;
 
 double Seconds(Clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
-double PeakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  return BenchTimers::Seconds(d);
 }
 
 int RunArena(App& app, ArenaOptions options, const char* title) {
@@ -46,35 +38,21 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   double buildSeconds = Seconds(Clock::now() - buildStart);
 
   // The same systems, timed.
-  double physics = 0, navigation = 0;
-  if (Physics::IsRunning())
-    world.AddSystem(World::Phase::FixedStep, "physics", [&physics] {
-      Clock::time_point t = Clock::now();
-      Physics::Simulate(Time::fixedDeltaTime());
-      physics += Seconds(Clock::now() - t);
-    });
-  world.AddSystem(World::Phase::AfterUpdate, "navigation", [&world, &navigation] {
-    Clock::time_point t = Clock::now();
-    Navigation::Update(world, Time::deltaTime());
-    navigation += Seconds(Clock::now() - t);
-  });
+  BenchTimers timers(world);
   // Bots steer at 30 Hz and coast between steps (TPS_ARENA_CROWD_HZ=60 steers every frame).
   const float gameStep = Navigation::crowdStep();
   const char* hz = std::getenv("TPS_ARENA_CROWD_HZ");
   float crowdRate = hz ? static_cast<float>(std::atof(hz)) : 30.f;
   Navigation::SetCrowdStep(crowdRate > 0.f && crowdRate < 60.f ? 1.f / crowdRate : 0.f);
-  AIProfile::enabled = true;
-  AIProfile::seconds = 0;
 
   Clock::time_point start = Clock::now();
   for (int i = 0; i < frames; ++i) app.StepFrame();
   double wall = Seconds(Clock::now() - start);
-  AIProfile::enabled = false;
   Navigation::SetCrowdStep(gameStep);
 
   double game = Time::time();
   double perFrame = 1e6 / frames;
-  double ai = AIProfile::seconds;
+  const double physics = timers.physics(), navigation = timers.navigation(), ai = timers.ai();
   double rest = wall - physics - navigation - ai;
   double botSeconds = referee.botSeconds();
   double stuck = referee.stuckSeconds();
@@ -90,7 +68,7 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   std::printf("  kills          side A %d, side B %d\n", referee.kills(0), referee.kills(1));
   std::printf("  stuck          %.3f %% of %.0f bot-seconds (%.1f s)\n",
               botSeconds > 0 ? 100.0 * stuck / botSeconds : 0.0, botSeconds, stuck);
-  std::printf("  peak memory    %.1f MB resident\n", PeakResidentMegabytes());
+  std::printf("  peak memory    %.1f MB resident\n", BenchTimers::PeakResidentMegabytes());
   std::fflush(stdout);
   return 0;
 }

@@ -35,6 +35,18 @@ KitHooks<Health&, GameObject&>& Health::DeathRules() {
   return rules;
 }
 
+KitHooks<Health&, const Damage&, bool&>& Health::DamageFilters() {
+  static KitHooks<Health&, const Damage&, bool&> filters("damage filter");
+  return filters;
+}
+
+void Health::AddDamageFilter(std::string name, DamageFilter filter) {
+  DamageFilters().Add(std::move(name), std::move(filter));
+}
+bool Health::RemoveDamageFilter(std::string_view name) {
+  return DamageFilters().Remove(name);
+}
+
 KitHooks<Health&, const Damage&>& Health::DamageDisplays() {
   static KitHooks<Health&, const Damage&> displays("damage display");
   return displays;
@@ -66,6 +78,9 @@ void Health::SetCurrentHealth(int value) {
 
 void Health::TakeDamage(const Damage& damage) {
   if (isDead) return;
+  bool allowed = true;
+  DamageFilters().Run([this] { return gameObject().Path(); }, *this, damage, allowed);
+  if (!allowed) return;
   lastDamage_ = damage;
   SetCurrentHealth(std::max(0, currentHealth - std::max(0, damage.value)));
   DamageDisplays().Run([this] { return gameObject().Path(); }, *this, damage);

@@ -36,12 +36,19 @@ class Health : public Behaviour {
   std::vector<std::string> onDamagedArguments;
 
   using DeathRule = std::function<void(Health&, GameObject& character)>;
+  /// Sets `allowed` to false to refuse a blow before it lowers the health (a game's friendly fire).
+  using DamageFilter = std::function<void(Health&, const Damage&, bool& allowed)>;
   using DamageDisplay = std::function<void(Health&, const Damage&)>;
 
   /// The game's death rules, run in registration order after the death event (same name: replaced).
   static void AddDeathRule(std::string name, DeathRule rule);
   static bool RemoveDeathRule(std::string_view name);
   static KitHooks<Health&, GameObject&>& DeathRules();
+  /// The game's damage filters, run first by TakeDamage (same name: replaced). A refused blow changes
+  /// nothing: no health, no displays, no damage event.
+  static void AddDamageFilter(std::string name, DamageFilter filter);
+  static bool RemoveDamageFilter(std::string_view name);
+  static KitHooks<Health&, const Damage&, bool&>& DamageFilters();
   /// The game's damage displays, run after damage has lowered the health and the death rule has run.
   static void AddDamageDisplay(std::string name, DamageDisplay display);
   static bool RemoveDamageDisplay(std::string_view name);

@@ -17,6 +17,7 @@ TPS_REFLECT(HealthDisplay, Behaviour) {
   type.Field("bar", &HealthDisplay::bar);
   type.Field("barMaximum", &HealthDisplay::barMaximum);
   type.Field("label", &HealthDisplay::label);
+  type.Field("customHealthBar", &HealthDisplay::customHealthBar);
   type.Field("isRespawned", &HealthDisplay::isRespawned);
   type.Operation("SetDisplayed", &HealthDisplay::SetDisplayed);
   type.Operation("CanReSpawned", &HealthDisplay::CanReSpawned);
@@ -79,8 +80,9 @@ void HealthDisplay::Refresh() {
 }
 
 void HealthDisplay::Show() {
-  if (Image* image = bar.Get())
-    image->fillAmount = barMaximum > 0 ? std::clamp(displayedHealth / barMaximum, 0.f, 1.f) : 0.f;
+  const float fill = barMaximum > 0 ? std::clamp(displayedHealth / barMaximum, 0.f, 1.f) : 0.f;
+  if (Image* image = bar.Get()) image->fillAmount = fill;
+  if (Image* image = customHealthBar.Get()) image->fillAmount = fill;
   if (Label* text = label.Get()) text->text = std::to_string(static_cast<int>(std::lround(displayedHealth)));
 }
 

@@ -26,6 +26,8 @@ class HealthDisplay : public Behaviour {
   Ref<Image> bar;
   float barMaximum = 500;
   Ref<Label> label;
+  /// A second bar some HUDs carry, filled the same way.
+  Ref<Image> customHealthBar;
   /// Kept for the game's respawn check: a respawn is pending.
   bool isRespawned = false;
 

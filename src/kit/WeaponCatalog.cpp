@@ -1,19 +1,16 @@
 #include "kit/WeaponCatalog.h"
 
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/data/JsonTableReader.h"
 #include "platform/device/Log.h"
 
 namespace tps {
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonTableReader::Json;
 
 constexpr const char* kKeys[] = {"id",
                                  "name",
@@ -68,99 +65,7 @@ bool IsClipName(const std::string& text, const std::string& kind) {
   return MatchesPattern(text, text.substr(4, end - 4), kind);
 }
 
-class Reader {
- public:
-  Reader(std::string fileName, std::vector<std::string>& errors)
-      : fileName_(std::move(fileName)), errors_(errors) {}
-
-  void Error(const std::string& pointer, const std::string& message) {
-    errors_.push_back(fileName_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
-  }
-
-  bool Int(const Json& o, const std::string& at, const char* key, int& out, bool required, int min) {
-    auto it = o.find(key);
-    std::string p = at + "/" + key;
-    if (it == o.end()) {
-      if (required)
-        Error(at,
-              std::string("no \"") + key + "\" (add a whole number of at least " + std::to_string(min) + ")");
-      return false;
-    }
-    if (!it->is_number_integer()) {
-      Error(p,
-            "expected a whole number, got " + it->dump() + " (write it without quotes or a decimal point)");
-      return false;
-    }
-    long long v = it->get<long long>();
-    if (v < min || v > 1000000000LL) {
-      Error(p, std::to_string(v) + " is out of range (use a whole number of at least " + std::to_string(min) +
-                   ")");
-      return false;
-    }
-    out = static_cast<int>(v);
-    return true;
-  }
-
-  bool Number(const Json& o, const std::string& at, const char* key, float& out, bool required, float min,
-              bool strictlyAbove) {
-    auto it = o.find(key);
-    std::string p = at + "/" + key;
-    std::string want = std::string(strictlyAbove ? "above " : "of at least ") + Short(min);
-    if (it == o.end()) {
-      if (required) Error(at, std::string("no \"") + key + "\" (add a number " + want + ")");
-      return false;
-    }
-    if (!it->is_number()) {
-      Error(p, "expected a number, got " + it->dump() + " (write it without quotes)");
-      return false;
-    }
-    double v = it->get<double>();
-    if (strictlyAbove ? !(v > min) : !(v >= min)) {
-      Error(p, Short(static_cast<float>(v)) + " is out of range (use a number " + want + ")");
-      return false;
-    }
-    out = static_cast<float>(v);
-    return true;
-  }
-
-  bool Text(const Json& o, const std::string& at, const char* key, std::string& out, bool required) {
-    auto it = o.find(key);
-    if (it == o.end()) {
-      if (required) Error(at, std::string("no \"") + key + "\" (add it as text in double quotes)");
-      return false;
-    }
-    if (!it->is_string()) {
-      Error(at + "/" + key, "expected text, got " + it->dump() + " (write it in double quotes)");
-      return false;
-    }
-    out = it->get<std::string>();
-    if (required && out.empty()) {
-      Error(at + "/" + key, "is empty (give it a value)");
-      return false;
-    }
-    return true;
-  }
-
-  bool Flag(const Json& o, const std::string& at, const char* key, bool& out) {
-    auto it = o.find(key);
-    if (it == o.end()) return false;
-    if (!it->is_boolean()) {
-      Error(at + "/" + key, "expected true or false, got " + it->dump());
-      return false;
-    }
-    out = it->get<bool>();
-    return true;
-  }
-
- private:
-  static std::string Short(float v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-  }
-  std::string fileName_;
-  std::vector<std::string>& errors_;
-};
+using Reader = JsonTableReader;
 
 // "bars": {"damage": 0.4, ...}: fill fractions of the store's stat bars, each optional.
 void ReadBars(Reader& r, const Json& o, const std::string& at, WeaponBars& bars) {
@@ -178,7 +83,7 @@ void ReadBars(Reader& r, const Json& o, const std::string& at, WeaponBars& bars)
   }
   float* out[] = {&bars.damage, &bars.power, &bars.range, &bars.grip, &bars.fireRate};
   for (size_t i = 0; i < std::size(kBarKeys); ++i) {
-    if (r.Number(*it, p, kBarKeys[i], *out[i], false, 0, false) && *out[i] > 1) {
+    if (r.Number(*it, p, kBarKeys[i], *out[i], 0, Reader::kNoLimit, false, false) && *out[i] > 1) {
       r.Error(p + "/" + kBarKeys[i], "is above 1 (a bar is a fill fraction from 0 to 1)");
       *out[i] = 1;
     }
@@ -186,15 +91,12 @@ void ReadBars(Reader& r, const Json& o, const std::string& at, WeaponBars& bars)
 }
 
 void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) {
-  if (!o.is_object()) {
-    r.Error(at, "expected an object {\"id\": ..., \"name\": ...}, got " + o.dump());
-    return;
-  }
+  if (!r.IsObject(o, at, "{\"id\": ..., \"name\": ...}")) return;
   for (auto it = o.begin(); it != o.end(); ++it)
     if (!KnownKey(it.key()))
       r.Error(at + "/" + it.key(), "unknown key (check its spelling against docs/kit.md)");
 
-  r.Int(o, at, "id", w.id, true, 0);
+  r.Int(o, at, "id", w.id, 0, Reader::kNoMax, true);
   r.Text(o, at, "name", w.name, true);
   std::string className;
   if (r.Text(o, at, "class", className, true)) {
@@ -204,14 +106,14 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
       r.Error(at + "/class",
               "\"" + className + "\" is not a weapon class (use pistol, rifle, smg, shotgun, sniper or rpg)");
   }
-  r.Int(o, at, "damage", w.damage, true, 1);
-  r.Number(o, at, "fireRate", w.fireRate, true, 0, true);
-  r.Number(o, at, "range", w.range, true, 0, true);
-  r.Number(o, at, "spread", w.spread, true, 0, false);
-  r.Int(o, at, "magazine", w.magazine, true, 1);
-  r.Number(o, at, "reloadTime", w.reloadTime, true, 0, false);
+  r.Int(o, at, "damage", w.damage, 1, Reader::kNoMax, true);
+  r.Number(o, at, "fireRate", w.fireRate, 0, Reader::kNoLimit, true, true);
+  r.Number(o, at, "range", w.range, 0, Reader::kNoLimit, true, true);
+  r.Number(o, at, "spread", w.spread, 0, Reader::kNoLimit, false, true);
+  r.Int(o, at, "magazine", w.magazine, 1, Reader::kNoMax, true);
+  r.Number(o, at, "reloadTime", w.reloadTime, 0, Reader::kNoLimit, false, true);
   r.Flag(o, at, "autoFire", w.autoFire);
-  r.Number(o, at, "headshotMultiplier", w.headshotMultiplier, false, 1, false);
+  r.Number(o, at, "headshotMultiplier", w.headshotMultiplier, 1, Reader::kNoLimit, false, false);
   std::string projectile;
   if (r.Text(o, at, "projectile", projectile, true)) {
     if (projectile == "hitscan")
@@ -222,12 +124,12 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
       r.Error(at + "/projectile", "\"" + projectile + "\" is not a projectile kind (use hitscan or rocket)");
   }
   bool shotgun = w.weaponClass == WeaponClass::Shotgun;
-  r.Int(o, at, "pellets", w.pellets, shotgun, shotgun ? 2 : 1);
+  r.Int(o, at, "pellets", w.pellets, shotgun ? 2 : 1, Reader::kNoMax, shotgun);
   bool rocket = w.projectile == ProjectileKind::Rocket;
-  r.Number(o, at, "explosionRadius", w.explosionRadius, rocket, 0, rocket);
-  r.Int(o, at, "explosionDamage", w.explosionDamage, rocket, rocket ? 1 : 0);
-  r.Number(o, at, "projectileSpeed", w.projectileSpeed, rocket, 0, rocket);
-  r.Int(o, at, "price", w.price, true, 10);
+  r.Number(o, at, "explosionRadius", w.explosionRadius, 0, Reader::kNoLimit, rocket, rocket);
+  r.Int(o, at, "explosionDamage", w.explosionDamage, rocket ? 1 : 0, Reader::kNoMax, rocket);
+  r.Number(o, at, "projectileSpeed", w.projectileSpeed, 0, Reader::kNoLimit, rocket, rocket);
+  r.Int(o, at, "price", w.price, 10, Reader::kNoMax, true);
   r.Text(o, at, "description", w.description, true);
   if (r.Text(o, at, "picture", w.picture, true) &&
       !MatchesPattern(w.picture, WeaponData::ClassName(w.weaponClass), ""))
@@ -243,7 +145,7 @@ void ReadWeapon(Reader& r, const Json& o, const std::string& at, WeaponData& w) 
     if (r.Text(o, at, clip.key, *clip.out, true) && !IsClipName(*clip.out, clip.kind))
       r.Error(at + "/" + clip.key, "\"" + *clip.out + "\" is not a " + clip.kind + " clip (write wpn_CLASS_" +
                                        clip.kind + "N, as the generated sounds are named)");
-  r.Int(o, at, "inMissionId", w.inMissionId, true, 0);
+  r.Int(o, at, "inMissionId", w.inMissionId, 0, Reader::kNoMax, true);
   r.Text(o, at, "ownershipKey", w.ownershipKey, false);
   ReadBars(r, o, at, w.bars);
 }
@@ -262,54 +164,39 @@ std::unique_ptr<WeaponCatalog>& SharedHolder() {
 
 WeaponCatalog WeaponCatalog::Parse(std::string_view text, std::string fileName) {
   WeaponCatalog catalog;
-  Reader r(fileName, catalog.errors_);
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    r.Error("", std::string("not valid JSON: ") + e.what() + " (fix the syntax at that byte)");
-    return catalog;
-  }
-  if (!root.is_object() || !root.contains("weapons") || !root["weapons"].is_array()) {
-    r.Error("", "expected {\"weapons\": [ ... ]} at the top level");
-    return catalog;
-  }
-  for (auto it = root.begin(); it != root.end(); ++it)
-    if (it.key() != "weapons") r.Error("/" + it.key(), "unknown key (the file holds only \"weapons\")");
-  const Json& list = root["weapons"];
-  if (list.empty()) r.Error("/weapons", "the list is empty (add at least one weapon)");
-  std::vector<WeaponData> weapons(list.size());
-  std::set<int> ids, slots;
-  std::set<std::string> names;
-  for (size_t i = 0; i < list.size(); ++i) {
-    std::string at = "/weapons/" + std::to_string(i);
-    size_t before = catalog.errors_.size();
-    ReadWeapon(r, list[i], at, weapons[i]);
-    if (catalog.errors_.size() != before) continue;
-    const WeaponData& w = weapons[i];
-    if (!ids.insert(w.id).second)
-      r.Error(at + "/id", std::to_string(w.id) + " is used twice (give each weapon its own id)");
-    if (!names.insert(w.name).second)
-      r.Error(at + "/name", "\"" + w.name + "\" is used twice (names must differ)");
-    if (!slots.insert(w.inMissionId).second)
-      r.Error(at + "/inMissionId",
-              std::to_string(w.inMissionId) + " is used twice (each weapon takes its own slot)");
-  }
+  Reader r(std::move(fileName), catalog.errors_, "docs/kit.md");
+  std::vector<WeaponData> weapons;
+  r.Read(text, [&](const Json& root) {
+    const Json* list = r.TopList(root, "weapons", "weapon");
+    if (!list) return;
+    weapons.resize(list->size());
+    std::set<int> ids, slots;
+    std::set<std::string> names;
+    for (size_t i = 0; i < list->size(); ++i) {
+      std::string at = "/weapons/" + std::to_string(i);
+      size_t before = r.errorCount();
+      ReadWeapon(r, (*list)[i], at, weapons[i]);
+      if (r.errorCount() != before) continue;
+      const WeaponData& w = weapons[i];
+      if (!ids.insert(w.id).second)
+        r.Error(at + "/id", std::to_string(w.id) + " is used twice (give each weapon its own id)");
+      if (!names.insert(w.name).second)
+        r.Error(at + "/name", "\"" + w.name + "\" is used twice (names must differ)");
+      if (!slots.insert(w.inMissionId).second)
+        r.Error(at + "/inMissionId",
+                std::to_string(w.inMissionId) + " is used twice (each weapon takes its own slot)");
+    }
+  });
   if (catalog.errors_.empty()) catalog.weapons_ = std::move(weapons);
   return catalog;
 }
 
 WeaponCatalog WeaponCatalog::Read(const std::filesystem::path& path, std::string fileName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    WeaponCatalog catalog;
-    catalog.errors_.push_back(fileName + ": /: cannot be read from " + path.string() +
-                              " (check that the assets folder holds data/weapons.json)");
-    return catalog;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), std::move(fileName));
+  WeaponCatalog catalog;
+  std::string text;
+  Reader file(fileName, catalog.errors_, "docs/kit.md");
+  if (!file.ReadFile(path, text, "check that the assets folder holds data/weapons.json")) return catalog;
+  return Parse(text, std::move(fileName));
 }
 
 const WeaponCatalog& WeaponCatalog::Shared() {

@@ -1,12 +1,14 @@
-// The ways of running a solo mission from the command line: `--mission ENV LEVEL` opens it for the
-// player, `--autoplay solo --env E --level L` lets the AI player play it headless. Their options and the
-// environment and level numbers they take are the game's, registered here with the modes.
+// The ways of running a mission from the command line: `--mission ENV LEVEL` opens a solo level for the
+// player, `--autoplay solo --env E --level L` lets the AI player play it headless, `--autoplay team --env
+// E` a team match. Their options and the environment and level numbers they take are the game's,
+// registered here with the modes.
 #include <cstdio>
 #include <string>
 
 #include "core/SaveKeys.h"
 #include "launch/SoloAutoplay.h"
 #include "launch/SoloMissionOpener.h"
+#include "launch/TeamAutoplay.h"
 #include "mission/LevelProgress.h"
 #include "platform/app/App.h"
 #include "platform/app/ModeRegistry.h"
@@ -47,11 +49,20 @@ int Autoplay(App& app) {
   return SoloAutoplay::Run(app, Number(app.options(), "--env"), Number(app.options(), "--level"), stdout);
 }
 
-// The options of the two modes go together only so.
+int AutoplayTeam(App& app) {
+  return TeamAutoplay::Run(app, Number(app.options(), "--env"), stdout);
+}
+
+// The options of the modes go together only so.
 std::string CheckSoloOptions(const Options& o) {
   if (o.Given("--mission") && !o.autoplay.empty())
     return "tps: --mission and --autoplay cannot be used together (pick one)";
   const bool envOrLevel = o.Given("--env") || o.Given("--level");
+  if (o.autoplay == "team") {
+    if (!o.Given("--env") || o.Given("--level"))
+      return "tps: --autoplay team needs --env ENV and no --level (--autoplay team --env 2)";
+    return {};
+  }
   if (o.autoplay != "solo" && envOrLevel)
     return "tps: --env and --level go with --autoplay (--autoplay solo --env ENV --level LEVEL)";
   if (o.autoplay == "solo" && !(o.Given("--env") && o.Given("--level")))
@@ -79,6 +90,8 @@ const ModeRegistrar autoplaySolo(
       {"--level", "LEVEL", "the level (1 to 42) --autoplay solo plays",
        [](const std::vector<std::string_view>& v) { return LevelError("--level", v[0]); }}},
      {}});
+const ModeRegistrar autoplayTeam(
+    {"autoplay team", "the AI player plays a team match on team A", &AutoplayTeam, {}, {}});
 
 }  // namespace
 }  // namespace tps

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/links/MatchLauncherLink.h"
+#include "core/links/MenuFlagsLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,7 @@ class SoundHandlerScript;
 /// between them on Play, Next and Back, restores the audio and look settings and the player's labels
 /// each time it is activated, and starts the load of a mission. It always asks which screen is active
 /// rather than keeping a record, since tutorials and panels also switch screens.
-class MMHandler : public Behaviour, public MatchLauncherLink {
+class MMHandler : public Behaviour, public MatchLauncherLink, public MenuFlagsLink {
   TPS_TYPE(MMHandler)
  public:
   enum Screen {
@@ -49,6 +50,7 @@ class MMHandler : public Behaviour, public MatchLauncherLink {
   std::vector<SpriteRef> playerIcons;
   Ref<Image> playerMIcon, playerProfileIcon;
   std::vector<SpriteRef> flagsSprites;
+  const std::vector<SpriteRef>& FlagSprites() const override { return flagsSprites; }
   Ref<Image> selectedPlayerFlag, profileFlag;
   std::vector<SpriteRef> flagsSprites_;
   std::vector<std::string> flagsName;

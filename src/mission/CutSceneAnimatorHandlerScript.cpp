@@ -9,6 +9,7 @@
 #include "platform/device/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 
 namespace tps {
@@ -66,12 +67,18 @@ size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-Routine TypeCaptionLetters(Ref<Label> label, std::string text, double letterSeconds) {
-  for (size_t at = 0; at < text.size();) {
+Routine WaitUntilTime(double at) {
+  constexpr double kTolerance = 1e-9;
+  if (at - Time::time() > kTolerance) co_await WaitSeconds(at - Time::time());
+}
+
+Routine TypeCaptionLetters(Ref<Label> label, std::string text, double firstAt, double letterSeconds) {
+  double due = firstAt;
+  for (size_t at = 0; at < text.size(); due += letterSeconds) {
+    co_await WaitUntilTime(due);
     const size_t length = std::min(Utf8Length(static_cast<unsigned char>(text[at])), text.size() - at);
     if (Label* shown = label.Get()) shown->text += text.substr(at, length);
     at += length;
-    co_await WaitSeconds(letterSeconds);
   }
 }
 
@@ -102,10 +109,11 @@ void CutSceneAnimatorHandlerScript::TriggerMessage() {
 }
 
 Routine CutSceneAnimatorHandlerScript::TypeMessage() {
+  const double start = Time::time();
   if (Label* label = messageBox.Get()) label->text.clear();
-  co_await WaitSeconds(kCaptionStart);
+  co_await WaitUntilTime(start + kCaptionStart);
   TriggerVO();
-  co_await TypeCaptionLetters(messageBox, message, kCaptionLetter);
+  co_await TypeCaptionLetters(messageBox, message, start + kCaptionStart, kCaptionLetter);
 }
 
 void CutSceneAnimatorHandlerScript::TriggerVO() {

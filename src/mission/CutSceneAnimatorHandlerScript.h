@@ -63,8 +63,11 @@ class CutSceneAnimatorHandlerScript : public Behaviour {
   Routine TypeMessage();
 };
 
-/// Appends `text` to `label` one character (a whole UTF-8 sequence) at a time, waiting `letterSeconds`
-/// of scaled time after each; shared by the cut scenes and the story's captions.
-Routine TypeCaptionLetters(Ref<Label> label, std::string text, double letterSeconds);
+/// Appends `text` to `label` one character (a whole UTF-8 sequence) at a time, the first at scaled time
+/// `firstAt` and each next `letterSeconds` later; shared by the cut scenes and the story's captions.
+/// The times are kept from the start, so the frame rate does not slow the typing down.
+Routine TypeCaptionLetters(Ref<Label> label, std::string text, double firstAt, double letterSeconds);
+/// Waits until scaled time `at` (at once when it has passed).
+Routine WaitUntilTime(double at);
 
 }  // namespace tps

@@ -11,6 +11,7 @@
 #include "kit/PlayerHealth.h"
 #include "kit/ThirdPersonCamera.h"
 #include "mission/LevelPlacemenetManager.h"
+#include "mission/PlayerDyingHandlerScript.h"
 #include "mission/PlayerRules.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -297,6 +298,12 @@ void GameManagerScript::SetSound(Slider* slider) {
 
 void GameManagerScript::PlayerHealthRefiller() {
   if (playerHandler) playerHandler->RefillPlayerHealth();
+}
+
+void GameManagerScript::RestoreAfterRespawn() {
+  if (auto* dying = FindObjectOfType<PlayerDyingHandlerScript>(true)) dying->gameObject().SetActive(false);
+  if (!player) return;
+  if (Animator* animator = player->GetComponentInChildren<Animator>(true)) animator->SetBool("isDead", false);
 }
 
 void GameManagerScript::EnablingWeaponPickUp(GameObject* pos) {

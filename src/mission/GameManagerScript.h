@@ -60,8 +60,8 @@ class GameManagerScript : public Behaviour, public MissionControllerLink {
   void EnablingEnemies();
   void EnemyEnableWithDelay();
   void ToSetFpsController(bool toSet);
-  void SwitchToFPSController();
-  void ResetPlayerFPSPosition(GameObject* playerPos);
+  void SwitchToFPSController() override;
+  void ResetPlayerFPSPosition(GameObject* playerPos) override;
   void ResetPlayerModelPosition(GameObject* _object, GameObject* toSetPos);
   GameObjectRef GetEnemyWithID(int enemiyID) const override;
   int RollDamage();
@@ -70,7 +70,8 @@ class GameManagerScript : public Behaviour, public MissionControllerLink {
   void gunclaim_fn();
   void SetMusic(Slider* slider);
   void SetSound(Slider* slider);
-  void PlayerHealthRefiller();
+  void PlayerHealthRefiller() override;
+  void RestoreAfterRespawn() override;
   void EnablingWeaponPickUp(GameObject* pos);
   void ToSetTouchSensitivity(float amount);
   void ResumeCameraPath();

@@ -6,6 +6,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 
 namespace tps {
@@ -44,9 +45,10 @@ void InitialStoryHandlerScript::LoadNext() {
 }
 
 Routine InitialStoryHandlerScript::Type(Ref<Label> label, std::string message) {
-  co_await WaitSeconds(kCaptionStart);
+  const double start = Time::time();
+  co_await WaitUntilTime(start + kCaptionStart);
   if (Label* shown = label.Get()) shown->text.clear();
-  co_await TypeCaptionLetters(label, std::move(message), kCaptionLetter);
+  co_await TypeCaptionLetters(label, std::move(message), start + kCaptionStart, kCaptionLetter);
 }
 
 }  // namespace tps

@@ -1,110 +1,16 @@
 #include "mission/LevelTable.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <sstream>
-
 #include "core/SaveKeys.h"
 #include "mission/LevelProgress.h"
+#include "platform/data/JsonTableReader.h"
 
 namespace tps {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonTableReader::Json;
 
-// Reads one object's keys, reporting each problem with the file and the JSON pointer.
-class FieldReader {
- public:
-  FieldReader(std::string fileName, std::vector<std::string>& errors)
-      : fileName_(std::move(fileName)), errors_(errors) {}
-
-  void Error(const std::string& pointer, const std::string& message) {
-    errors_.push_back(fileName_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
-  }
-
-  /// False (reported) when `value` is not an object or holds a key outside `known`.
-  bool Object(const Json& value, const std::string& at, std::initializer_list<const char*> known,
-              const char* example) {
-    if (!value.is_object()) {
-      Error(at, std::string("expected an object ") + example + ", got " + value.dump());
-      return false;
-    }
-    std::set<std::string> names(known.begin(), known.end());
-    for (auto it = value.begin(); it != value.end(); ++it)
-      if (!names.count(it.key()))
-        Error(at + "/" + it.key(), "unknown key (check its spelling against docs/levels.md)");
-    return true;
-  }
-
-  void Int(const Json& o, const std::string& at, const char* key, int& out, int min, int max,
-           bool required = true) {
-    auto it = o.find(key);
-    std::string range = "from " + std::to_string(min) + " to " + std::to_string(max);
-    if (it == o.end()) {
-      if (required) Error(at, std::string("no \"") + key + "\" (add a whole number " + range + ")");
-      return;
-    }
-    if (!it->is_number_integer()) {
-      Error(at + "/" + key,
-            "expected a whole number, got " + it->dump() + " (write it without quotes or a decimal point)");
-      return;
-    }
-    long long v = it->get<long long>();
-    if (v < min || v > max) {
-      Error(at + "/" + key, std::to_string(v) + " is out of range (use a whole number " + range + ")");
-      return;
-    }
-    out = static_cast<int>(v);
-  }
-
-  void Number(const Json& o, const std::string& at, const char* key, float& out, float min, float max) {
-    auto it = o.find(key);
-    std::string range = "from " + Short(min) + " to " + Short(max);
-    if (it == o.end()) {
-      Error(at, std::string("no \"") + key + "\" (add a number " + range + ")");
-      return;
-    }
-    if (!it->is_number()) {
-      Error(at + "/" + key, "expected a number, got " + it->dump() + " (write it without quotes)");
-      return;
-    }
-    double v = it->get<double>();
-    if (!(v >= min && v <= max)) {
-      Error(at + "/" + key, Short(static_cast<float>(v)) + " is out of range (use a number " + range + ")");
-      return;
-    }
-    out = static_cast<float>(v);
-  }
-
-  void Text(const Json& o, const std::string& at, const char* key, std::string& out) {
-    auto it = o.find(key);
-    if (it == o.end()) {
-      Error(at, std::string("no \"") + key + "\" (add it as text in double quotes)");
-    } else if (!it->is_string() || it->get<std::string>().empty()) {
-      Error(at + "/" + key, "expected a scene name in double quotes, got " + it->dump());
-    } else {
-      out = it->get<std::string>();
-    }
-  }
-
-  const Json* Member(const Json& o, const std::string& at, const char* key, const char* what) {
-    auto it = o.find(key);
-    if (it != o.end()) return &*it;
-    Error(at, std::string("no \"") + key + "\" (add " + what + ")");
-    return nullptr;
-  }
-
- private:
-  static std::string Short(float v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-  }
-  std::string fileName_;
-  std::vector<std::string>& errors_;
-};
+using FieldReader = JsonTableReader;
 
 constexpr int kMostLevels = 1000;
 constexpr int kMostEnemies = 500;
@@ -170,23 +76,12 @@ void ReadEnvironments(FieldReader& r, const Json& top, LevelTable& table) {
   }
 }
 
-}  // namespace
-
-LevelTable LevelTable::Parse(std::string_view text, std::string fileName) {
-  LevelTable table;
-  FieldReader r(fileName, table.errors_);
-  Json top;
-  try {
-    top = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    r.Error("", std::string("not valid JSON: ") + e.what() + " (fix the syntax at that byte)");
-    return table;
-  }
+void ReadTable(FieldReader& r, const Json& top, LevelTable& table) {
   if (!r.Object(top, "",
                 {"levelsPerEnvironment", "growth", "types", "boss", "randomSpawnerEvery", "waves",
                  "pickUpKillBaseLevel", "environments"},
                 "{\"levelsPerEnvironment\": 42, \"growth\": ..., \"environments\": [...]}"))
-    return table;
+    return;
 
   r.Int(top, "", "levelsPerEnvironment", table.levelsPerEnvironment, 1, kMostLevels);
   if (table.levelsPerEnvironment != LevelProgress::kLevelsPerEnvironment) {
@@ -203,7 +98,7 @@ LevelTable LevelTable::Parse(std::string_view text, std::string fileName) {
 
   if (const Json* boss = r.Member(top, "", "boss", "{\"type\": 3, \"everyLevels\": 7}");
       boss && r.Object(*boss, "/boss", {"type", "everyLevels"}, "{\"type\": 3, \"everyLevels\": 7}")) {
-    r.Int(*boss, "/boss", "type", table.bossType, 0, kEnemyTypes - 1);
+    r.Int(*boss, "/boss", "type", table.bossType, 0, LevelTable::kEnemyTypes - 1);
     r.Int(*boss, "/boss", "everyLevels", table.bossEveryLevels, 0, kMostLevels);
   }
   if (const Json* waves = r.Member(
@@ -226,21 +121,24 @@ LevelTable LevelTable::Parse(std::string_view text, std::string fileName) {
     r.Error("/environments", "holds " + std::to_string(top["environments"].size()) +
                                  " environments (the game has " + std::to_string(keys::kEnvironments) +
                                  "; give one entry each)");
+}
+
+}  // namespace
+
+LevelTable LevelTable::Parse(std::string_view text, std::string fileName) {
+  LevelTable table;
+  FieldReader r(fileName, table.errors_, "docs/levels.md");
+  r.Read(text, [&](const Json& top) { ReadTable(r, top, table); });
   if (!table.errors_.empty()) table.environments.clear();
   return table;
 }
 
 LevelTable LevelTable::Read(const std::filesystem::path& path, std::string fileName) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    LevelTable table;
-    table.errors_.push_back(fileName + ": /: cannot be read from " + path.string() +
-                            " (check the assets folder)");
-    return table;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), std::move(fileName));
+  LevelTable table;
+  std::string text;
+  FieldReader file(fileName, table.errors_, "docs/levels.md");
+  if (!file.ReadFile(path, text, "check the assets folder")) return table;
+  return Parse(text, std::move(fileName));
 }
 
 std::filesystem::path LevelTable::DefaultFile() {

@@ -36,6 +36,9 @@ bool TimeManagerScript::ScreensPaused() const {
 
 void TimeManagerScript::Update() {
   if (!UIM || ScreensPaused() || !player || !player->activeInHierarchy() || !isTime) return;
+  // Only its own slow motion eases back: a slower scale was set by a screen that stopped the game (a
+  // team match's result at 0, its respawn countdown at 0.001) and stays until that screen lifts it.
+  if (Time::timeScale() < slowDownFactor * 0.999f) return;
   float scale = Time::timeScale() + (1.f / slowDownLength) * Time::unscaledDeltaTime();
   Time::SetTimeScale(std::clamp(scale, 0.f, 1.f));
   FollowTimeScale();

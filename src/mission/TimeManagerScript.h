@@ -6,7 +6,8 @@
 namespace tps {
 
 /// The mission's slow motion: scene events drop the time scale, and every frame it eases back to full
-/// speed over `slowDownLength` real seconds unless a stopping screen is up or the player is gone.
+/// speed over `slowDownLength` real seconds unless a stopping screen is up, the player is gone, or the
+/// scale is below its own slow motion (set by a screen that stopped the game).
 class TimeManagerScript : public Behaviour {
   TPS_TYPE(TimeManagerScript)
  public:

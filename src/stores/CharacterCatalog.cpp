@@ -52,31 +52,28 @@ void ReadCharacter(DataFileReader& r, const Json& o, const std::string& at, Char
 CharacterCatalog CharacterCatalog::Parse(std::string_view text, std::string fileName) {
   CharacterCatalog catalog;
   DataFileReader r(std::move(fileName), catalog.errors_);
-  Json root;
-  if (!r.Parse(text, root)) return catalog;
-  const Json* list = r.TopList(root, "characters");
-  if (!list) return catalog;
-  std::vector<CharacterData> characters(list->size());
-  std::set<std::string> keys;
-  for (size_t i = 0; i < list->size(); ++i) {
-    std::string at = "/characters/" + std::to_string(i);
-    ReadCharacter(r, (*list)[i], at, characters[i]);
-    if (!characters[i].ownershipKey.empty() && !keys.insert(characters[i].ownershipKey).second)
-      r.Error(at + "/ownershipKey",
-              "\"" + characters[i].ownershipKey + "\" is used twice (each character has its own key)");
-  }
-  if (catalog.errors_.empty()) catalog.characters_ = std::move(characters);
+  r.Read(text, [&](const Json& root) {
+    const Json* list = r.TopList(root, "characters");
+    if (!list) return;
+    std::vector<CharacterData> characters(list->size());
+    std::set<std::string> keys;
+    for (size_t i = 0; i < list->size(); ++i) {
+      std::string at = "/characters/" + std::to_string(i);
+      ReadCharacter(r, (*list)[i], at, characters[i]);
+      if (!characters[i].ownershipKey.empty() && !keys.insert(characters[i].ownershipKey).second)
+        r.Error(at + "/ownershipKey",
+                "\"" + characters[i].ownershipKey + "\" is used twice (each character has its own key)");
+    }
+    if (catalog.errors_.empty()) catalog.characters_ = std::move(characters);
+  });
   return catalog;
 }
 
 CharacterCatalog CharacterCatalog::Read(const std::filesystem::path& path, std::string fileName) {
+  CharacterCatalog catalog;
   std::string text;
-  if (!DataFileReader::ReadText(path, text)) {
-    CharacterCatalog catalog;
-    catalog.errors_.push_back(fileName + ": /: cannot be read from " + path.string() +
-                              " (check that the data folder holds characters.json)");
-    return catalog;
-  }
+  DataFileReader file(fileName, catalog.errors_);
+  if (!file.ReadFile(path, text, "check that the data folder holds characters.json")) return catalog;
   return Parse(text, std::move(fileName));
 }
 

@@ -40,31 +40,28 @@ void ReadCompanion(DataFileReader& r, const Json& o, const std::string& at, Comp
 CompanionCatalog CompanionCatalog::Parse(std::string_view text, std::string fileName) {
   CompanionCatalog catalog;
   DataFileReader r(std::move(fileName), catalog.errors_);
-  Json root;
-  if (!r.Parse(text, root)) return catalog;
-  const Json* list = r.TopList(root, "companions");
-  if (!list) return catalog;
-  std::vector<CompanionData> companions(list->size());
-  std::set<std::string> keys;
-  for (size_t i = 0; i < list->size(); ++i) {
-    std::string at = "/companions/" + std::to_string(i);
-    ReadCompanion(r, (*list)[i], at, companions[i]);
-    if (!companions[i].ownershipKey.empty() && !keys.insert(companions[i].ownershipKey).second)
-      r.Error(at + "/ownershipKey",
-              "\"" + companions[i].ownershipKey + "\" is used twice (each companion has its own key)");
-  }
-  if (catalog.errors_.empty()) catalog.companions_ = std::move(companions);
+  r.Read(text, [&](const Json& root) {
+    const Json* list = r.TopList(root, "companions");
+    if (!list) return;
+    std::vector<CompanionData> companions(list->size());
+    std::set<std::string> keys;
+    for (size_t i = 0; i < list->size(); ++i) {
+      std::string at = "/companions/" + std::to_string(i);
+      ReadCompanion(r, (*list)[i], at, companions[i]);
+      if (!companions[i].ownershipKey.empty() && !keys.insert(companions[i].ownershipKey).second)
+        r.Error(at + "/ownershipKey",
+                "\"" + companions[i].ownershipKey + "\" is used twice (each companion has its own key)");
+    }
+    if (catalog.errors_.empty()) catalog.companions_ = std::move(companions);
+  });
   return catalog;
 }
 
 CompanionCatalog CompanionCatalog::Read(const std::filesystem::path& path, std::string fileName) {
+  CompanionCatalog catalog;
   std::string text;
-  if (!DataFileReader::ReadText(path, text)) {
-    CompanionCatalog catalog;
-    catalog.errors_.push_back(fileName + ": /: cannot be read from " + path.string() +
-                              " (check that the data folder holds companions.json)");
-    return catalog;
-  }
+  DataFileReader file(fileName, catalog.errors_);
+  if (!file.ReadFile(path, text, "check that the data folder holds companions.json")) return catalog;
   return Parse(text, std::move(fileName));
 }
 

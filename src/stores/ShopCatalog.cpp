@@ -39,59 +39,56 @@ void ReadEntry(DataFileReader& r, const Json& o, const std::string& at, const We
 ShopCatalog ShopCatalog::Parse(std::string_view text, std::string fileName, const WeaponCatalog& weapons) {
   ShopCatalog catalog;
   DataFileReader r(std::move(fileName), catalog.errors_);
-  Json root;
-  if (!r.Parse(text, root)) return catalog;
-  const Json* list = r.TopList(root, "categories");
-  if (!list) return catalog;
-  if (list->size() != kCategories)
-    r.Error("/categories", "holds " + std::to_string(list->size()) +
-                               " categories (the shop has six: pistol, rifle, smg, shotgun, sniper, rpg)");
-  std::vector<ShopCategory> categories(list->size());
-  for (size_t i = 0; i < list->size(); ++i) {
-    const Json& o = (*list)[i];
-    std::string at = "/categories/" + std::to_string(i);
-    ShopCategory& category = categories[i];
-    if (!r.IsObject(o, at, "{\"title\": ..., \"class\": ..., \"weapons\": [...]}")) continue;
-    r.UnknownKeys(o, at, {"title", "class", "weapons"});
-    r.Text(o, at, "title", category.title);
-    std::string className;
-    if (r.Text(o, at, "class", className)) {
-      auto c = WeaponData::ParseClass(className);
-      if (!c)
-        r.Error(
-            at + "/class",
-            "\"" + className + "\" is not a weapon class (use pistol, rifle, smg, shotgun, sniper or rpg)");
-      else if (static_cast<size_t>(*c) != i)
-        r.Error(at + "/class", "\"" + className + "\" is out of order (category " + std::to_string(i) +
-                                   " is " + WeaponData::ClassName(static_cast<WeaponClass>(i % kCategories)) +
-                                   ")");
-      else
-        category.weaponClass = *c;
+  r.Read(text, [&](const Json& root) {
+    const Json* list = r.TopList(root, "categories");
+    if (!list) return;
+    if (list->size() != kCategories)
+      r.Error("/categories", "holds " + std::to_string(list->size()) +
+                                 " categories (the shop has six: pistol, rifle, smg, shotgun, sniper, rpg)");
+    std::vector<ShopCategory> categories(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+      const Json& o = (*list)[i];
+      std::string at = "/categories/" + std::to_string(i);
+      ShopCategory& category = categories[i];
+      if (!r.IsObject(o, at, "{\"title\": ..., \"class\": ..., \"weapons\": [...]}")) continue;
+      r.UnknownKeys(o, at, {"title", "class", "weapons"});
+      r.Text(o, at, "title", category.title);
+      std::string className;
+      if (r.Text(o, at, "class", className)) {
+        auto c = WeaponData::ParseClass(className);
+        if (!c)
+          r.Error(
+              at + "/class",
+              "\"" + className + "\" is not a weapon class (use pistol, rifle, smg, shotgun, sniper or rpg)");
+        else if (static_cast<size_t>(*c) != i)
+          r.Error(at + "/class", "\"" + className + "\" is out of order (category " + std::to_string(i) +
+                                     " is " +
+                                     WeaponData::ClassName(static_cast<WeaponClass>(i % kCategories)) + ")");
+        else
+          category.weaponClass = *c;
+      }
+      auto entries = o.find("weapons");
+      if (entries == o.end() || !entries->is_array() || entries->empty()) {
+        r.Error(at + (entries == o.end() ? "" : "/weapons"),
+                "expected \"weapons\": [{\"weapon\": ID, \"icon\": ...}, ...] with one entry or more");
+        continue;
+      }
+      category.weapons.resize(entries->size());
+      for (size_t e = 0; e < entries->size(); ++e)
+        ReadEntry(r, (*entries)[e], at + "/weapons/" + std::to_string(e), weapons, category.weaponClass,
+                  category.weapons[e]);
     }
-    auto entries = o.find("weapons");
-    if (entries == o.end() || !entries->is_array() || entries->empty()) {
-      r.Error(at + (entries == o.end() ? "" : "/weapons"),
-              "expected \"weapons\": [{\"weapon\": ID, \"icon\": ...}, ...] with one entry or more");
-      continue;
-    }
-    category.weapons.resize(entries->size());
-    for (size_t e = 0; e < entries->size(); ++e)
-      ReadEntry(r, (*entries)[e], at + "/weapons/" + std::to_string(e), weapons, category.weaponClass,
-                category.weapons[e]);
-  }
-  if (catalog.errors_.empty()) catalog.categories_ = std::move(categories);
+    if (catalog.errors_.empty()) catalog.categories_ = std::move(categories);
+  });
   return catalog;
 }
 
 ShopCatalog ShopCatalog::Read(const std::filesystem::path& path, std::string fileName,
                               const WeaponCatalog& weapons) {
+  ShopCatalog catalog;
   std::string text;
-  if (!DataFileReader::ReadText(path, text)) {
-    ShopCatalog catalog;
-    catalog.errors_.push_back(fileName + ": /: cannot be read from " + path.string() +
-                              " (check that the data folder holds shop.json)");
-    return catalog;
-  }
+  DataFileReader file(fileName, catalog.errors_);
+  if (!file.ReadFile(path, text, "check that the data folder holds shop.json")) return catalog;
   return Parse(text, std::move(fileName), weapons);
 }
 

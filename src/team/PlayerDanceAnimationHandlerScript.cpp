@@ -67,6 +67,10 @@ void PlayerDanceAnimationHandlerScript::Awake() {
     Log::Error(Describe() + ": animationsStatsName (" + std::to_string(animationsStatsName.size()) +
                ") and animationLength (" + std::to_string(animationLength.size()) +
                ") must name the same dances, at least one; the player cannot dance");
+  if (const SoundHandlerScript* sound = Sound(); sound && sound->danceSFX.size() < animationsStatsName.size())
+    Log::Error(Describe() + ": the sound manager holds " + std::to_string(sound->danceSFX.size()) +
+               " dance tracks (danceSFX) for " + std::to_string(animationsStatsName.size()) +
+               " dances; the dances past them play no music");
   if (GenericAnimationAction* action = Action()) action->canPlay = [this] { return CanDance(); };
 }
 
@@ -77,12 +81,18 @@ void PlayerDanceAnimationHandlerScript::OnEnable() {
 
 void PlayerDanceAnimationHandlerScript::Update() {
   GenericAnimationAction* action = Action();
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  // The emote key or pad button does what the HUD's dance button does (a second press cancels); a
+  // switched-off controller's last actions are old news.
+  if (action && controller && controller->isActiveAndEnabled() && controller->lastActions().emotePressed)
+    action->Play();
   if (action && action->isPlaying()) {
     // Walking off or opening fire ends the dance at once.
-    const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
     if (controller) {
       const ShooterActions& asked = controller->lastActions();
-      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed) CancelDance();
+      const ShooterWeapon* weapon = controller->Weapon();
+      const bool fired = weapon && weapon == danceWeapon_.Get() && weapon->shotsFired() > danceShots_;
+      if (glm::length(asked.move) > 0.1f || asked.fireHeld || asked.firePressed || fired) CancelDance();
     }
     return;
   }
@@ -125,6 +135,11 @@ void PlayerDanceAnimationHandlerScript::SetRandomAnimationState() {
 }
 
 void PlayerDanceAnimationHandlerScript::DisableIK() {
+  // A shot from the weapon in hand, whoever pulls its trigger, ends the dance.
+  const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
+  ShooterWeapon* weapon = controller ? controller->Weapon() : nullptr;
+  danceWeapon_ = weapon;
+  danceShots_ = weapon ? weapon->shotsFired() : 0;
   SetHandsIK(false);
   StartDanceMusic();
   ShowButtonLook(false);

@@ -14,6 +14,7 @@ class GenericAnimationAction;
 class Image;
 class Label;
 class PlayerWeaponLink;
+class ShooterWeapon;
 class WeaponEquip;
 class WeaponInventoryLink;
 
@@ -75,6 +76,9 @@ class PlayerDanceAnimationHandlerScript : public Behaviour {
   void PickUp(GameObject& pickUp, int slot, const char* what);
   PlayerWeaponLink* PlayerWeapons() const;
   WeaponInventoryLink* Inventory() const;
+
+  Ref<ShooterWeapon> danceWeapon_;
+  int danceShots_ = 0;
 };
 
 }  // namespace tps

@@ -22,6 +22,10 @@ class GameManagerScriptStandIn : public Behaviour, public MissionControllerLink 
   void CountHeadshot() override {}
   GameObjectRef GetEnemyWithID(int enemiyID) const override;
   void TriggerAds(int) override {}
+  void ResetPlayerFPSPosition(GameObject*) override {}
+  void SwitchToFPSController() override {}
+  void PlayerHealthRefiller() override {}
+  void RestoreAfterRespawn() override {}
 };
 
 }  // namespace tps

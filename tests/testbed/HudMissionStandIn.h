@@ -15,6 +15,10 @@ class HudMissionStandIn : public Behaviour, public MissionControllerLink {
   std::vector<int> adsShown;
 
   void TriggerAds(int sceneID) override { adsShown.push_back(sceneID); }
+  void ResetPlayerFPSPosition(GameObject*) override {}
+  void SwitchToFPSController() override {}
+  void PlayerHealthRefiller() override {}
+  void RestoreAfterRespawn() override {}
   void CountHeadshot() override { totalHeadshot += 1; }
   int TotalKilledEnemies() const override { return 0; }
   void CountEnemyKill() override {}

@@ -1,6 +1,7 @@
 #include "SceneTestTypes.h"
 
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tps {
 
@@ -27,6 +28,15 @@ TPS_REFLECT(SceneTestProbe, Behaviour) {
   type.Field("targets", &SceneTestProbe::targets);
   type.Field("captions", &SceneTestProbe::captions);
   type.Property("doubledCount", &SceneTestProbe::doubledCount);
+}
+
+TPS_REFLECT(SceneTestPassOn, Behaviour) {
+  type.Field("next", &SceneTestPassOn::next);
+}
+
+void SceneTestPassOn::OnEnable() {
+  ++SceneTestHooks::count;
+  if (SceneManager* scenes = SceneManager::CurrentOrNull()) scenes->LoadScene(next);
 }
 
 }  // namespace tps

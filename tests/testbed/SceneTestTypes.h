@@ -56,4 +56,12 @@ class SceneTestProbe : public Behaviour {
   void OnEnable() override { ++SceneTestHooks::count; }
 };
 
+/// Asks for the scene `next` as soon as it is activated: a scene that only passes through.
+class SceneTestPassOn : public Behaviour {
+  TPS_TYPE(SceneTestPassOn)
+ public:
+  std::string next;
+  void OnEnable() override;
+};
+
 }  // namespace tps

@@ -14,6 +14,7 @@ class StoreTestScreens : public Behaviour, public ScreensManagerLink {
   int playerUICalls = 0;
 
   void ToSetPlayerUI(bool toSet) override { playerUI = toSet, ++playerUICalls; }
+  void ToSetTDMPlayerUI(bool) override {}
   void SetGamePaused(bool paused) override { isGamePause = paused; }
   void TriggerScreen(MissionScreen, float) override {}
   GameObject* ScreenObject(MissionScreen) const override { return nullptr; }

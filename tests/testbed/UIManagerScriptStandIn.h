@@ -39,6 +39,7 @@ class UIManagerScriptStandIn : public Behaviour, public ScreensManagerLink {
   void TriggerPopUpMessage(std::string message) override;
   void DisableSoloModeOtherUI() override { ++soloUIHidden; }
   void ToSetOtherUI(bool toSet) override;
+  void ToSetTDMPlayerUI(bool) override {}
   void BtnOnResumeClick();
   void BtnOnNextClick();
   void BtnOnRestartClick();

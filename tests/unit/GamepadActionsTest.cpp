@@ -76,6 +76,7 @@ TEST_F(GamepadActionsTest, ButtonsAndSticksMapToActions) {
       {"left shoulder", button(GamepadButton::LeftShoulder), With([](auto& a) { a.weaponCycle = -1; })},
       {"d-pad left", button(GamepadButton::DpadLeft), With([](auto& a) { a.weaponCycle = -1; })},
       {"start", button(GamepadButton::Start), With([](auto& a) { a.pausePressed = true; })},
+      {"d-pad up", button(GamepadButton::DpadUp), With([](auto& a) { a.emotePressed = true; })},
   };
   for (const Case& c : cases) {
     Input::Reset();

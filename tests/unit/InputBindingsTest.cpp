@@ -87,6 +87,7 @@ TEST_F(InputBindingsTest, DefaultsDriveEveryAction) {
       {"space", key(Key::Space), With([](auto& a) { a.jumpPressed = true; })},
       {"c", key(Key::C), With([](auto& a) { a.crouchHeld = true; })},
       {"escape", key(Key::Escape), With([](auto& a) { a.pausePressed = true; })},
+      {"b", key(Key::B), With([](auto& a) { a.emotePressed = true; })},
       {"1", key(Key::Num1), With([](auto& a) { a.weaponSlotPressed = 0; })},
       {"9", key(Key::Num9), With([](auto& a) { a.weaponSlotPressed = 8; })},
       {"e", key(Key::E), With([](auto& a) { a.weaponCycle = 1; })},

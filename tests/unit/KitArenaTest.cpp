@@ -37,7 +37,7 @@ TEST_F(KitArenaTest, FourVersusFourScoresOnBothSidesAndGoesOnThroughRespawns) {
 }
 
 TEST_F(KitArenaTest, TheSameSeedGivesTheSameFight) {
-  auto fight = [this](uint32_t seed) {
+  auto fight = [](uint32_t seed) {
     World fresh;
     Physics::Start();
     Navigation::Start();

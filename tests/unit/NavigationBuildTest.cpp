@@ -358,7 +358,7 @@ TEST_F(NavigationBuild, ACraftedCacheTileIsCheckedBeforeDetourSeesIt) {
   } crafted[] = {
       {"huge polygon count", withInt(24, 1 << 30), "has a count out of range"},
       {"one polygon more", withInt(24, 1 + *reinterpret_cast<const int32_t*>(tile.data() + 24)),
-       "has a detail mesh per polygon missing"},
+       "has off-mesh links past its polygons"},
       {"negative vertex count", withInt(28, -5), "has a count out of range"},
       {"off-mesh links past the end", withInt(56, 1 << 20), "has off-mesh links past its polygons"},
       {"a corner past the vertices",

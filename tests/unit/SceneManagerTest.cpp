@@ -116,6 +116,18 @@ TEST_F(SceneLoading, QueuedLoadHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(world.Scenes().size(), 2u) << "loaded once";
 }
 
+TEST_F(SceneLoading, AScenePassedThroughAsItStartsNeverStaysAFrameAndALoopOfThemEnds) {
+  // SceneTestPassOn asks for "next" when activated; the two pass scenes ask for each other.
+  ASSERT_TRUE(scenes.LoadSceneNow("SceneTestOther"));
+  scenes.LoadScene("SceneTestPassA");
+  SceneTestHooks::count = 0;
+  scenes.EndOfFrame();
+  EXPECT_EQ(SceneTestHooks::count, 4) << "A, B, A, B started in the one frame, then the loop is cut";
+  EXPECT_EQ(scenes.ActiveSceneName(), "SceneTestPassB");
+  scenes.EndOfFrame();
+  EXPECT_EQ(SceneTestHooks::count, 8) << "the rest waits for the next frame";
+}
+
 TEST_F(SceneLoading, BackgroundLoadClimbsAndWaitsForActivation) {
   ASSERT_TRUE(scenes.LoadSceneNow("SceneTestOther"));
   std::shared_ptr<AsyncLoad> load = scenes.LoadSceneAsync("SceneTestMain");

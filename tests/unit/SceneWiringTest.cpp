@@ -82,7 +82,7 @@ const std::vector<Needs> kNeeds = {
                             "isSelectedPlayerIcon"}, "MM"},
   {"RewardedCashScreenScript", {"coinCashTM", "btnNotAvailable"}},
   {"SoundHandlerScript", {"bgSource", "otherSource", "danceMusicSource", "reloadingVO", "atStartVO",
-                          "atGrenadeThrowVO", "dieSFX", "playerDeadSound"}},
+                          "atGrenadeThrowVO", "dieSFX", "playerDeadSound"}, "MM"},
   {"TimeCalculatorScript", {"timerText"}, "Env"},
   {"TimeManagerScript", {"UIM", "player"}, "Env"},
   {"TPS_PlayerHandlerScript", {"weaponModelHolder", "weaponSwitcherManager", "playerBodyMat", "playerbody",

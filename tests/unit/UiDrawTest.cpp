@@ -78,6 +78,28 @@ class UiDrawTest : public ::testing::Test {
   GameObject* canvas = nullptr;
 };
 
+TEST_F(UiDrawTest, APictureUnderATurnedObjectTurnsAboutItsCentre) {
+  // A tall picture at the middle of a 1920x1080 screen, its parent turned a quarter counter-clockwise.
+  GameObject* turned = UiTestBuilder::Centered(canvas, "Dial", {0, 0}, {100, 300});
+  turned->transform.localRotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, 1));
+  UiTestBuilder::Box(turned, "Arrow", {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<Image>()->sprite.name =
+      "icon_health";
+  RecordingPainter painter = Paint();
+  ASSERT_EQ(painter.shapes.size(), 1u);
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  for (const UiVertex& v : painter.shapes[0].vertices)
+    lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  EXPECT_NEAR(hi.x - lo.x, 300, 0.01f) << "now wide";
+  EXPECT_NEAR(hi.y - lo.y, 100, 0.01f);
+  EXPECT_NEAR((lo.x + hi.x) / 2, 960, 0.01f);
+  EXPECT_NEAR((lo.y + hi.y) / 2, 540, 0.01f);
+  // The picture's top (v = 0) went to the left: counter-clockwise on the screen.
+  for (const UiVertex& v : painter.shapes[0].vertices)
+    if (v.uv.y == 0) {
+      EXPECT_NEAR(v.position.x, lo.x, 0.01f);
+    }
+}
+
 TEST_F(UiDrawTest, AFilledImageCoversItsFillAmount) {
   auto* image = UiTestBuilder::Centered(canvas, "Bar", {0, 0}, {200, 100})->AddComponent<Image>();
   image->sprite.name = "icon_health";

@@ -7,10 +7,6 @@
 namespace layercheck {
 namespace {
 
-constexpr std::array kKernelFolders = {"platform/core/",  "platform/time/",  "platform/reflect/",
-                                       "platform/scene/", "platform/store/", "platform/device/",
-                                       "platform/app/"};
-
 // The header names each backend's libraries ship, by how they begin. Only the backend that links the
 // library may write them; everyone else goes through the backend's own interfaces.
 const std::array<std::pair<const char*, const char*>, 18> kLibraryHeaders = {{
@@ -56,6 +52,14 @@ bool LayerMap::AddBackend(const std::string& spec) {
   return any;
 }
 
+bool LayerMap::AddKernel(const std::string& folders) {
+  std::istringstream list(folders);
+  std::string folder;
+  while (std::getline(list, folder, ','))
+    if (!folder.empty()) kernelFolders_.push_back(folder.back() == '/' ? folder : folder + '/');
+  return !kernelFolders_.empty();
+}
+
 std::optional<Place> LayerMap::PlaceOf(const std::string& path) const {
   if (StartsWith(path, "tests/") || StartsWith(path, "bench/")) return Place{Layer::Tests, {}};
   if (StartsWith(path, "tools/")) return Place{Layer::Tools, {}};
@@ -63,7 +67,7 @@ std::optional<Place> LayerMap::PlaceOf(const std::string& path) const {
   const std::string inSrc = path.substr(4);
   if (StartsWith(inSrc, "kit/")) return Place{Layer::Kit, {}};
   if (!StartsWith(inSrc, "platform/")) return Place{Layer::Game, {}};
-  for (const char* folder : kKernelFolders)
+  for (const std::string& folder : kernelFolders_)
     if (StartsWith(inSrc, folder)) return Place{Layer::Kernel, {}};
   for (const auto& [folder, backend] : backendOfFolder_)
     if (StartsWith(inSrc, folder)) return Place{Layer::Backend, backend};

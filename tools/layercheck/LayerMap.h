@@ -17,13 +17,15 @@ struct Place {
 };
 
 /// Sorts the files of a checkout into layers by their folder, and third-party headers to the backend
-/// whose library ships them. Backends are named with their folders under src/ (from the build's facility
-/// files: `window=platform/window,platform/ui`); a folder of src/platform that is neither kernel nor
-/// backend is an error, so a new engine folder has to be given a place.
+/// whose library ships them. The kernel's folders and the backends' come from the build (the top CMake
+/// file and the facility files: `window=platform/window,platform/ui`); a folder of src/platform that is
+/// neither kernel nor backend is an error, so a new engine folder has to be given a place.
 class LayerMap {
  public:
   /// Adds `spec`, written `name=folder,folder`; false when it is malformed.
   bool AddBackend(const std::string& spec);
+  /// Adds the kernel's folders, written `folder,folder`.
+  bool AddKernel(const std::string& folders);
   /// The place of `path` (relative to the checkout, with '/'); none for a folder of src/platform that
   /// no layer holds.
   std::optional<Place> PlaceOf(const std::string& path) const;
@@ -35,6 +37,7 @@ class LayerMap {
 
  private:
   std::map<std::string, std::string> backendOfFolder_;
+  std::vector<std::string> kernelFolders_;
 };
 
 }  // namespace layercheck

@@ -1,7 +1,7 @@
 // Fails when a lower layer includes a higher one (engine -> kit or game, kit -> game, game -> tools...),
 // when a backend includes another, and when code outside a backend reaches the headers of the backend's
 // libraries, written directly or through a header of the backend.
-//   layer_check ROOT [--backend name=folder,folder]...
+//   layer_check ROOT --kernel folder,folder [--backend name=folder,folder]...
 #include <cstdio>
 #include <set>
 #include <string>
@@ -101,13 +101,17 @@ class Checker {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: layer_check ROOT [--backend name=folder,folder]...\n");
+    std::fprintf(stderr,
+                 "usage: layer_check ROOT --kernel folder,folder [--backend name=folder,folder]...\n");
     return 2;
   }
   layercheck::LayerMap map;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg != "--backend" || i + 1 >= argc || !map.AddBackend(argv[++i])) {
+    const bool added = i + 1 < argc && ((arg == "--backend" && map.AddBackend(argv[i + 1])) ||
+                                        (arg == "--kernel" && map.AddKernel(argv[i + 1])));
+    ++i;
+    if (!added) {
       std::fprintf(stderr, "layer_check: bad argument '%s'\n", arg.c_str());
       return 2;
     }

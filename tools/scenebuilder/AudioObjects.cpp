@@ -67,6 +67,7 @@ void BuildSoundManager(World& world) {
   AudioSource* dance = Source(world, root, "DanceMusic", "Untagged", 0.1f, true);
   dance->mute = true;
   s->danceMusicSource = dance;
+  s->voiceSource = Source(world, root, "VoiceSource", "Untagged", 0.6f, false);
 
   std::vector<AudioClipRef> fire =
       Join({Numbered("wpn_pistol_fire", 6), Numbered("wpn_rifle_fire", 6), Numbered("wpn_smg_fire", 6),

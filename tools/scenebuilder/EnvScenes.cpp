@@ -10,7 +10,9 @@
 #include "EnvLevels.h"
 #include "EnvLooks.h"
 #include "EnvMissionObjects.h"
+#include "EnvTeamMatch.h"
 #include "MissionCutScenes.h"
+#include "MissionFeedback.h"
 #include "MissionHud.h"
 #include "PlayerDance.h"
 #include "SceneBuilder.h"
@@ -124,6 +126,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   player->transform.localPosition = sites.starts.front();
 
   GameObject* hud = BuildMissionHud(world, player);
+  BuildDamageIndicators(world, hud, player, camera);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
@@ -133,6 +136,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   BuildAmbience(world, AmbienceOf(look.theme));
   SlowMotionOnLastKill(world, placement);
   BuildMissionCutScenes(world, envIndex, placement);
+  BuildTeamMatch(world, envIndex, sites, player, hud, gm);
 }
 
 void BuildEnv1(World& world) {

@@ -32,7 +32,8 @@ void BuildShootingFeedback(World& world, GameObject* hud, GameObject* player) {
   markers->headshotMarker = Marker(world, hud, "HeadshotMarker", "icon_target", 96.f, colors::kGold);
   markers->killMarker = Marker(world, hud, "KillMarker", "icon_skull", 60.f, kKill);
 
-  GameObject* ammo = Box(world, hud, "Ammo", {{1.f, 0.f}, {-170.f, 110.f}, {300.f, 150.f}});
+  // Top right under the shop buttons: the lower corners belong to the touch controls.
+  GameObject* ammo = Box(world, hud, "Ammo", {{1.f, 1.f}, {-170.f, -400.f}, {300.f, 150.f}});
   Panel(world, ammo, "Back", colors::kShade, "ui_rounded")->raycastTarget = false;
   auto* display = ammo->AddComponent<AmmoDisplay>();
   display->controller = player->GetComponent<ShooterPlayerController>();

@@ -4,7 +4,7 @@
 namespace tps::build {
 
 /// The mission HUD's shooting feedback: hit, headshot and kill markers round the crosshair, and the
-/// ammunition readout (rounds, fire mode, reload bar) in the lower right corner.
+/// ammunition readout (rounds, fire mode, reload bar) under the shop buttons.
 void BuildShootingFeedback(World& world, GameObject* hud, GameObject* player);
 
 /// A muzzle flash at the front of each of the player's weapons, shown by the weapon after each shot.

@@ -11,6 +11,7 @@
 
 #include "MissionTemplates.h"
 #include "SceneBuilder.h"
+#include "UiObjects.h"
 #include "platform/device/Log.h"
 #include "platform/scene/SceneWriter.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     tps::Scene& scene = world.AddScene(recipe.name, index++);
     world.SetActiveScene(scene);
     recipe.build(world);
+    tps::build::BuildRotateNotice(world);
     tps::SceneWriter writer(
         [&world](const tps::GameObject& root) { return tps::build::TemplateNameIn(world, root); });
     outputs.emplace_back(scenesDir / (recipe.name + ".json"), writer.WriteScene(scene));

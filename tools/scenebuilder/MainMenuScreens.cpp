@@ -27,6 +27,7 @@ void BuildTopBar(MenuContext& menu) {
   World& w = menu.world;
   MMHandler* hub = menu.hub;
   GameObject* bar = Box(w, menu.canvas, "TopBar", {{0.5f, 1.f}, {0, -55}, {1920, 110}});
+  StretchAcross(bar);
   Panel(w, bar, "Background", colors::kPanel);
 
   Button* avatar = ButtonAt(w, bar, "Avatar", "", {{0.f, 0.5f}, {70, 0}, {90, 90}},
@@ -61,6 +62,7 @@ void BuildTopBar(MenuContext& menu) {
 void BuildBottomBar(MenuContext& menu) {
   World& w = menu.world;
   GameObject* bar = Box(w, menu.canvas, "BottomBar", {{0.5f, 0.f}, {0, 80}, {1920, 160}});
+  StretchAcross(bar);
   ButtonAt(w, bar, "Back", "BACK", {{0.f, 0.5f}, {160, 0}, {240, 100}},
            {{menu.canvas, "BtnOnBackClick", ""}});
   ButtonAt(w, bar, "Play", "PLAY", {{1.f, 0.5f}, {-200, 0}, {320, 120}},

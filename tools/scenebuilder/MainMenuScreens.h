@@ -37,6 +37,8 @@ void BuildMultiEnvironmentScreen(MenuContext& menu);
 void BuildLobbyScreen(MenuContext& menu);
 /// A screen that later work fills: a title only.
 void BuildPlainScreen(MenuContext& menu, const char* name, const char* title);
+/// The rank boards, with the made-up players they start from; opened (and built) from Home's Ranks.
+void BuildRankScreen(MenuContext& menu);
 void BuildQuitScreen(MenuContext& menu);
 /// Overlays above the screens: the country list, the language panel and the daily-reward calendar.
 void BuildCountryList(MenuContext& menu);

@@ -56,7 +56,10 @@ void BuildSoloLevelScreen(MenuContext& menu) {
 
   levels->levelDesText.push_back(
       Text(w, screen, "EnvironmentName", kEnvironmentNames[0], {{0.5f, 1.f}, {240, -250}, {900, 70}}, 44));
-  GameObject* view = Box(w, screen, "LevelList", {{0.5f, 0.5f}, {240, -40}, {1180, 460}});
+  // Two whole rows show; the rest scroll up into them, as the hint under the grid says.
+  GameObject* view = Box(w, screen, "LevelList", {{0.5f, 0.5f}, {240, 0}, {1180, 370}});
+  Text(w, screen, "ScrollHint", "Scroll for more levels", {{0.5f, 0.5f}, {240, -215}, {600, 40}}, 28)->color =
+      colors::kGold;
   auto* scroll = view->AddComponent<ScrollView>();
   scroll->stackChildren = false;  // a grid: the buttons keep their places
   GameObject* content = Box(w, view, "Content", {{0.5f, 1.f}, {0, 0}, {1180, 10}});

@@ -71,18 +71,18 @@ void BuildMainMenu(World& world) {
   MenuContext menu{world, hub, canvas, Fill(world, canvas, "Screens")};
 
   BuildTopBar(menu);
-  BuildHomeScreen(menu);                          // 0
-  BuildModeScreen(menu);                          // 1
-  BuildSoloLevelScreen(menu);                     // 2
-  BuildSettingsScreen(menu);                      // 3
-  BuildPlayerConfigurationScreen(menu);           // 4
-  BuildProfileScreen(menu);                       // 5
-  BuildFreeCoinsScreen(menu);                     // 6
-  BuildMultiEnvironmentScreen(menu);              // 7
-  BuildLobbyScreen(menu);                         // 8
-  BuildPlainScreen(menu, "RankBoards", "RANKS");  // 9
-  BuildPlainScreen(menu, "Reserved", "");         // 10
-  BuildQuitScreen(menu);                          // 11
+  BuildHomeScreen(menu);                   // 0
+  BuildModeScreen(menu);                   // 1
+  BuildSoloLevelScreen(menu);              // 2
+  BuildSettingsScreen(menu);               // 3
+  BuildPlayerConfigurationScreen(menu);    // 4
+  BuildProfileScreen(menu);                // 5
+  BuildFreeCoinsScreen(menu);              // 6
+  BuildMultiEnvironmentScreen(menu);       // 7
+  BuildLobbyScreen(menu);                  // 8
+  BuildRankScreen(menu);                   // 9
+  BuildPlainScreen(menu, "Reserved", "");  // 10
+  BuildQuitScreen(menu);                   // 11
   BuildBottomBar(menu);
   BuildCountryList(menu);
   BuildLanguagePanel(menu);

@@ -98,13 +98,14 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   const glm::vec3 landing = start + right * 7.f - facing * 2.f;
   GameObject* heli = Helicopter(world, arrival, landing, yaw);
   GameObject* camera =
-      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 3.f, 0),
+      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 4.5f, 0),
                 landing + glm::vec3(0.f, 2.f, 0.f), "HeliCamera");
 
   // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.
   const glm::vec3 door = landing - right * 1.6f;
   GameObject* path = Marker(world, arrival, "TrooperPath", door,
                             glm::degrees(std::atan2(start.x - door.x, start.z - door.z)));
+  path->SetActive(false);  // out of the door once the helicopter is down
   GameObject* walker = Object(world, "Walker", path);
   auto* walk = walker->AddComponent<Animator>();
   walk->SetController("HeliTrooperPath");
@@ -125,6 +126,7 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   cut->sfxSource = heli->GetComponent<AudioSource>();
   cut->sfx = "amb_machinery";
   cut->voloume = 0.7f;
+  cut->objectToEnable = {path};
   cut->otherAnimators = {walk};
   cut->objToDisableOnController = {camera, path, arrival->Find("Caption")};
   cut->CutSceneHolder = arrival;
@@ -142,7 +144,11 @@ void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
   GameObject* orbit = Marker(world, cutScene, "Orbit", chief->transform.localPosition);
   orbit->AddComponent<Animator>()->SetController("EndingOrbit");
   orbit->GetComponent<Animator>()->SetEnabled(false);
-  CutCamera(world, orbit, "EndingCamera", {4.5f, 2.2f, 4.5f}, chiefAt - chief->transform.localPosition, "");
+  // In front of the chief, on the side the player came from, a little to his left.
+  const glm::vec3 facing = chief->transform.localRotation * glm::vec3(0.f, 0.f, 1.f);
+  const glm::vec3 side(facing.z, 0.f, -facing.x);
+  CutCamera(world, orbit, "EndingCamera", facing * 4.5f - side * 1.5f + glm::vec3(0.f, 2.2f, 0.f),
+            chiefAt - chief->transform.localPosition, "");
 
   GameObject* faderCanvas = CanvasObject(world, "Fader", 4, cutScene);
   Panel(world, faderCanvas, "Shade", {0.f, 0.f, 0.f, 0.7f});
@@ -157,7 +163,7 @@ void BuildEnv1Ending(World& world, GameObject* level, GameObject* mainCamera) {
   cut->source = voice;
   cut->audioClip = "vo_chief_ending";
   cut->sfxSource = voice;
-  cut->sfx = "ui_window_appear";
+  cut->sfx = "ui_window_appear1";
   cut->voloume = 0.8f;
   cut->count = 3;
   cut->fader = faderCanvas;

@@ -123,7 +123,7 @@ void Settings(World& world, GameObject* pause, UIManagerScript* ui, GameObject* 
 /// carried, and the hint shown the first time that count reads 2.
 void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   Button* button =
-      ButtonAt(world, hud, "GrenadeButton", "", {{1.f, 0.f}, {-430.f, 330.f}, {130.f, 130.f}}, {});
+      ButtonAt(world, hud, "GrenadeButton", "", {{1.f, 0.f}, {-740.f, 420.f}, {130.f, 130.f}}, {});
   GameObject* object = &button->gameObject();
   Picture(world, object, "Icon", "icon_grenade", {{0.5f, 0.5f}, {}, {90.f, 90.f}});
   Image* fill = Panel(world, object, "Fill", {1.f, 1.f, 1.f, 0.25f});
@@ -138,7 +138,7 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   handler->grenadeCounterTM = count;
   handler->grenadeBlocker = blocker;
 
-  GameObject* carried = Box(world, hud, "GrenadeCount", {{1.f, 0.f}, {-430.f, 240.f}, {130.f, 40.f}});
+  GameObject* carried = Box(world, hud, "GrenadeCount", {{1.f, 0.f}, {-740.f, 330.f}, {130.f, 40.f}});
   auto* display = carried->AddComponent<GrenadeCountDisplay>();
   display->currentLabel =
       Text(world, carried, "Current", "3", {{0.5f, 0.5f}, {-30.f, 0.f}, {50.f, 40.f}}, 30);
@@ -147,7 +147,7 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   player->GetComponent<GrenadeThrower>()->display = display;
 
   // The hint comes after the first throw (the count reads 2); a tap on it puts it away.
-  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-560.f, 480.f}, {620.f, 100.f}}, {},
+  Button* hint = ButtonAt(world, hud, "GrenadeHint", "", {{1.f, 0.f}, {-740.f, 560.f}, {620.f, 100.f}}, {},
                           colors::kPanel);
   GameObject* hintObject = Hidden(&hint->gameObject());
   Text(world, hintObject, "Text", "Two grenades left: each throw goes where you aim. Tap to close.",

@@ -1,6 +1,7 @@
 #include "MissionTemplates.h"
 
 #include "SceneBuilder.h"
+#include "TeamTemplates.h"
 #include "UiObjects.h"
 #include "kit/AIShooter.h"
 #include "kit/DeathRagdoll.h"
@@ -228,6 +229,7 @@ const std::vector<TemplateRecipe>& TemplateRecipes() {
       list.push_back({kind.name, [&kind](World& world) { return BuildEnemy(world, kind); }});
     list.push_back({"BarrelExplosion", BuildExplosion});
     list.push_back({"GamePlayData", BuildGamePlayData});
+    for (TemplateRecipe& fighter : TeamTemplateRecipes()) list.push_back(std::move(fighter));
     list.push_back({"Grenade", BuildGrenade});
     list.push_back({"GrenadeBlast", BuildGrenadeBlast});
     return list;

@@ -50,14 +50,14 @@ void BuildPlayerDance(World& world, GameObject* player, GameObject* hud) {
   dance->weaponslection = hud->Find("InventoryPanel");
 
   // Shown by the screens manager in solo missions only.
-  Button* button = ButtonAt(world, hud, "Dance", "", {{0.f, 0.5f}, {110.f, 60.f}, {130.f, 130.f}},
+  Button* button = ButtonAt(world, hud, "Dance", "", {{0.f, 1.f}, {490.f, -85.f}, {110.f, 110.f}},
                             {{player, "Play", ""}}, colors::kAccent);
   button->gameObject().SetActive(false);
   GameObject* can =
-      &Picture(world, &button->gameObject(), "CanDance", "icon_star", {{0.5f, 0.5f}, {}, {90.f, 90.f}})
+      &Picture(world, &button->gameObject(), "CanDance", "icon_star", {{0.5f, 0.5f}, {}, {76.f, 76.f}})
            ->gameObject();
   Image* refused = Picture(world, &button->gameObject(), "RejectDance", "icon_lock",
-                           {{0.5f, 0.5f}, {}, {90.f, 90.f}}, colors::kBad);
+                           {{0.5f, 0.5f}, {}, {76.f, 76.f}}, colors::kBad);
   refused->gameObject().SetActive(false);
   dance->btnDance = button->gameObject().GetComponent<Image>();
   dance->btnDanceStates = {can->GetComponent<Image>(), refused};
@@ -74,8 +74,10 @@ void BuildWeaponPickUp(World& world, GameObject* level, int levelIndex, glm::vec
   const char* tag = kTags[(levelIndex / 7) % 3];
   glm::vec3 way = towards - start;
   way.y = 0.f;
-  const glm::vec3 at =
-      start + (glm::length(way) > 0.1f ? glm::normalize(way) * 4.f : glm::vec3(0.f, 0.f, 4.f));
+  // Ahead and a little to the right, where the camera behind the player's shoulder shows it.
+  const glm::vec3 forward = glm::length(way) > 0.1f ? glm::normalize(way) : glm::vec3(0.f, 0.f, 1.f);
+  const glm::vec3 right(forward.z, 0.f, -forward.x);
+  const glm::vec3 at = start + forward * 7.f + right * 2.f;
 
   GameObject* pickUp = Marker(world, level, "WeaponPickUp", at);
   pickUp->tag = tag;
@@ -86,6 +88,7 @@ void BuildWeaponPickUp(World& world, GameObject* level, int levelIndex, glm::vec
   Decor(world, pickUp, "Ring", MeshShape::Cylinder, {0.f, 0.03f, 0.f}, {1.4f, 0.05f, 1.4f},
         {"Glow", {1.f, 0.8f, 0.3f, 1.f}}, false);
   GameObject* model = Marker(world, pickUp, "Model", {0.f, 0.9f, 0.f});
+  model->transform.localScale = glm::vec3(1.8f);  // larger than in the hands, to be seen from afar
   auto* turn = model->AddComponent<TrafficVehicleRotatorScript>();
   turn->rotations = {0.f, 1.5f, 0.f};  // degrees a frame
   const bool longGun = tag != kTags[0];

@@ -121,7 +121,7 @@ void BuildStoryScene(World& world) {
   const glm::vec3 cameras[] = {{-40.f, 34.f, -44.f},
                                hold + glm::vec3(9.f, 2.2f, -7.f),
                                base + glm::vec3(-6.f, 2.f, -6.f),
-                               chiefAt + glm::vec3(1.4f, 1.6f, -2.4f)};
+                               chiefAt + glm::vec3(1.4f, 1.6f, 2.4f)};
   const glm::vec3 targets[] = {
       {0.f, 0.f, 0.f}, hold + glm::vec3(0.f, 1.f, 0.f), squadEye, chiefAt + glm::vec3(0.f, 1.55f, 0.f)};
   GameObject* shots = Object(world, "Shots");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "EnvGeometry.h"
@@ -33,6 +34,8 @@ const std::vector<std::string> kTutorialText = {
     "Weapon ready. The barrier is down: clear the street!",
 };
 
+constexpr float kTrainingYaw = 0.f;
+
 struct Frame {
   glm::vec3 start;
   float yaw;  // degrees, the way the player faces at the start
@@ -44,9 +47,9 @@ struct Frame {
 };
 
 GameObject* Hint(World& world, GameObject* canvas, const std::string& name, const Place& place,
-                 const std::string& caption) {
+                 const std::string& caption, const char* hand = "icon_hand") {
   GameObject* hint = Box(world, canvas, name, place);
-  Picture(world, hint, "Hand", "icon_hand", {{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
+  Picture(world, hint, "Hand", hand, {{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
   Label* label = Text(world, hint, "Keys", caption, {{0.5f, 0.f}, {0.f, -40.f}, {520.f, 60.f}}, 30);
   label->color = colors::kGold;
   hint->SetActive(false);
@@ -60,7 +63,8 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
   // The look step starts with the level: the first event of the tutorial's own timeline.
   object->AddComponent<Animator>()->SetController("TutorialSteps");
 
-  GameObject* canvas = CanvasObject(world, "TutorialUI", 3, object);
+  // Under the HUD, so the shop covers the text while it is open.
+  GameObject* canvas = CanvasObject(world, "TutorialUI", 0, object);
   GameObject* dialogue = Box(world, canvas, "Dialogue", {{0.5f, 1.f}, {0.f, -250.f}, {1200.f, 150.f}});
   Panel(world, dialogue, "Back", colors::kPanel, "ui_rounded");
   Label* text = Text(world, dialogue, "Text", "", {{0.5f, 0.5f}, {}, {1140.f, 130.f}}, 38);
@@ -71,11 +75,11 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
   // The pointers sit over the touch controls (the right half looks, the left quarter moves) and over
   // the HUD's SHOP button.
   handler->lookAreaTutorial =
-      Hint(world, canvas, "LookHint", {{0.75f, 0.45f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
+      Hint(world, canvas, "LookHint", {{0.72f, 0.62f}, {}, {200.f, 200.f}}, "drag · mouse · right stick");
   handler->joystickTutorial =
       Hint(world, canvas, "JoystickHint", {{0.2f, 0.3f}, {}, {200.f, 200.f}}, "stick · W A S D · left stick");
-  GameObject* switcher =
-      Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-90.f, -330.f}, {200.f, 200.f}}, "tap or click SHOP");
+  GameObject* switcher = Hint(world, canvas, "SwitcherHint", {{1.f, 1.f}, {-330.f, -180.f}, {200.f, 200.f}},
+                              "tap or click SHOP", "icon_hand_right");
   handler->weaponSwitcherTutorial = switcher;
   handler->SwitcherT = switcher;
 
@@ -129,9 +133,11 @@ Animator* BuildShootingBoard(World& world, GameObject* training, const Frame& at
 }  // namespace
 
 void BuildTrainingGround(World& world, const TrainingLinks& links) {
+  // The ground runs north from the start, up the open street (the pit lies east of the start), and
+  // the player starts facing it.
   GameObject* startMarker = links.level->Find("Start");
-  const glm::vec3 facing = startMarker->transform.localRotation * glm::vec3(0.f, 0.f, 1.f);
-  const Frame at{startMarker->transform.localPosition, glm::degrees(std::atan2(facing.x, facing.z))};
+  const Frame at{startMarker->transform.localPosition, kTrainingYaw};
+  startMarker->transform.localRotation = glm::angleAxis(glm::radians(kTrainingYaw), glm::vec3(0.f, 1.f, 0.f));
   GameObject* training = Object(world, "Training", links.level);
   TutorialHandlerScript* handler = BuildHandler(world, training, links.touch);
   GameObject* tutorial = &handler->gameObject();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PortraitNotice.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
@@ -15,7 +16,29 @@ GameObject* CanvasObject(World& world, const std::string& name, int sortingOrder
   GameObject* object = Object(world, name, parent);
   auto* canvas = object->AddComponent<Canvas>();
   canvas->sortingOrder = sortingOrder;
+  // Laid out for 1920x1080 and kept whole on every shape from 4:3 to 21:9, clear of notches.
+  canvas->scaleMode = Canvas::ScaleMode::Expand;
+  canvas->useSafeArea = true;
   return object;
+}
+
+void StretchAcross(GameObject* box) {
+  auto* rect = box->GetComponent<UiRect>();
+  rect->sizeDelta.x = 0.f;
+  rect->anchorMin.x = 0.f;
+  rect->anchorMax.x = 1.f;
+}
+
+void BuildRotateNotice(World& world) {
+  GameObject* canvas = CanvasObject(world, "RotateNotice", 100);
+  canvas->GetComponent<Canvas>()->useSafeArea = false;
+  GameObject* notice = Fill(world, canvas, "Notice");
+  Panel(world, notice, "Back", colors::kBackdrop);
+  Picture(world, notice, "Icon", "icon_next", {{0.5f, 0.5f}, {0.f, 160.f}, {220.f, 220.f}}, colors::kAccent);
+  Text(world, notice, "Text", "Turn your device sideways to play",
+       {{0.5f, 0.5f}, {0.f, -60.f}, {1500.f, 120.f}}, 84);
+  notice->SetActive(false);
+  canvas->AddComponent<PortraitNotice>()->notice = notice;
 }
 
 GameObject* Box(World& world, GameObject* parent, const std::string& name, const Place& place) {

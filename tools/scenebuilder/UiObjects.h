@@ -48,11 +48,16 @@ inline constexpr Color kText{0.95f, 0.95f, 0.95f, 1.f};
 inline constexpr Color kGold{1.f, 0.84f, 0.3f, 1.f};
 }  // namespace colors
 
+/// The notice every scene carries that asks to turn a phone held upright: a canvas over all others
+/// whose panel shows only in portrait.
+void BuildRotateNotice(World& world);
 /// A root canvas scaling with the screen.
 GameObject* CanvasObject(World& world, const std::string& name, int sortingOrder = 0,
                          GameObject* parent = nullptr);
 /// A box at `place` inside `parent`.
 GameObject* Box(World& world, GameObject* parent, const std::string& name, const Place& place);
+/// Makes a box as wide as its parent (its ends follow the parent's sides on wider screens).
+void StretchAcross(GameObject* box);
 /// A box filling `parent`.
 GameObject* Fill(World& world, GameObject* parent, const std::string& name);
 /// A box filling `parent` with a coloured picture.

@@ -218,7 +218,8 @@ int main(int argc, char** argv) {
   for (std::thread& w : workers) w.join();
 
   // Clips dropped from the manifest go too (only ones this tool made).
-  for (const auto& [name, stamp] : old) {
+  for (const auto& entry : old) {
+    const std::string& name = entry.first;
     bool kept = std::any_of(manifest.recipes.begin(), manifest.recipes.end(),
                             [&](const Recipe& r) { return r.name == name; });
     if (!kept) fs::remove(out / (name + ".wav"), ec);

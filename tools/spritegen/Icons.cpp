@@ -214,15 +214,19 @@ void Knife(Raster& r) {
   r.Fill(Line(22, 104, 6, 120, 14), Hex(0x5D4037));
 }
 
-// A hand pointing up with its index finger: the tutorial's pointer over a control.
-void Hand(Raster& r) {
+// A hand pointing with its index finger, up or (turned a quarter) to the right: the tutorial's pointer
+// over a control.
+void Hand(Raster& r, bool right) {
+  const auto part = [right](float x0, float y0, float x1, float y1, float round) {
+    return right ? R(128 - y1, x0, 128 - y0, x1, round) : R(x0, y0, x1, y1, round);
+  };
   const glm::vec4 skin = Hex(0xFFCC80);
   const glm::vec4 outline = Hex(0x5D4037);
-  Shape hand = R(50, 8, 72, 70, 11) | R(40, 56, 104, 118, 16) | R(70, 48, 88, 76, 9) | R(86, 54, 104, 80, 9) |
-               R(24, 64, 48, 100, 11);
+  Shape hand = part(50, 8, 72, 70, 11) | part(40, 56, 104, 118, 16) | part(70, 48, 88, 76, 9) |
+               part(86, 54, 104, 80, 9) | part(24, 64, 48, 100, 11);
   r.Stroke(hand, 8, outline);
   r.Fill(hand, skin);
-  r.Fill(R(52, 10, 70, 22, 6), Hex(0xFFF3E0));
+  r.Fill(part(52, 10, 70, 22, 6), Hex(0xFFF3E0));
 }
 
 struct Icon {
@@ -269,7 +273,8 @@ void AddIcons(Catalogue& catalogue) {
       {"exit", Exit},
       {"target", Target},
       {"knife", Knife},
-      {"hand", Hand},
+      {"hand", [](Raster& r) { Hand(r, false); }},
+      {"hand_right", [](Raster& r) { Hand(r, true); }},
   };
   for (const Icon& icon : icons)
     catalogue.Add({std::string("icon_") + icon.name, "icon", kS, kS, {0, 0, 0, 0}, icon.paint});

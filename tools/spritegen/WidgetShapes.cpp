@@ -1,5 +1,6 @@
 // Plain shapes that widgets stretch: a white square for solid fills, rounded panels and pills drawn
-// sliced (their corners keep their size), a knob, a soft shine band and the drop-down arrow.
+// sliced (their corners keep their size), a knob, a soft shine band, the drop-down arrow
+// and the damage direction arrow.
 #include "Catalogue.h"
 
 namespace spritegen {
@@ -35,6 +36,14 @@ void AddWidgetShapes(Catalogue& catalogue) {
                  }});
   catalogue.Add({"ui_radial", "ui", 128, 128, {0, 0, 0, 0}, [=](Raster& r) {
                    r.Fill(Shape::Ring({64, 64}, 54, 16), white);
+                 }});
+  // The damage direction arrow, drawn turned about the picture's centre: at rest it points down from a
+  // short arc below the centre, so a roll of 180 points it up.
+  catalogue.Add({"hud_damage_arrow", "ui", 256, 256, {0, 0, 0, 0}, [=](Raster& r) {
+                   Shape below = Shape::Polygon({{128, 128}, {20, 256}, {236, 256}});
+                   r.Fill(Shape::Ring({128, 128}, 80, 16) & below, Hex(0xFFFFFF, 0.8f));
+                   r.Fill(Shape::Polygon({{82, 196}, {174, 196}, {128, 226}}), white);
+                   r.Fill(Shape::Polygon({{82, 222}, {174, 222}, {128, 253}}), white);
                  }});
 }
 

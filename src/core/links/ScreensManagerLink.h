@@ -24,6 +24,8 @@ class ScreensManagerLink {
   virtual void ToSetOtherUI(bool toSet) = 0;
   /// Shows or hides the player's controls (the touch controls' canvas).
   virtual void ToSetPlayerUI(bool toSet) = 0;
+  /// Shows or hides the HUD of team matches (and the touch controls with it).
+  virtual void ToSetTDMPlayerUI(bool toSet) = 0;
   /// Sets the pause flag without a screen (the in-mission weapon shop stops play on its own).
   virtual void SetGamePaused(bool paused) = 0;
 

@@ -63,6 +63,7 @@ void App::OnAppPaused(bool paused) {
 void App::FreshData() {
   store_.DeleteAll();
   store_.Save();
+  for (const auto& forget : FreshDataHooks()) forget();
 }
 
 void App::Shutdown(bool clean) {

@@ -125,6 +125,22 @@ const OptionInfo kOptions[] = {
        o.windowHeight = *height;
        return std::string();
      }},
+    {"--safe-area", "L,T,R,B", "keep the UI out of these insets, in points, as a notched phone would",
+     [](Options& o, std::string_view v) {
+       int* sides[] = {&o.safeLeft, &o.safeTop, &o.safeRight, &o.safeBottom};
+       for (int i = 0; i < 4; ++i) {
+         const size_t comma = i < 3 ? v.find(',') : v.size();
+         const auto side =
+             comma == std::string_view::npos ? std::nullopt : WholeNumber<int>(v.substr(0, comma), 0, 4096);
+         if (!side)
+           return Got(
+               "--safe-area needs four insets from 0 to 4096 points, left,top,right,bottom, like 90,0,90,20",
+               v);
+         *sides[i] = *side;
+         v = comma < v.size() ? v.substr(comma + 1) : std::string_view();
+       }
+       return std::string();
+     }},
     {"--fullscreen", "", "start in full screen",
      [](Options& o, std::string_view) {
        o.fullscreen = true;

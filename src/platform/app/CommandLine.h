@@ -25,6 +25,8 @@ struct Options {
   int frames = 0;    // 0: run until quit
   std::string screenshot;
   int windowWidth = 1280, windowHeight = 720;
+  /// --safe-area L,T,R,B: the insets a notched phone would report, in points (all 0 unless told).
+  int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
   bool fullscreen = false;
   bool touch = false;  // on-screen touch controls without a touch screen
   std::string scene;

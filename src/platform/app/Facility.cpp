@@ -8,9 +8,23 @@ std::vector<Facility>& Registry() {
   static std::vector<Facility> registry;
   return registry;
 }
+std::vector<std::function<void()>>& FreshRegistry() {
+  static std::vector<std::function<void()>> registry;
+  return registry;
+}
 }  // namespace
 
-const std::vector<Facility>& Facilities() { return Registry(); }
+const std::vector<std::function<void()>>& FreshDataHooks() {
+  return FreshRegistry();
+}
+
+FreshDataRegistrar::FreshDataRegistrar(std::function<void()> forget) {
+  FreshRegistry().push_back(std::move(forget));
+}
+
+const std::vector<Facility>& Facilities() {
+  return Registry();
+}
 
 FacilityRegistrar::FacilityRegistrar(Facility facility) {
   auto& registry = Registry();

@@ -24,4 +24,12 @@ struct FacilityRegistrar {
   explicit FacilityRegistrar(Facility facility);
 };
 
+/// What a facility saved of its own beside the settings (a leaderboard...) is forgotten through these
+/// when the app is asked for fresh data (a script's "data fresh").
+const std::vector<std::function<void()>>& FreshDataHooks();
+
+struct FreshDataRegistrar {
+  explicit FreshDataRegistrar(std::function<void()> forget);
+};
+
 }  // namespace tps

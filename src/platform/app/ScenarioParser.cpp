@@ -67,6 +67,47 @@ bool ParseVector(std::string_view inner, Value& out) {
   return true;
 }
 
+// A list of plain values with at least one text, "(\"a\", \"b\", 3)": items split at commas outside
+// quotes, each a quoted text, a number, true or false. Numbers alone make a vector, or nothing.
+bool ParseList(std::string_view inner, Value& out) {
+  Value::List items;
+  std::string item;
+  bool quoted = false;
+  bool anyText = false;
+  auto take = [&items, &anyText](std::string_view raw) {
+    const std::string text = Trimmed(raw);
+    Value v;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+      std::string plain;
+      for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '\\' && i + 2 < text.size()) ++i;
+        plain += text[i];
+      }
+      v = plain;
+      anyText = true;
+    } else if (text == "true" || text == "false") {
+      v = text == "true";
+    } else if (!ParseNumber(text, v)) {
+      return false;
+    }
+    items.push_back(std::move(v));
+    return true;
+  };
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const char ch = inner[i];
+    if (ch == '"' && (i == 0 || inner[i - 1] != '\\')) quoted = !quoted;
+    if (ch == ',' && !quoted) {
+      if (!take(item)) return false;
+      item.clear();
+    } else {
+      item += ch;
+    }
+  }
+  if (quoted || !take(item) || !anyText) return false;
+  out = std::move(items);
+  return true;
+}
+
 const char* Usage(std::string_view verb) {
   static const std::map<std::string_view, const char*> usage{
       {"data", "data fresh"},
@@ -319,8 +360,12 @@ bool ScenarioParser::ParseLiteral(const ScenarioToken& token, Value& out, std::s
   else if (t == "none")
     out = Value{};
   else if (t.starts_with('(') && t.ends_with(')')) {
-    if (!ParseVector(std::string_view(t).substr(1, t.size() - 2), out))
-      return Fail(error, "a vector is 2, 3 or 4 numbers, like (1, 2, 3); got " + t);
+    const std::string_view inner = std::string_view(t).substr(1, t.size() - 2);
+    if (!ParseVector(inner, out) && !ParseList(inner, out))
+      return Fail(error,
+                  "a vector is 2, 3 or 4 numbers, like (1, 2, 3), and a list holds texts, like (\"a\", "
+                  "\"b\"); got " +
+                      t);
   } else if (!ParseNumber(t, out)) {
     return Fail(error,
                 "not a value: " + t +

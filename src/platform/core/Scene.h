@@ -18,6 +18,9 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   /// The root with that name, or a '/'-separated path below it.
   GameObject* Find(std::string_view path) const;
+  /// True while the scene is being unloaded: the destroy hooks of its objects run then, and a hook that
+  /// would start something new (a respawn) should not.
+  bool isUnloading() const { return unloading_; }
 
  private:
   friend class World;
@@ -25,6 +28,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool running_ = false;  // objects in it may be active; false for the template store
+  bool unloading_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -74,6 +74,7 @@ void World::StartScene(Scene& scene) {
 void World::UnloadScene(Scene& scene) {
   assert(&scene != scenes_.front().get() && "the persistent scene is never unloaded");
   std::vector<GameObjectRef> roots(scene.roots_.begin(), scene.roots_.end());
+  scene.unloading_ = true;
   for (GameObjectRef& ref : roots)
     if (GameObject* g = ref.Get()) DestroyNow(*g);
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });

@@ -43,6 +43,7 @@ void GamepadActions::AddTo(ShooterActions& a, float deltaTime) {
     a.reloadPressed = a.reloadPressed || down(GamepadButton::West);
     a.grenadePressed = a.grenadePressed || down(GamepadButton::RightShoulder);
     a.pausePressed = a.pausePressed || down(GamepadButton::Start);
+    a.emotePressed = a.emotePressed || down(GamepadButton::DpadUp);
     if (down(GamepadButton::North) || down(GamepadButton::DpadRight)) a.weaponCycle += 1;
     if (down(GamepadButton::LeftShoulder) || down(GamepadButton::DpadLeft)) a.weaponCycle -= 1;
     runClicked = runClicked || down(GamepadButton::LeftStick);

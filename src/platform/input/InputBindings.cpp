@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, InputBindings::kActionCount> kActionNames
     "moveForward", "moveBack", "moveLeft", "moveRight", "run",        "fire",           "aim",
     "reload",      "grenade",  "jump",     "crouch",    "weaponNext", "weaponPrevious", "weapon1",
     "weapon2",     "weapon3",  "weapon4",  "weapon5",   "weapon6",    "weapon7",        "weapon8",
-    "weapon9",     "pause"};
+    "weapon9",     "pause",    "emote"};
 
 constexpr const char* kKeyNameHint =
     " (names are like \"a\", \"5\", \"space\", \"left shift\", \"f3\", \"mouse left\", \"wheel up\")";
@@ -66,6 +66,7 @@ InputBindings::InputBindings() {
     Bind(static_cast<Action>(static_cast<int>(Action::Weapon1) + i),
          {key(static_cast<Key>(static_cast<int>(Key::Num1) + i))});
   Bind(Action::Pause, {key(Key::Escape)});
+  Bind(Action::Emote, {key(Key::B)});
 }
 
 std::string_view InputBindings::ActionName(Action action) {
@@ -135,7 +136,7 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& fil
                      Quoted(it.key()) + " is not an action" +
                          (hint.empty() ? " (the actions are moveForward, moveBack, moveLeft, moveRight, run, "
                                          "fire, aim, reload, grenade, jump, crouch, weaponNext, "
-                                         "weaponPrevious, weapon1 to weapon9, pause)"
+                                         "weaponPrevious, weapon1 to weapon9, pause, emote)"
                                        : hint));
       continue;
     }

@@ -40,6 +40,7 @@ class InputBindings {
     Weapon8,
     Weapon9,
     Pause,
+    Emote,
     Count
   };
   static constexpr size_t kActionCount = static_cast<size_t>(Action::Count);

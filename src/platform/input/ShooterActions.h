@@ -24,6 +24,8 @@ struct ShooterActions {
   /// -1 previous weapon, +1 next weapon, 0 neither.
   int weaponCycle = 0;
   bool pausePressed = false;
+  /// An emote (a dance) asked for.
+  bool emotePressed = false;
 
   friend bool operator==(const ShooterActions&, const ShooterActions&) = default;
 };

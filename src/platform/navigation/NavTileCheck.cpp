@@ -11,6 +11,9 @@ namespace {
 
 // No tile of ours comes near these; a larger count is damage, and keeps the size sums below in range.
 constexpr int kMaxCount = 1 << 22;
+// A detail triangle's fourth byte flags, two bits an edge, which of its edges lie on the polygon's outline.
+constexpr uint8_t kAnyOutlineEdge =
+    DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
 
 template <class T>
 const T* Section(const uint8_t* data, size_t& at, int count) {
@@ -43,9 +46,11 @@ bool CheckNavTile(const std::vector<uint8_t>& tile, std::string& error) {
                     header.offMeshBase})
     if (count < 0 || count > kMaxCount) return Fail(error, "has a count out of range");
   if (header.polyCount == 0 || header.vertCount == 0) return Fail(error, "holds no polygons");
-  if (header.detailMeshCount != header.polyCount) return Fail(error, "has a detail mesh per polygon missing");
-  if (header.offMeshBase + header.offMeshConCount > header.polyCount)
+  // Ground polygons come first, each with its detail mesh; the off-mesh links' polygons follow them.
+  if (header.offMeshBase + header.offMeshConCount != header.polyCount)
     return Fail(error, "has off-mesh links past its polygons");
+  if (header.detailMeshCount != header.offMeshBase)
+    return Fail(error, "has a detail mesh per polygon missing");
   if (header.bvQuantFactor <= 0 || !Finite(header.bmin, 3) || !Finite(header.bmax, 3) ||
       !std::isfinite(header.bvQuantFactor) || !std::isfinite(header.walkableHeight) ||
       !std::isfinite(header.walkableRadius) || !std::isfinite(header.walkableClimb))
@@ -84,18 +89,24 @@ bool CheckNavTile(const std::vector<uint8_t>& tile, std::string& error) {
       if ((neighbour & DT_EXT_LINK) && (neighbour & 0xff) > 7 && (neighbour & 0xff) != 0xff)
         return Fail(error, "has an outer edge on no side");
     }
+    if (offMesh) continue;
     const dtPolyDetail& detail = details[p];
     if (static_cast<uint64_t>(detail.vertBase) + detail.vertCount >
             static_cast<uint64_t>(header.detailVertCount) ||
         static_cast<uint64_t>(detail.triBase) + detail.triCount >
             static_cast<uint64_t>(header.detailTriCount))
       return Fail(error, "has a detail mesh past its arrays");
+    // Detour finds the nearest point on a polygon along its outline's detail edges and reads past its
+    // data when a polygon has none.
+    bool outlined = false;
     for (int t = 0; t < detail.triCount; ++t) {
       const uint8_t* tri = detailTris + 4 * (static_cast<size_t>(detail.triBase) + static_cast<size_t>(t));
       for (int corner = 0; corner < 3; ++corner)
         if (tri[corner] >= poly.vertCount + detail.vertCount)
           return Fail(error, "has a detail triangle past its corners");
+      outlined = outlined || (tri[3] & kAnyOutlineEdge) != 0;
     }
+    if (!outlined) return Fail(error, "has a polygon without an outline");
   }
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;

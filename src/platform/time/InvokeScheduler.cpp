@@ -32,7 +32,8 @@ void InvokeScheduler::Tick(double gameTime, const Caller& call) {
   for (const Call& c : calls_)
     if (c.due <= gameTime + kTolerance) due.emplace_back(c.due, c.order);
   std::sort(due.begin(), due.end());
-  for (const auto& [time, order] : due) {
+  for (const auto& entry : due) {
+    const uint64_t order = entry.second;
     auto it = std::find_if(calls_.begin(), calls_.end(), [order](const Call& c) { return c.order == order; });
     if (it == calls_.end() || it->cancelled) continue;
     Handle owner = it->owner;

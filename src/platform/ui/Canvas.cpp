@@ -19,6 +19,7 @@ std::vector<Canvas*>& Registry() {
 TPS_REFLECT(Canvas, Behaviour) {
   type.Field("sortingOrder", &Canvas::sortingOrder);
   type.Field("scaleMode", &Canvas::scaleMode);
+  type.Field("useSafeArea", &Canvas::useSafeArea);
   type.Field("referenceResolution", &Canvas::referenceResolution);
   type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   type.Field("scaleFactor", &Canvas::scaleFactor);
@@ -41,6 +42,8 @@ float Canvas::ScaleFor(glm::vec2 screen) const {
     return std::isfinite(scaleFactor) && scaleFactor > 0 ? scaleFactor : 1.f;
   if (!(referenceResolution.x > 0 && referenceResolution.y > 0) || !(screen.x > 0 && screen.y > 0))
     return 1.f;
+  if (scaleMode == ScaleMode::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   // A log-scale blend, so a screen twice as wide and half as high scales by 1 at match 0.5.
   float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.f, 1.f) : 0.5f;
   float logWidth = std::log2(screen.x / referenceResolution.x);

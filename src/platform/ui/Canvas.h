@@ -16,7 +16,9 @@ namespace tps {
 class Canvas : public Behaviour {
   TPS_TYPE(Canvas)
  public:
-  enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+  /// Expand scales so the whole reference rectangle fits the screen (by the side that is shorter for
+  /// it): a layout made for the reference never clips on another shape, it only gains room.
+  enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, Expand = 2 };
 
   Canvas();
   ~Canvas() override;
@@ -27,6 +29,9 @@ class Canvas : public Behaviour {
   float matchWidthOrHeight = 0.5f;
   /// Points per canvas unit with ConstantPixelSize.
   float scaleFactor = 1.f;
+  /// Lays the canvas out inside the screen's safe area (Screen::SafeAreaInsets) rather than the whole
+  /// screen, so nothing sits under a notch.
+  bool useSafeArea = false;
 
   /// Points per canvas unit on a screen of `screen` points; bad settings read as 1.
   float ScaleFor(glm::vec2 screen) const;

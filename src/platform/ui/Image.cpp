@@ -81,6 +81,8 @@ void Image::Draw(UiPainter& painter, const UiNode& node, const Color& tint) cons
     DrawFilled(painter, rect, c);
   } else if (type == ImageType::Sliced && info && info->HasBorder()) {
     DrawSliced(painter, rect, node.scale, c);
+  } else if (std::abs(node.roll) > 1e-3f) {
+    painter.TurnedQuad(rect, node.roll, shown, c);
   } else {
     painter.Quad(rect, shown, c);
   }

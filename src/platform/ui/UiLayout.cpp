@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiBehaviour.h"
 #include "platform/ui/UiRect.h"
+#include "platform/window/Screen.h"
 
 namespace tps {
 namespace {
@@ -100,8 +101,13 @@ void UiLayout::Rebuild(glm::vec2 screenSize) {
   canvases.swap(scratch.canvases);
   for (const RootCanvas& root : canvases) {
     if (!root.canvas->enabled()) continue;
-    float scale = root.canvas->ScaleFor(screenSize);
-    CanvasRect whole{{0, 0}, screenSize / scale};
+    // A canvas that keeps to the safe area is laid out in it, scaled for its size.
+    const glm::vec4 insets = root.canvas->useSafeArea ? Screen::SafeAreaInsets() : glm::vec4(0.f);
+    const glm::vec2 safeSize =
+        glm::max(screenSize - glm::vec2(insets.x + insets.z, insets.y + insets.w), glm::vec2(1.f));
+    float scale = root.canvas->ScaleFor(safeSize);
+    const glm::vec2 origin{insets.x / scale, insets.w / scale};
+    CanvasRect whole{origin, origin + safeSize / scale};
     CanvasGroup::Effect groups = CanvasGroup::Above(root.canvas->gameObject());
     State state{root.canvas,
                 {0, 0, screenSize.x, screenSize.y},
@@ -135,6 +141,10 @@ void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
     area = {glm::min(scaled.min, scaled.max), glm::max(scaled.min, scaled.max)};
     state.objectScale *= glm::abs(scale);
   }
+  if (!isRoot && object.transform.localRotation != glm::quat(1.f, 0.f, 0.f, 0.f)) {
+    const glm::vec3 turnedX = object.transform.localRotation * glm::vec3(1.f, 0.f, 0.f);
+    state.roll += glm::degrees(std::atan2(turnedX.y, turnedX.x));
+  }
   UiNode node;
   node.firstWidget = static_cast<uint32_t>(widgets_.size());
   for (const auto& c : object.components()) {
@@ -157,6 +167,7 @@ void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
   node.canvasScale = state.canvasScale;
   node.scale = state.canvasScale * state.objectScale.y;
   node.alpha = state.alpha;
+  node.roll = state.roll;
   node.interactable = state.interactable;
   node.blocksRaycasts = state.blocksRaycasts;
 

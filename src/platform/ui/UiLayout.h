@@ -52,6 +52,7 @@ class UiLayout {
     float alpha;
     bool interactable;
     bool blocksRaycasts;
+    float roll = 0;
   };
   void Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
   UiScreenRect ToScreen(const CanvasRect& area, float canvasScale) const;

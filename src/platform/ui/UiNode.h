@@ -25,6 +25,9 @@ struct UiNode {
   /// Points per canvas unit for what it draws: the canvas scale times the scale of it and its parents
   /// (text and sliced borders grow with it).
   float scale = 1;
+  /// Degrees its pictures turn about their centres, counter-clockwise on the screen: the sum of the
+  /// turns of it and its parents about their z axes. Only the pictures turn; boxes are laid out upright.
+  float roll = 0;
   /// The product of the alphas of the canvas groups above it.
   float alpha = 1;
   /// False when a canvas group above it is not interactable.

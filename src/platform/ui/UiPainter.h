@@ -39,6 +39,8 @@ class UiPainter {
   /// A rectangle showing the part `uvMin`..`uvMax` of the sprite.
   void Quad(const UiScreenRect& rect, std::string_view sprite, const Color& color, glm::vec2 uvMin = {0, 0},
             glm::vec2 uvMax = {1, 1});
+  /// The same rectangle turned by `degrees` about its centre, counter-clockwise on the screen.
+  void TurnedQuad(const UiScreenRect& rect, float degrees, std::string_view sprite, const Color& color);
   /// A filled convex polygon as a fan around its first point.
   void Fan(const UiVertex* vertices, int count, std::string_view sprite, const Color& color);
 };

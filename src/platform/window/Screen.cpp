@@ -9,6 +9,7 @@ struct ScreenState {
   glm::vec2 points{Screen::kDefaultWidth, Screen::kDefaultHeight};
   glm::ivec2 pixels{Screen::kDefaultWidth, Screen::kDefaultHeight};
   bool fullscreen = false;
+  glm::vec4 safeInsets{0.f};
 };
 
 ScreenState& State() {
@@ -32,6 +33,14 @@ float Screen::PixelScale() {
 
 bool Screen::IsFullscreen() {
   return State().fullscreen;
+}
+
+glm::vec4 Screen::SafeAreaInsets() {
+  return State().safeInsets;
+}
+
+void Screen::SetSafeAreaInsets(glm::vec4 insets) {
+  State().safeInsets = glm::max(insets, glm::vec4(0.f));
 }
 
 void Screen::SetSize(glm::vec2 points, glm::ivec2 pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace tps {
 
@@ -20,6 +21,12 @@ class Screen {
   /// The window (or the headless facility) reports its size; sides below 1 read as 1.
   static void SetSize(glm::vec2 points, glm::ivec2 pixels);
   static void SetFullscreen(bool fullscreen);
+
+  /// The insets, in points, that notches and rounded corners take from each side of the screen: x
+  /// left, y top, z right, w bottom. Canvases that keep to the safe area lay out inside them.
+  static glm::vec4 SafeAreaInsets();
+  /// Negative insets read as 0 (the platform, or --safe-area, reports them).
+  static void SetSafeAreaInsets(glm::vec4 insets);
 
   static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 };

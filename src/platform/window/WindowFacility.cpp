@@ -7,9 +7,9 @@
 #include "platform/app/Facility.h"
 #include "platform/device/Log.h"
 #include "platform/render/ParticleEmitter.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/Screen.h"
@@ -58,6 +58,8 @@ void Start(App& app) {
   const Options& options = app.options();
   Screen::SetSize({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)},
                   {options.windowWidth, options.windowHeight});
+  Screen::SetSafeAreaInsets({static_cast<float>(options.safeLeft), static_cast<float>(options.safeTop),
+                             static_cast<float>(options.safeRight), static_cast<float>(options.safeBottom)});
   app.world().AddSystem(World::Phase::AfterUpdate, kParticleSystem, SimulateParticles);
   if (options.headless) return;
   std::string error;

@@ -1,0 +1,12 @@
+#pragma once
+// The combat feedback of every environment scene's HUD: where hits on the player came from.
+#include "platform/core/World.h"
+
+namespace tps::build {
+
+/// "HUD/DamageIndicators" with the `DI_System`: a centred square holding the live indicators (`Live`)
+/// and the inactive indicator template (`Template`: a red arrow turned about the centre, transparent
+/// until it fades in). It sits under the HUD root that solo and team matches both show.
+void BuildDamageIndicators(World& world, GameObject* hud, GameObject* player, GameObject* camera);
+
+}  // namespace tps::build
