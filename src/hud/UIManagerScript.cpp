@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 
 namespace tps {
 namespace {
@@ -93,7 +94,9 @@ TPS_REFLECT(UIManagerScript, Behaviour) {
       .Field("isHeadshot", &U::isHeadshot)
       .Field("crosshair", &U::crosshair)
       .Field("dieEffect", &U::dieEffect)
-      .Field("pauseButton", &U::pauseButton);
+      .Field("pauseButton", &U::pauseButton)
+      .Field("closedByScreens", &U::closedByScreens)
+      .Field("hiddenUnderScreens", &U::hiddenUnderScreens);
   type.Operation("TriggerScreenWithoutDelay", &U::TriggerScreenWithoutDelay)
       .Operation("TriggerScreen", &U::TriggerScreen)
       .Operation("TriggerInGameScreenWithDelay", &U::TriggerInGameScreenWithDelay)
@@ -204,6 +207,7 @@ void UIManagerScript::TriggerScreen(MissionScreen screenID, float time) {
     }
     HideTouchControls();
     SetAllActive(playerUI, false);
+    HideUnderScreen();
   }
   StartRoutine(TriggerInGameScreenWithDelay(screenID, time));
 }
@@ -235,6 +239,7 @@ Routine UIManagerScript::TriggerInGameScreenWithDelay(MissionScreen screenID, fl
     if (GameObject* pause = ScreenObject(kPauseScreen); pause && pause != screen) pause->SetActive(false);
   }
   screen->SetActive(true);
+  HideUnderScreen();
   Time::SetTimeScale(kStoppedTimeScale);
   isGamePause = true;
   SetAllActive(otherUI, false);
@@ -270,8 +275,23 @@ void UIManagerScript::BtnOnResumeClick() {
   SetAllActive(otherUI, true);
   // The pause hid the player's HUD (the pause button with it); play goes on with it back.
   SetAllActive(playerUI, true);
+  ShowAfterScreen();
   RestoreTouchControls();
   HoldPlayer(false);
+}
+
+void UIManagerScript::HideUnderScreen() {
+  SetAllActive(closedByScreens, false);
+  for (const GameObjectRef& ref : hiddenUnderScreens)
+    if (GameObject* object = ref.Get(); object && object->activeSelf()) {
+      shownBeforeScreen_.push_back(ref);
+      object->SetActive(false);
+    }
+}
+
+void UIManagerScript::ShowAfterScreen() {
+  SetAllActive(shownBeforeScreen_, true);
+  shownBeforeScreen_.clear();
 }
 
 void UIManagerScript::HoldPlayer(bool hold) {
@@ -353,6 +373,8 @@ void UIManagerScript::TriggerHeadshot() {
   if ((badge && badge->activeSelf()) || isHeadshot || SelectedMode() == kTeamMode) return;
   if (!AddHeadshot())
     Log::Warning("UIManagerScript: no mission controller in the scene; the headshot is not scored");
+  // The lifetime count the menu and the headshot board show grows with every counted headshot.
+  Prefs().SetInt(keys::kPlayerHeadshots, Prefs().GetInt(keys::kPlayerHeadshots) + 1);
   if (badge) badge->SetActive(true);
   isHeadshot = true;
   if (SoundHandlerScript* sound = Sound()) sound->TriggerHeadShotSFX();
@@ -471,7 +493,7 @@ void UIManagerScript::LoadSceneWithName(std::string sceneName) {
 }
 
 void UIManagerScript::BtnOnRateUSClick() {
-  Device::OpenURL(rateUsLink);
+  Toast::OpenLink(rateUsLink);
 }
 
 // Button sounds.

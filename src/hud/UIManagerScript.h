@@ -63,6 +63,12 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   /// The HUD's pause button: the pause key (Esc, a pad's Start) opens the pause screen only while it
   /// is shown, and closes it again. None: the key works whenever a pause may open.
   GameObjectRef pauseButton;
+  /// HUD panels (the guns panel) closed whenever a stopping screen comes up or the player dies, and
+  /// left closed: play resumes with them shut.
+  std::vector<GameObjectRef> closedByScreens;
+  /// HUD objects hidden while a stopping screen is up or the player is dead; resume shows again the
+  /// ones that were shown (a team match's hidden shop button stays hidden).
+  std::vector<GameObjectRef> hiddenUnderScreens;
 
   void Awake() override;
   void OnEnable() override;
@@ -119,6 +125,8 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   bool ResultScreenUp() const;
   bool PauseRefused() const;
   void OnPauseKey();
+  void HideUnderScreen();
+  void ShowAfterScreen();
   void SetSensitivity(float sensitivity);
   void ShowSoundState();
   void ApplyAutoFire();
@@ -140,6 +148,8 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   // The player controller switched off under a screen, to switch on again on resume.
   Ref<ShooterPlayerController> heldPlayer_;
   Ref<ShooterPlayerController> controller_;
+  // The hiddenUnderScreens objects that were shown when a screen hid them.
+  std::vector<GameObjectRef> shownBeforeScreen_;
   int64_t controllerLookupFrame_ = -1000;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 #include "services/AdsWrapperScript.h"
 
 namespace tps {
@@ -224,6 +225,9 @@ void MMHandler::OnTriggerModeSelectionNext() {
       SetScreen(mode == 0 ? kSoloLevels : kMultiEnvironment, true);
       TriggerApperingSFX();
       StoreAnalytic(mode == 0 ? "Solo Clicked" : "Multi Mode Clicked");
+    } else {
+      // Free for all can be chosen but leads nowhere yet: say so rather than stay silent.
+      Toast::Show("Free for all is not open yet: choose solo or multi mode");
     }
     TriggerAds(0);
   } else if (IsScreenActive(kMultiEnvironment)) {
@@ -321,10 +325,10 @@ void MMHandler::BtnOnQuit() {
   Device::Quit();
 }
 void MMHandler::BtnOnRateUSClick() {
-  Device::OpenURL(rateUsLink);
+  Toast::OpenLink(rateUsLink);
 }
 void MMHandler::BtnOnMoreGameClick() {
-  Device::OpenURL(moreGameLink);
+  Toast::OpenLink(moreGameLink);
 }
 
 void MMHandler::SetMusic(float value) {

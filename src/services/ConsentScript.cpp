@@ -7,6 +7,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Toast.h"
 
 namespace tps {
 
@@ -45,11 +46,11 @@ void ConsentScript::No() {
 }
 
 void ConsentScript::openPrivacyPolicy() {
-  Device::OpenURL(PrivacyPolicyLink);
+  Toast::OpenLink(PrivacyPolicyLink);
 }
 
 void ConsentScript::openTermPolicy() {
-  Device::OpenURL(TermConditionsLink);
+  Toast::OpenLink(TermConditionsLink);
 }
 
 void ConsentScript::LoadNextScene() {

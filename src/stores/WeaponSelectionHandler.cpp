@@ -1,5 +1,7 @@
 #include "stores/WeaponSelectionHandler.h"
 
+#include <sstream>
+
 #include "audio/SoundHandlerScript.h"
 #include "core/CoinCounter.h"
 #include "core/SaveKeys.h"
@@ -15,6 +17,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toast.h"
 #include "stores/StoreLists.h"
 
 namespace tps {
@@ -183,9 +186,14 @@ void WeaponSelectionHandler::BtnOnBuyClick() {
 }
 
 void WeaponSelectionHandler::BtnOnEquipClick() {
-  // Only a weapon the player owns goes into a mission.
-  if (!StoreCoins::Owns(ItemOr(weaponsTag, selectedWeaponID, std::string()))) return;
+  // Only a weapon the player owns goes into a mission; the toast says which way it went.
+  const std::string name = ItemOr(weaponsName, selectedWeaponID, std::string("this weapon"));
+  if (!StoreCoins::Owns(ItemOr(weaponsTag, selectedWeaponID, std::string()))) {
+    Toast::Show("Buy " + name + " first to equip it");
+    return;
+  }
   if (const int* id = Item(weaponInGameWeaponID, selectedWeaponID)) Prefs().SetInt(keys::kEquipWeapon, *id);
+  Toast::Show(name + " equipped: you start your next mission with it");
 }
 
 void WeaponSelectionHandler::UpdatingState(std::string weaponTag) {
@@ -205,6 +213,14 @@ void WeaponSelectionHandler::WeaponFireTesterClick() {
     animation->Play();
   }
   if (shs) shs->TriggerWeaponSelectionWeaponSFX(selectedWeaponID);
+  // What the shot would be, said as well as played: a silent device shows nothing otherwise.
+  const int catalogId = ItemOr(catalogWeaponIDs, selectedWeaponID, -1);
+  if (const WeaponData* w = WeaponCatalog::Shared().FindById(catalogId)) {
+    std::ostringstream said;
+    said << "Bang! " << w->name << ": " << w->damage * w->pellets << " damage a shot, " << w->fireRate
+         << " shots a second, " << (w->autoFire ? "automatic" : "semi-automatic");
+    Toast::Show(said.str());
+  }
 }
 
 Routine WeaponSelectionHandler::MMSceneTrigger() {

@@ -82,9 +82,12 @@ void PlayerDanceAnimationHandlerScript::OnEnable() {
 void PlayerDanceAnimationHandlerScript::Update() {
   GenericAnimationAction* action = Action();
   const auto* controller = gameObject().GetComponentInChildren<ShooterPlayerController>(true);
-  // The emote key or pad button does what the HUD's dance button does (a second press cancels); a
-  // switched-off controller's last actions are old news.
-  if (action && controller && controller->isActiveAndEnabled() && controller->lastActions().emotePressed)
+  // The emote key or pad button does what the HUD's dance button does (a second press cancels), where
+  // that button is offered (solo missions); a switched-off controller's last actions are old news.
+  const Image* button = btnDance.Get();
+  const bool offered = !button || button->gameObject().activeInHierarchy();
+  if (action && offered && controller && controller->isActiveAndEnabled() &&
+      controller->lastActions().emotePressed)
     action->Play();
   if (action && action->isPlaying()) {
     // Walking off or opening fire ends the dance at once.

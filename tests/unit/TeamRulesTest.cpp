@@ -2,9 +2,12 @@
 // the clock's label, the environment cycle and the roster record's written form.
 #include <gtest/gtest.h>
 
+#include "audio/SoundHandlerScript.h"
 #include "kit/Health.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 #include "team/DTMManagerScript.h"
@@ -121,6 +124,42 @@ TEST_F(TeamRules, FriendlyFireIsAllowedOutsideAMatch) {
   blow.sender = a;
   health->TakeDamage(blow);
   EXPECT_EQ(health->currentHealth, 70);
+}
+
+TEST_F(TeamRules, AKillByTheBulletOfKindOnePlaysTheGivingHitLineTwiceInFive) {
+  Random::Seed(7);
+  GameObject* soundObject = world.CreateGameObject("Sound");
+  auto* source = soundObject->AddComponent<AudioSource>();
+  auto* sound = soundObject->AddComponent<SoundHandlerScript>();
+  sound->otherSource = source;
+  sound->hitEnemyMembersVO = {{"vo_enemy_down1"}};
+  auto* match = world.CreateGameObject("Match")->AddComponent<DTMManagerScript>();
+  match->teamAplayersData = {PlayerInfo(0, "Alpha", {}), PlayerInfo(1, "Ace", {})};
+  match->teamBplayersData = {PlayerInfo(0, "Xray", {})};
+  constexpr int kKills = 500;
+  for (int kind : {1, 2}) {
+    int lines = 0;
+    for (int i = 0; i < kKills; ++i) {
+      GameObject* bot = world.CreateGameObject("Bot");
+      bot->AddComponent<TDM_EnemyController>();
+      auto* health = bot->AddComponent<Health>();
+      health->shootByID = kind;
+      health->shooterID = 1;
+      source->PlayOneShot({"ui_click1"});
+      health->SetCurrentHealth(0);
+      lines += source->lastPlayed() == "vo_enemy_down1";
+      world.DestroyImmediate(bot);
+    }
+    if (kind == 1) {
+      EXPECT_GT(lines, kKills * 3 / 10) << "about 2 in 5";
+      EXPECT_LT(lines, kKills * 5 / 10) << "about 2 in 5";
+    } else {
+      EXPECT_EQ(lines, 0) << "a companion's kill plays no line";
+    }
+  }
+  EXPECT_EQ(match->teamAplayersData[1].playerKills, 2 * kKills);
+  EXPECT_EQ(match->TeamAKills, 2 * kKills);
+  SoundHandlerScript::Insatnce = nullptr;
 }
 
 TEST_F(TeamRules, RosterRecordsReadAndWriteTheirTextForm) {

@@ -34,6 +34,9 @@ namespace {
 
 constexpr int kBoardRows = 4;
 constexpr float kSpawnRing = 2.5f;
+// Team colours light enough to read over the scene.
+constexpr Color kFriendText{0.55f, 1.f, 0.55f, 1.f};
+constexpr Color kFoeText{1.f, 0.55f, 0.5f, 1.f};
 
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
@@ -90,7 +93,8 @@ TeamHud BuildTeamHud(World& w, GameObject* hud) {
   t.clock = clock->gameObject().AddComponent<TDMTimeHandlerScript>();
   t.clock->timerText = clock;
 
-  GameObject* feed = Box(w, t.root, "KillFeed", {{1.f, 1.f}, {-330.f, -200.f}, {560.f, 170.f}});
+  // Under the health bar, clear of the shop and weapon buttons on the right.
+  GameObject* feed = Box(w, t.root, "KillFeed", {{0.f, 1.f}, {330.f, -240.f}, {560.f, 170.f}});
   t.feed = feed->AddComponent<KillGuiHandler>();
   for (const char* kind : {"pistol", "rifle", "smg", "shotgun", "sniper"})
     t.feed->gunsVector.push_back({std::string("weapon_") + kind + "_01"});
@@ -101,12 +105,12 @@ TeamHud BuildTeamHud(World& w, GameObject* hud) {
     Label* by =
         Text(w, line, "KillBy", "", {{0.f, 0.5f}, {115.f, 0.f}, {210.f, 44.f}}, 26, TextAnchor::MiddleRight);
     by->richText = false;
-    by->color = colors::kGood;
+    by->color = kFriendText;
     Image* gun = Picture(w, line, "Gun", "weapon_rifle_01", {{0.5f, 0.5f}, {0.f, 0.f}, {90.f, 40.f}});
     Label* person = Text(w, line, "KillPerson", "", {{1.f, 0.5f}, {-115.f, 0.f}, {210.f, 44.f}}, 26,
                          TextAnchor::MiddleLeft);
     person->richText = false;
-    person->color = colors::kBad;
+    person->color = kFoeText;
     line->AddComponent<AutoDisabler>()->time = 4.f;
     t.feed->killHolder.emplace_back(Hidden(line));
     t.feed->killBy.emplace_back(by);
@@ -196,8 +200,8 @@ TDMVictoryDefeatScript* BuildResultScreen(World& w, GameObject* hud, GameObject*
   for (int i = 0; i < 3; ++i) {
     const float x = -370.f + i * 370.f;
     Text(w, stats, std::string(captions[i]) + "Caption", captions[i],
-         {{0.5f, 0.5f}, {x - 70.f, 0.f}, {200.f, 50.f}}, 30, TextAnchor::MiddleRight);
-    values[i] = Text(w, stats, captions[i], "0", {{0.5f, 0.5f}, {x + 80.f, 0.f}, {160.f, 50.f}}, 32,
+         {{0.5f, 0.5f}, {x - 115.f, 0.f}, {200.f, 50.f}}, 30, TextAnchor::MiddleRight);
+    values[i] = Text(w, stats, captions[i], "0", {{0.5f, 0.5f}, {x + 85.f, 0.f}, {160.f, 50.f}}, 32,
                      TextAnchor::MiddleLeft);
   }
   statistics->haveCoinTM = values[0];

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     tps::Scene& scene = world.AddScene(recipe.name, index++);
     world.SetActiveScene(scene);
     recipe.build(world);
+    tps::build::BuildToast(world);
     tps::build::BuildRotateNotice(world);
     tps::SceneWriter writer(
         [&world](const tps::GameObject& root) { return tps::build::TemplateNameIn(world, root); });

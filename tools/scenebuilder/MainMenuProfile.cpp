@@ -165,6 +165,10 @@ void BuildLanguagePanel(MenuContext& menu) {
   GameObject* box = Box(w, panel, "Box", {{0.5f, 0.5f}, {0, 0}, {1400, 760}});
   Panel(w, box, "Background", colors::kPanel, "ui_panel");
   Text(w, box, "Title", "LANGUAGE", {{0.5f, 1.f}, {0, -60}, {800, 70}}, 52);
+  // The translator has no texts yet: the choice is kept, and the panel says the game stays in English.
+  Text(w, box, "NotTranslated", "The game is in English for now; your choice is kept for later",
+       {{0.5f, 1.f}, {0, -125}, {1300, 44}}, 30)
+      ->color = colors::kGold;
   int id = 0;
   for (const Language& language : kLanguages) {
     const float x = -480.f + (id % 4) * 320.f;

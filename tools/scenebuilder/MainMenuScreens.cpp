@@ -114,6 +114,9 @@ void BuildModeScreen(MenuContext& menu) {
     marker->AddComponent<Image>()->sprite = {"icon_check"};
     marker->SetActive(mode == 0);
     modes->modeIsSelected.push_back(marker);
+    if (mode == 2)
+      Text(w, &button->gameObject(), "NotOpen", "NOT OPEN YET", {{0.5f, 0.f}, {0, 110}, {400, 44}}, 30)
+          ->color = colors::kAccent;
   }
   ButtonAt(w, screen, "Next", "NEXT", {{0.5f, 0.f}, {0, 300}, {300, 100}},
            {{menu.canvas, "OnTriggerModeSelectionNext", ""}}, colors::kGood);

@@ -36,6 +36,8 @@ void BuildSoloLevelScreen(MenuContext& menu) {
                               {{0.5f, 1.f}, {0, -50.f - e * 108.f}, {420, 96}},
                               {{screen, "OnEnvClickByID", std::to_string(e)}});
     button->interactable = false;  // unlocked by the saved flag when the screen opens
+    if (e > 0)
+      button->disabledMessage = std::string("Locked: win more missions to open ") + kEnvironmentNames[e];
     button->gameObject().AddComponent<ButtonShine>()->SetEnabled(e == 0);
     GameObject* highlight = Box(w, &button->gameObject(), "Highlight", {{0.f, 0.5f}, {6, 0}, {12, 80}});
     highlight->AddComponent<Image>()->color = colors::kAccent;
@@ -72,6 +74,7 @@ void BuildSoloLevelScreen(MenuContext& menu) {
         ButtonAt(w, content, "Level" + std::to_string(l + 1), "", {{0.5f, 1.f}, {x, y}, {160, 160}},
                  {{screen, "BtnOnLevelClick", std::to_string(l)}});
     button->interactable = false;
+    button->disabledMessage = l == 0 ? "Locked" : "Locked: win level " + std::to_string(l) + " first";
     button->gameObject().GetComponent<Image>()->sprite = {"ui_panel"};
     Label* number = Text(w, &button->gameObject(), "Number", std::to_string(l + 1),
                          {{0.5f, 0.5f}, {0, 0}, {140, 80}}, 56);

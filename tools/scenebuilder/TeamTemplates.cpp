@@ -71,7 +71,8 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   bot->animator = animator;
   bot->targetTags =
       team == 0 ? std::vector<std::string>{"Enemy"} : std::vector<std::string>{"Player", "CompanionAI"};
-  bot->difficulty = 1;
+  // Team B plays hard: it faces the player as well as the companions.
+  bot->difficulty = team == 0 ? 1 : 2;
   bot->detectRange = 60.f;
   bot->attackRange = 25.f;
   fighter->AddComponent<DeathRagdoll>();

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PortraitNotice.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/UiRect.h"
 
 namespace tps::build {
@@ -39,6 +40,16 @@ void BuildRotateNotice(World& world) {
        {{0.5f, 0.5f}, {0.f, -60.f}, {1500.f, 120.f}}, 84);
   notice->SetActive(false);
   canvas->AddComponent<PortraitNotice>()->notice = notice;
+}
+
+void BuildToast(World& world) {
+  GameObject* canvas = CanvasObject(world, "Toast", 90);
+  auto* toast = canvas->AddComponent<Toast>();
+  GameObject* panel = Box(world, canvas, "Panel", {{0.5f, 0.f}, {0.f, 260.f}, {1200.f, 100.f}});
+  Panel(world, panel, "Back", colors::kPanel, "ui_pill")->raycastTarget = false;
+  toast->label = Text(world, panel, "Text", "", {{0.5f, 0.5f}, {}, {1140.f, 90.f}}, 36);
+  toast->panel = panel;
+  panel->SetActive(false);
 }
 
 GameObject* Box(World& world, GameObject* parent, const std::string& name, const Place& place) {

@@ -51,6 +51,8 @@ inline constexpr Color kGold{1.f, 0.84f, 0.3f, 1.f};
 /// The notice every scene carries that asks to turn a phone held upright: a canvas over all others
 /// whose panel shows only in portrait.
 void BuildRotateNotice(World& world);
+/// The scene's toast: a short message over everything at the bottom of the screen, hidden until told.
+void BuildToast(World& world);
 /// A root canvas scaling with the screen.
 GameObject* CanvasObject(World& world, const std::string& name, int sortingOrder = 0,
                          GameObject* parent = nullptr);

@@ -142,7 +142,10 @@ bool RefResolver::ObjectProperty(GameObject& g, std::string_view name, RefPlace&
     out.write = OnObject<std::string>(g, [](GameObject& o, const std::string& v) { o.name = v; });
   } else if (name == "tag") {
     out.value = g.tag;
-    out.write = OnObject<std::string>(g, [](GameObject& o, const std::string& v) { o.tag = v; });
+    out.write = OnObject<std::string>(g, [](GameObject& o, const std::string& v) {
+      o.tag = v;
+      World::Current().MarkStructureChanged();
+    });
   } else if (name == "layer") {
     out.value = g.layer;
     out.write = OnObject<int>(g, [](GameObject& o, int v) { o.layer = v; });

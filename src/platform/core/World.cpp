@@ -379,23 +379,37 @@ Component* World::FindFirstComponent(std::type_index key, bool includeInactive,
   return found;
 }
 
+const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
+  KeptTag* kept = nullptr;
+  for (KeptTag& k : keptTags_)
+    if (k.tag == tag) kept = &k;
+  if (!kept) {
+    kept = &keptTags_.emplace_back();
+    kept->tag = std::string(tag);
+    kept->version = 0;
+  }
+  if (kept->version != structureVersion_) {
+    kept->version = structureVersion_;
+    kept->objects.clear();
+    auto look = [&](const GameObject& g) {
+      if (g.tag == tag && g.activeInHierarchy()) kept->objects.push_back(g.GetHandle());
+    };
+    for (auto& scene : scenes_)
+      for (auto& root : scene->roots_) ForEachObject(*root, look);
+  }
+  return kept->objects;
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  const GameObject* found = nullptr;
-  auto look = [&](const GameObject& g) {
-    if (!found && g.tag == tag && g.activeInHierarchy()) found = &g;
-  };
-  for (auto& scene : scenes_)
-    for (auto& root : scene->roots_) ForEachObject(*root, look);
-  return const_cast<GameObject*>(found);
+  for (Handle h : TaggedObjects(tag))
+    if (auto* g = dynamic_cast<GameObject*>(Object::Resolve(h))) return g;
+  return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  auto look = [&](const GameObject& g) {
-    if (g.tag == tag && g.activeInHierarchy()) found.push_back(const_cast<GameObject*>(&g));
-  };
-  for (auto& scene : scenes_)
-    for (auto& root : scene->roots_) ForEachObject(*root, look);
+  for (Handle h : TaggedObjects(tag))
+    if (auto* g = dynamic_cast<GameObject*>(Object::Resolve(h))) found.push_back(g);
   return found;
 }
 

@@ -69,6 +69,8 @@ class World {
   Component* FindObjectOfType(const TypeInfo& type, bool includeInactive = false) const;
   std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInactive = false) const;
   /// The first active object with the tag.
+  /// The first active object with `tag`, in scene order. Tags are set before an object starts (scene
+  /// files, copies); one written later counts once the structure changes (the console marks it so).
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   /// "/Root/Child" in the loaded scenes, active or not.
@@ -153,6 +155,15 @@ class World {
     Handle found;
   };
   mutable std::vector<KeptFind> keptFinds_;
+  // The active objects of a tag as of a structure version: bots and HUDs ask every frame, and a walk
+  // of a whole environment scene per ask is most of a frame's cost.
+  struct KeptTag {
+    std::string tag;
+    uint64_t version;
+    std::vector<Handle> objects;
+  };
+  mutable std::vector<KeptTag> keptTags_;
+  const std::vector<Handle>& TaggedObjects(std::string_view tag) const;
   World* previous_ = nullptr;
 };
 

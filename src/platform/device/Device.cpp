@@ -86,7 +86,7 @@ void ReapFinished(std::vector<pid_t>& pids) {
   std::erase_if(pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-void StartOpener(const std::string& program, std::string_view link) {
+bool StartOpener(const std::string& program, std::string_view link) {
   DeviceState& s = State();
   ReapFinished(s.unreaped);
   std::string name = program;
@@ -96,7 +96,7 @@ void StartOpener(const std::string& program, std::string_view link) {
   const int error = posix_spawnp(&pid, name.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
     Log::Warning("url: could not start " + program + ": " + std::strerror(error));
-    return;
+    return false;
   }
   // The game never waits for the browser; a detached thread collects the exit so no zombie is left.
   try {
@@ -107,6 +107,7 @@ void StartOpener(const std::string& program, std::string_view link) {
   } catch (const std::system_error&) {
     s.unreaped.push_back(pid);
   }
+  return true;
 }
 
 }  // namespace
@@ -230,13 +231,13 @@ void Device::SetNeverSleep() {
   Log::Info("device: never sleep");
 }
 
-void Device::OpenURL(std::string_view link) {
+bool Device::OpenURL(std::string_view link) {
   Log::Info("url: " + std::string(link));
   if (!link.starts_with("http://") && !link.starts_with("https://")) {
     Log::Warning("url: not opened, only http:// and https:// links open: '" + std::string(link) + "'");
-    return;
+    return false;
   }
-  if (State().desktop) StartOpener(State().urlOpener, link);
+  return State().desktop && StartOpener(State().urlOpener, link);
 }
 
 void Device::SetDesktop(bool desktop) {

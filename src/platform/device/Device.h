@@ -60,7 +60,9 @@ class Device {
   static void SetNeverSleep();
 
   /// Logs `url: LINK` and, on a desktop, opens http:// and https:// links in the browser without waiting.
-  static void OpenURL(std::string_view link);
+  /// True when a browser was started; false when none could be (not a desktop, not a web link, no
+  /// program to open it), so the caller can say so.
+  static bool OpenURL(std::string_view link);
   /// Allows OpenURL to start programs. Off by default and in headless runs.
   static void SetDesktop(bool desktop);
   /// True when OpenURL may start programs.

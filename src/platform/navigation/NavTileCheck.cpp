@@ -108,6 +108,24 @@ bool CheckNavTile(const std::vector<uint8_t>& tile, std::string& error) {
     }
     if (!outlined) return Fail(error, "has a polygon without an outline");
   }
+  // Walks across edges (paths, rays) trust that a neighbour is a different polygon that holds the same edge
+  // the other way round; a graph that breaks that can send a walk round in a circle for ever.
+  for (int p = 0; p < header.offMeshBase; ++p) {
+    const dtPoly& poly = polys[p];
+    for (int v = 0; v < poly.vertCount; ++v) {
+      const unsigned short neighbour = poly.neis[v];
+      if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+      const int other = neighbour - 1;
+      if (other == p || other >= header.offMeshBase) return Fail(error, "has a polygon that borders itself");
+      const unsigned short from = poly.verts[v], to = poly.verts[(v + 1) % poly.vertCount];
+      const dtPoly& back = polys[other];
+      bool mirrored = false;
+      for (int w = 0; w < back.vertCount && !mirrored; ++w)
+        mirrored =
+            back.neis[w] == p + 1 && back.verts[w] == to && back.verts[(w + 1) % back.vertCount] == from;
+      if (!mirrored) return Fail(error, "has neighbours that do not share their edge");
+    }
+  }
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;
     if (index >= 0 ? index >= header.polyCount : n - static_cast<int64_t>(index) > header.bvNodeCount)

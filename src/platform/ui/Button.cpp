@@ -4,11 +4,13 @@
 
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/ui/Toast.h"
 #include "platform/ui/UiBindings.h"
 
 namespace tps {
 
 TPS_REFLECT(Button, UiSelectable) {
+  type.Field("disabledMessage", &Button::disabledMessage);
   type.Field("onClickTargets", &Button::onClickTargets);
   type.Field("onClickOperations", &Button::onClickOperations);
   type.Field("onClickArguments", &Button::onClickArguments);
@@ -26,7 +28,10 @@ TPS_REFLECT(Button, UiSelectable) {
 }
 
 void Button::Press() {
-  if (!CanBeUsed()) return;
+  if (!CanBeUsed()) {
+    if (!disabledMessage.empty() && isActiveAndEnabled() && !IsInteractable()) Toast::Show(disabledMessage);
+    return;
+  }
   ++clickCount_;
   Ref<Button> self(this);
   UiBindings::Invoke(*this, "onClick", onClickTargets, onClickOperations, onClickArguments);

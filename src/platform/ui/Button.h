@@ -15,6 +15,9 @@ namespace tps {
 class Button : public UiSelectable {
   TPS_TYPE(Button)
  public:
+  /// Said in the scene's toast when the button is tapped while it is not interactable ("Finish level 3
+  /// first"): a locked button tells why it does nothing. Empty: it stays silent.
+  std::string disabledMessage;
   std::vector<GameObjectRef> onClickTargets;
   std::vector<std::string> onClickOperations;
   std::vector<std::string> onClickArguments;
