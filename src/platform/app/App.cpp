@@ -155,7 +155,7 @@ int App::RunBench() {
   return code;
 }
 
-// A play mode a facility or the game registered (--arena, --mission, --autoplay NAME).
+// A play mode the kit or the game registered, chosen by one of its options or by --autoplay NAME.
 int App::RunMode(const std::string& name) {
   const PlayMode* mode = ModeRegistry::Find(name);
   if (!mode) {

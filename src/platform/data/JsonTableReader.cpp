@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <sstream>
+
+#include "platform/scene/JsonText.h"
 
 namespace tps {
 namespace {
 
 // Thrown by the parser callback to stop at the first value nested too deep.
 struct TooDeep {};
+
+// A table is a few kilobytes; a file past this is not one.
+constexpr size_t kMaxTableBytes = 16 * 1024 * 1024;
 
 std::string Short(float v) {
   std::ostringstream s;
@@ -28,15 +32,10 @@ void JsonTableReader::Error(const std::string& pointer, const std::string& messa
 
 bool JsonTableReader::ReadFile(const std::filesystem::path& path, std::string& text,
                                const std::string& hint) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Error("", "cannot be read from " + path.string() + " (" + hint + ")");
-    return false;
-  }
-  std::stringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  std::string why;
+  if (ReadTextFile(path, kMaxTableBytes, text, why)) return true;
+  Error("", "cannot be read from " + path.string() + " (" + hint + "): " + why);
+  return false;
 }
 
 bool JsonTableReader::Parse(std::string_view text, Json& root) {
@@ -87,7 +86,7 @@ const JsonTableReader::Json* JsonTableReader::TopList(const Json& root, const ch
 
 bool JsonTableReader::IsObject(const Json& value, const std::string& at, const char* example) {
   if (value.is_object()) return true;
-  Error(at, std::string("expected an object ") + example + ", got " + value.dump());
+  Error(at, std::string("expected an object ") + example + ", got " + ShortJson(value));
   return false;
 }
 
@@ -127,7 +126,7 @@ bool JsonTableReader::Int(const Json& o, const std::string& at, const char* key,
   const std::string pointer = at + "/" + key;
   if (!it->is_number_integer()) {
     Error(pointer,
-          "expected a whole number, got " + it->dump() + " (write it without quotes or a decimal point)");
+          "expected a whole number, got " + ShortJson(*it) + " (write it without quotes or a decimal point)");
     return false;
   }
   // A number past the range of long long is unsigned in the parse; it is out of range either way.
@@ -135,7 +134,7 @@ bool JsonTableReader::Int(const Json& o, const std::string& at, const char* key,
       it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(max);
   const long long v = huge ? 0 : it->get<long long>();
   if (huge || v < min || v > max) {
-    Error(pointer, it->dump() + " is out of range (use a whole number " + range + ")");
+    Error(pointer, ShortJson(*it) + " is out of range (use a whole number " + range + ")");
     return false;
   }
   out = static_cast<int>(v);
@@ -153,7 +152,7 @@ bool JsonTableReader::Number(const Json& o, const std::string& at, const char* k
   }
   const std::string pointer = at + "/" + key;
   if (!it->is_number()) {
-    Error(pointer, "expected a number, got " + it->dump() + " (write it without quotes)");
+    Error(pointer, "expected a number, got " + ShortJson(*it) + " (write it without quotes)");
     return false;
   }
   const double v = it->get<double>();
@@ -174,7 +173,7 @@ bool JsonTableReader::Text(const Json& o, const std::string& at, const char* key
     return false;
   }
   if (!it->is_string()) {
-    Error(at + "/" + key, "expected text, got " + it->dump() + " (write it in double quotes)");
+    Error(at + "/" + key, "expected text, got " + ShortJson(*it) + " (write it in double quotes)");
     return false;
   }
   if (required && it->get_ref<const std::string&>().empty()) {
@@ -189,7 +188,7 @@ bool JsonTableReader::Flag(const Json& o, const std::string& at, const char* key
   auto it = o.find(key);
   if (it == o.end()) return false;
   if (!it->is_boolean()) {
-    Error(at + "/" + key, "expected true or false, got " + it->dump());
+    Error(at + "/" + key, "expected true or false, got " + ShortJson(*it));
     return false;
   }
   out = it->get<bool>();

@@ -35,7 +35,8 @@ class JsonTableReader {
   /// Problems found so far.
   size_t errorCount() const { return errors_.size(); }
 
-  /// Reads `path` whole into `text`; false with "cannot be read from PATH (hint)" otherwise.
+  /// Reads `path` whole into `text` (a regular file of table size); false with "cannot be read from PATH
+  /// (hint): why" otherwise.
   bool ReadFile(const std::filesystem::path& path, std::string& text, const std::string& hint);
   /// Parses `text` and hands the root to `read`; false when the text is not a table's JSON or anything
   /// was thrown on the way (the problem is kept).
