@@ -16,6 +16,13 @@ PhysicsPose PhysicsPose::Of(const GameObject& object) {
   return pose;
 }
 
+glm::vec3 PhysicsPose::ScaleOf(const GameObject& object) {
+  glm::vec3 scale = object.transform.localScale;
+  for (const GameObject* parent = object.parent(); parent; parent = parent->parent())
+    scale = parent->transform.localScale * scale;
+  return scale;
+}
+
 PhysicsPose PhysicsPose::WithCenter(const PhysicsPose& object, const glm::vec3& center) {
   PhysicsPose pose = object;
   if (center != glm::vec3(0.f)) pose.position += object.rotation * (object.scale * center);

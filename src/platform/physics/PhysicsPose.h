@@ -18,6 +18,8 @@ struct PhysicsPose {
 
   /// The object's world pose through its parents, composed the way Transform composes it.
   static PhysicsPose Of(const GameObject& object);
+  /// Only the scale part of Of: far cheaper where the position and rotation are not needed.
+  static glm::vec3 ScaleOf(const GameObject& object);
   /// The pose of a shape `center` away from the object's origin (in its scaled local space).
   static PhysicsPose WithCenter(const PhysicsPose& object, const glm::vec3& center);
   /// `pose` seen from `frame` (scale is kept).

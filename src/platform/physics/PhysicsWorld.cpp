@@ -437,13 +437,21 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r) {
     return;
   }
   ColliderShape shape = c.Shape();
+  if (!r.object) {
+    // A solid of a body's compound: the body's sync places it, only its shape and scale matter here.
+    glm::vec3 scale = PhysicsPose::ScaleOf(object);
+    if (shape != r.built || scale != r.builtScale) {
+      r.warned = r.warned && shape == r.built;  // new data deserves its own warning
+      RebuildShape(r, shape, PhysicsPose::Of(object));
+    }
+    return;
+  }
   PhysicsPose pose = PhysicsPose::Of(object);
   if (shape != r.built || pose.scale != r.builtScale) {
     r.warned = r.warned && shape == r.built;  // new data deserves its own warning
     RebuildShape(r, shape, pose);
     return;
   }
-  if (!r.object) return;
   if (object.layer != r.layer) {
     r.layer = object.layer;
     Refresh(*r.object);
