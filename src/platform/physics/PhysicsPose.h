@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace tps {
 
@@ -24,6 +25,24 @@ struct PhysicsPose {
   static PhysicsPose WithCenter(const PhysicsPose& object, const glm::vec3& center);
   /// `pose` seen from `frame` (scale is kept).
   static PhysicsPose Relative(const PhysicsPose& frame, const PhysicsPose& pose);
+};
+
+/// The local transforms a world pose is made of, object first, then each parent.
+class PhysicsPoseChain {
+ public:
+  /// Whether `object` and its parents are the same objects with the same local transforms.
+  bool Holds(const GameObject& object) const;
+  void Take(const GameObject& object);
+  void Clear() { links_.clear(); }
+
+ private:
+  struct Link {
+    const GameObject* object;
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+  std::vector<Link> links_;
 };
 
 inline btVector3 ToBt(const glm::vec3& v) {
