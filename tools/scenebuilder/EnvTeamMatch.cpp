@@ -177,10 +177,10 @@ Label* BuildBoard(World& w, GameObject* parent, const char* name, const char* ti
 // The rank list over the result screen, opened by its RANKS button: numbered empty rows for now.
 void BuildRankList(World& w, GameObject* canvas) {
   constexpr float kWidth = 700.f;
-  GameObject* panel = Hidden(Box(w, canvas, "Ranks", {{0.5f, 0.5f}, {0.f, 0.f}, {kWidth + 60.f, 820.f}}));
+  GameObject* panel = Hidden(Box(w, canvas, "Ranks", {{0.5f, 0.5f}, {0.f, 40.f}, {kWidth + 60.f, 760.f}}));
   Panel(w, panel, "Back", colors::kPanel, "ui_rounded");
   Text(w, panel, "Title", "RANKS", {{0.5f, 1.f}, {0.f, -50.f}, {600.f, 70.f}}, 48)->color = colors::kAccent;
-  GameObject* list = Box(w, panel, "List", {{0.5f, 1.f}, {0.f, -405.f}, {kWidth, 590.f}});
+  GameObject* list = Box(w, panel, "List", {{0.5f, 1.f}, {0.f, -370.f}, {kWidth, 520.f}});
   auto* view = list->AddComponent<ScrollView>();
   view->spacing = 8.f;
   view->padding = 6.f;
@@ -195,7 +195,7 @@ void BuildRankList(World& w, GameObject* canvas) {
   ranks->scrollView = view;
   ranks->scrollContent = content;
   ranks->scrollItemPrefab = row;
-  ButtonAt(w, panel, "Close", "CLOSE", {{0.5f, 0.f}, {0.f, 60.f}, {300.f, 90.f}},
+  ButtonAt(w, panel, "Close", "CLOSE", {{0.5f, 0.f}, {0.f, 65.f}, {300.f, 90.f}},
            {{panel, "SetActive", "false"}});
   ButtonAt(w, canvas, "RanksButton", "RANKS", {{0.5f, 0.f}, {-660.f, 100.f}, {300.f, 100.f}},
            {{panel, "SetActive", "true"}});
