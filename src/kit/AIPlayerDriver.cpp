@@ -38,7 +38,7 @@ TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("lookDegreesPerUnit", &AIPlayerDriver::lookDegreesPerUnit);
   type.Field("lookPitchDegreesPerUnit", &AIPlayerDriver::lookPitchDegreesPerUnit);
   type.Field("drive", &AIPlayerDriver::drive);
-  type.Property("seesTarget", &AIPlayerDriver::seesTarget, &AIPlayerDriver::IgnoreWrite);
+  type.Property("seesTarget", &AIPlayerDriver::seesTarget);
 }
 
 namespace {

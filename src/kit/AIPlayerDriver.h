@@ -73,7 +73,6 @@ class AIPlayerDriver : public Behaviour {
   void Start() override;
   void OnEnable() override;
   void Update() override;
-  void IgnoreWrite(bool) {}
 
  private:
   void Think();

@@ -42,9 +42,9 @@ TPS_REFLECT(AIShooter, Behaviour) {
   type.Field("agent", &AIShooter::agent);
   type.Field("weapon", &AIShooter::weapon);
   type.Field("animator", &AIShooter::animator);
-  type.Property("state", &AIShooter::stateValue, &AIShooter::IgnoreWrite);
-  type.Property("seesTarget", &AIShooter::seesTarget, &AIShooter::IgnoreWrite);
-  type.Property("coverStep", &AIShooter::coverStepValue, &AIShooter::IgnoreWrite);
+  type.Property("state", &AIShooter::stateValue);
+  type.Property("seesTarget", &AIShooter::seesTarget);
+  type.Property("coverStep", &AIShooter::coverStepValue);
   type.Operation("SetMaxHealth", &AIShooter::SetMaxHealth);
   type.Operation("SetHandAdjustment", &AIShooter::SetHandAdjustment);
   type.Operation("SetDifficulty", &AIShooter::SetDifficulty);

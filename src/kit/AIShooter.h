@@ -100,8 +100,6 @@ class AIShooter : public Behaviour {
   void OnDisable() override;
   int stateValue() const { return static_cast<int>(state_); }
   int coverStepValue() const { return static_cast<int>(cover_.step()); }
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(bool) {}
 
  private:
   void Think();
