@@ -23,7 +23,7 @@ TPS_REFLECT(CombatTextOverlay, Behaviour) {
   type.Field("poolLimit", &S::poolLimit)
       .Operation("Show", &S::Show)
       .Operation("ShowCombatText", &S::ShowCombatTextByName)
-      .Property("showing", &S::ShowingCount, &S::IgnoreWrite);
+      .Property("showing", &S::ShowingCount);
 }
 
 const CombatTextStyle& CombatTextOverlay::StyleOf(CombatTextType type) {

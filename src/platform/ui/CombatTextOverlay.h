@@ -30,7 +30,6 @@ class CombatTextOverlay : public Behaviour, public CombatTextDisplay {
   const std::vector<Ref<CombatTextAnchor>>& Pool(CombatTextType type) const;
   /// How many numbers are on screen now (the read-only property "showing").
   int ShowingCount() const;
-  void IgnoreWrite(int) {}
 
   // The scene's and console's ways in, with the type as its number.
   void Show(GameObject* target, int type, int number);
