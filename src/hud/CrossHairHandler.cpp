@@ -47,8 +47,8 @@ TPS_REFLECT(CrossHairHandler, Behaviour) {
       .Field("targetHeight", &C::targetHeight)
       .Field("btnAssistImage", &C::btnAssistImage)
       .Field("assistSprites", &C::assistSprites);
-  type.Property("currentTarget", &C::currentTarget, &C::IgnoreTarget);
-  type.Property("lookScale", &C::lookScale, &C::IgnoreWrite);
+  type.Property("currentTarget", &C::currentTarget);
+  type.Property("lookScale", &C::lookScale);
   type.Operation("OnAssistedTargetingClick", &C::OnAssistedTargetingClick);
 }
 

@@ -46,8 +46,6 @@ class CrossHairHandler : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  void IgnoreWrite(float) {}
-  void IgnoreTarget(GameObjectRef) {}
 
  private:
   struct Candidate {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/AICoverTactics.h"
+
 namespace tps {
 
 /// How well a bot fights. The arena and the game choose a level; the table gives its numbers.
@@ -21,6 +23,8 @@ struct AIDifficulty {
   float burstPause = 0.5f;
   /// It walks sideways while it shoots.
   bool strafe = true;
+  /// How much and how well it fights from cover.
+  AICoverStyle cover;
 
   static constexpr int kLevels = 3;
   static constexpr AIDifficultyLevel kDefault = AIDifficultyLevel::Normal;

@@ -38,7 +38,7 @@ TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("lookDegreesPerUnit", &AIPlayerDriver::lookDegreesPerUnit);
   type.Field("lookPitchDegreesPerUnit", &AIPlayerDriver::lookPitchDegreesPerUnit);
   type.Field("drive", &AIPlayerDriver::drive);
-  type.Property("seesTarget", &AIPlayerDriver::seesTarget, &AIPlayerDriver::IgnoreWrite);
+  type.Property("seesTarget", &AIPlayerDriver::seesTarget);
 }
 
 namespace {
@@ -121,9 +121,25 @@ glm::vec3 AIPlayerDriver::Heading(GameObject& foe, float distance, float deltaTi
   glm::vec3 there = foe.transform.Position();
   glm::vec3 goal = there;
   glm::vec3 way(0.f);
+  AICoverTactics::Situation now;
+  now.hasFoe = true;
+  now.here = here;
+  now.foe = there;
+  now.sees = sees_;
+  now.sinceSeen = Time::time() - lastSeen_;
+  now.lastSeenAt = lastSeenAt_;
+  if (Health* own = health_.Get()) now.healthShare = own->fraction();
+  now.nearest = minDistance;
+  now.farthest = std::max(minDistance + 1.f, attackRange);
+  now.self = &gameObject();
+  const AICoverTactics::Order cover = cover_.Update(deltaTime, now, Tuning().cover);
+  hiding_ = cover.hiding;
   if (Time::time() < detourUntil_ && FlatDistance(here, detourGoal_) > 0.75f) {
     goal = detourGoal_;
     way = WayTo(goal);
+  } else if (cover.active) {
+    goal = cover.goal;
+    if (FlatDistance(here, goal) > 0.3f) way = WayTo(goal);
   } else if (!sees_ || distance > maxDistance) {
     way = WayTo(there);
   } else if (distance < minDistance) {
@@ -158,6 +174,7 @@ ShooterActions AIPlayerDriver::NextActions() {
   float dt = Time::deltaTime();
   if ((own && own->isDead) || (!tuning.moves && !tuning.shoots) || dt <= 0.f) {
     sees_ = false;
+    if (own && own->isDead) cover_.Reset();
     last_ = actions;
     return actions;
   }
@@ -192,7 +209,10 @@ ShooterActions AIPlayerDriver::NextActions() {
     bool saw = sees_;
     sees_ = sight.Sees(gameObject(), *foe, eye, ViewDirection(), aimPoint);
     if (sees_ && !saw) reactionLeft_ = tuning.reactionTime;
-    if (sees_) lastSeen_ = Time::time();
+    if (sees_) {
+      lastSeen_ = Time::time();
+      lastSeenAt_ = foe->transform.Position();
+    }
   }
 
   glm::vec3 way = tuning.moves ? Heading(*foe, distance, dt) : glm::vec3(0.f);
@@ -231,7 +251,7 @@ ShooterActions AIPlayerDriver::NextActions() {
     actions.firePressed = !last_.fireHeld || (!gun->autoFire && gun->CanFire());
   }
   if (gun && !gun->isReloading() && tuning.shoots &&
-      (gun->ammoInMagazine <= 0 ||
+      (gun->ammoInMagazine <= 0 || (hiding_ && gun->ammoInMagazine * 10 < gun->magazineSize * 7) ||
        (!sees_ && Time::time() - lastSeen_ > 1.0 && gun->ammoInMagazine * 10 < gun->magazineSize * 4)))
     actions.reloadPressed = true;
   last_ = actions;

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "kit/AICoverTactics.h"
 #include "kit/AIPlayerSkill.h"
 #include "kit/AIStuckWatch.h"
 #include "platform/core/Behaviour.h"
@@ -21,7 +22,8 @@ class ThirdPersonCamera;
 /// Plays the player's character: every frame it decides what a player of its `skill` would ask for
 /// (ShooterActions: walk, turn the view, fire, reload) from what the player could see. A player
 /// controller takes it as its action source through NextActions(); with `drive` on (no controller on
-/// the character) it applies the actions itself to the CharacterMotor and the weapon in hand.
+/// the character) it applies the actions itself to the CharacterMotor and the weapon in hand. It takes
+/// cover as its skill says (AICoverTactics), as the bots do.
 ///
 /// It keeps its own view heading (`viewYaw`, `viewPitch` positive up): the look it asks for is in look
 /// units as the mouse gives them (x right, y down), turned into degrees at the rates the player's camera
@@ -65,12 +67,12 @@ class AIPlayerDriver : public Behaviour {
   GameObject* target() const { return target_.Get(); }
   bool seesTarget() const { return sees_; }
   const AIStuckWatch& stuckWatch() const { return stuck_; }
+  const AICoverTactics& coverTactics() const { return cover_; }
   const ShooterActions& lastActions() const { return last_; }
 
   void Start() override;
   void OnEnable() override;
   void Update() override;
-  void IgnoreWrite(bool) {}
 
  private:
   void Think();
@@ -85,6 +87,7 @@ class AIPlayerDriver : public Behaviour {
   bool sees_ = false;
   float reactionLeft_ = 0;
   double lastSeen_ = -1e9;
+  glm::vec3 lastSeenAt_{0.f};
   float viewYaw_ = 0;
   float viewPitch_ = 0;
   glm::vec3 aimOffset_{0.f, 0.f, 1.f};
@@ -97,6 +100,8 @@ class AIPlayerDriver : public Behaviour {
   double detourUntil_ = -1;
   glm::vec3 detourGoal_{0.f};
   AIStuckWatch stuck_;
+  AICoverTactics cover_;
+  bool hiding_ = false;
   ShooterActions last_;
   Ref<Health> health_;
   Ref<CharacterMotor> motor_;

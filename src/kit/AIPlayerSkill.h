@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "kit/AICoverTactics.h"
+
 namespace tps {
 
 /// How well the AI player plays. StandStill asks for nothing at all (a player who put the phone down).
-enum class AIPlayerSkillLevel { StandStill = 0, Novice = 1, Good = 2 };
+/// Good is the normal player the autoplay and the benches use; Hard plays as well as the AI can.
+enum class AIPlayerSkillLevel { StandStill = 0, Novice = 1, Good = 2, Hard = 3 };
 
 struct AIPlayerSkill {
   std::string name;
@@ -22,12 +25,14 @@ struct AIPlayerSkill {
   bool strafe = true;
   /// It fires only when the view is this close (degrees) to the foe.
   float fireCone = 4.f;
+  /// How it fights from cover.
+  AICoverStyle cover;
 
-  static constexpr int kLevels = 3;
+  static constexpr int kLevels = 4;
   static const AIPlayerSkill& Of(AIPlayerSkillLevel level);
   /// An out-of-range value gives Good.
   static const AIPlayerSkill& Of(int level);
-  /// "standstill", "novice", "good" (any case), or nothing.
+  /// "standstill", "novice", "good", "hard" (any case), or nothing.
   static std::optional<AIPlayerSkillLevel> Parse(std::string_view name);
 };
 

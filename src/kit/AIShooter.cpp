@@ -42,8 +42,9 @@ TPS_REFLECT(AIShooter, Behaviour) {
   type.Field("agent", &AIShooter::agent);
   type.Field("weapon", &AIShooter::weapon);
   type.Field("animator", &AIShooter::animator);
-  type.Property("state", &AIShooter::stateValue, &AIShooter::IgnoreWrite);
-  type.Property("seesTarget", &AIShooter::seesTarget, &AIShooter::IgnoreWrite);
+  type.Property("state", &AIShooter::stateValue);
+  type.Property("seesTarget", &AIShooter::seesTarget);
+  type.Property("coverStep", &AIShooter::coverStepValue);
   type.Operation("SetMaxHealth", &AIShooter::SetMaxHealth);
   type.Operation("SetHandAdjustment", &AIShooter::SetHandAdjustment);
   type.Operation("SetDifficulty", &AIShooter::SetDifficulty);
@@ -186,11 +187,29 @@ bool AIShooter::PickDetour(const glm::vec3& here) {
   return true;
 }
 
-void AIShooter::Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime) {
+AICoverTactics::Order AIShooter::PlanCover(GameObject& target, float deltaTime) {
+  AICoverTactics::Situation now;
+  now.hasFoe = true;
+  now.here = transform().Position();
+  now.foe = target.transform.Position();
+  now.sees = sees_;
+  now.sinceSeen = Time::time() - lastSeen_;
+  now.lastSeenAt = lastSeenAt_;
+  if (Health* own = OwnHealth()) now.healthShare = own->fraction();
+  now.nearest = minDistance;
+  now.farthest = std::max(minDistance + 1.f, attackRange);
+  now.self = &gameObject();
+  return cover_.Update(deltaTime, now, Tuning().cover);
+}
+
+void AIShooter::Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime,
+                     const AICoverTactics::Order& cover) {
   glm::vec3 here = transform().Position();
   glm::vec3 there = target.transform.Position();
   if (Time::time() < detourUntil_ && FlatDistance(here, detourGoal_) > 0.75f) {
     WalkTo(legs, detourGoal_, 0.f);
+  } else if (cover.active) {
+    WalkTo(legs, cover.goal, 0.2f);
   } else if (!sees_) {
     // Where it was last seen, if lately; else where it is (the bot knows which way the fight is).
     bool remembers = Time::time() - lastSeen_ < memoryTime;
@@ -259,9 +278,10 @@ void AIShooter::Shoot(ShooterWeapon& gun, const glm::vec3& eye, const glm::vec3&
   }
 }
 
-void AIShooter::Reload(ShooterWeapon& gun, bool fighting) {
+void AIShooter::Reload(ShooterWeapon& gun, bool fighting, bool hiding) {
   if (gun.isReloading() || gun.magazineSize <= 0) return;
-  bool empty = gun.ammoInMagazine <= 0;
+  // Down behind cover is the time to top up.
+  bool empty = gun.ammoInMagazine <= 0 || (hiding && gun.ammoInMagazine * 10 < gun.magazineSize * 7);
   bool quiet = !fighting && Time::time() - lastSeen_ > 1.0 && gun.ammoInMagazine * 10 < gun.magazineSize * 4;
   if (empty || quiet) {
     gun.ReleaseTrigger();
@@ -284,6 +304,7 @@ void AIShooter::Update() {
     detourUntil_ = -1;
     sentGoal_ = glm::vec3(1e9f);
     lastHealth_ = -1;
+    cover_.Reset();
   }
   if (own) {
     if (lastHealth_ >= 0 && own->currentHealth < lastHealth_) OnHit(own->lastDamageTaken());
@@ -326,8 +347,9 @@ void AIShooter::Update() {
 
   // Facing a foe it sees (or was just shot by) is its own job; walking elsewhere, the agent's.
   bool facesFoe = sees_ || Time::time() - lastSeen_ < 1.0;
+  AICoverTactics::Order cover = PlanCover(*current, dt);
   if (legs) {
-    Walk(*legs, *current, distance, dt);
+    Walk(*legs, *current, distance, dt, cover);
     legs->updateRotation = !facesFoe;
   }
   if (facesFoe) TurnToward(sees_ ? aimPoint : lastSeenAt_, dt);
@@ -336,7 +358,7 @@ void AIShooter::Update() {
       Shoot(*gun, eye, aimPoint, dt);
     else
       gun->ReleaseTrigger();
-    Reload(*gun, fighting);
+    Reload(*gun, fighting, cover.hiding);
   }
   Animate(fighting);
 }

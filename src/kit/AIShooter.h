@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "kit/AICoverTactics.h"
 #include "kit/AIDifficulty.h"
 #include "kit/AIStuckWatch.h"
 #include "platform/core/Behaviour.h"
@@ -26,6 +27,8 @@ enum class AIShooterState { Idle = 0, Chase = 1, Attack = 2, Dead = 3 };
 /// with nothing in between, walks with its navigation agent to a fighting distance between
 /// `minDistance` and `maxDistance`, and there steps from side to side while it shoots in bursts. Its
 /// difficulty sets how long it takes to answer a target it has just seen and how far its aim wanders.
+/// With cover near (AICover) it fights from behind it as its difficulty says: hides and peeks out to
+/// shoot, falls back when hurt, goes round a foe that hides (AICoverTactics).
 /// It reloads when empty, or when nothing is in sight and the magazine is low. A bot that makes no
 /// progress toward where it walks for two seconds plans again by way of another spot.
 class AIShooter : public Behaviour {
@@ -87,6 +90,7 @@ class AIShooter : public Behaviour {
   /// Times it asked its animator for the "DanceCancel" trigger.
   int danceCancels() const { return danceCancels_; }
   const AIStuckWatch& stuckWatch() const { return stuck_; }
+  const AICoverTactics& coverTactics() const { return cover_; }
   /// Times it gave up a way and went by another spot.
   int detours() const { return detours_; }
 
@@ -95,20 +99,21 @@ class AIShooter : public Behaviour {
   void Update() override;
   void OnDisable() override;
   int stateValue() const { return static_cast<int>(state_); }
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(bool) {}
+  int coverStepValue() const { return static_cast<int>(cover_.step()); }
 
  private:
   void Think();
   void Look(GameObject& target, const glm::vec3& eye, const glm::vec3& aimPoint);
-  void Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime);
+  void Walk(NavMeshAgent& legs, GameObject& target, float distance, float deltaTime,
+            const AICoverTactics::Order& cover);
+  AICoverTactics::Order PlanCover(GameObject& target, float deltaTime);
   void WalkTo(NavMeshAgent& legs, const glm::vec3& goal, float stoppingDistance);
   /// Tells the animator whether it moves, fights and fired this frame.
   void Animate(bool fighting);
   bool PickDetour(const glm::vec3& here);
   void TurnToward(const glm::vec3& point, float deltaTime);
   void Shoot(ShooterWeapon& gun, const glm::vec3& eye, const glm::vec3& aimPoint, float deltaTime);
-  void Reload(ShooterWeapon& gun, bool fighting);
+  void Reload(ShooterWeapon& gun, bool fighting, bool hiding = false);
   void OnHit(const Damage& damage);
   void CancelDance();
   void Halt();
@@ -133,6 +138,7 @@ class AIShooter : public Behaviour {
   double detourUntil_ = -1;
   glm::vec3 detourGoal_{0.f};
   AIStuckWatch stuck_;
+  AICoverTactics cover_;
   int detours_ = 0;
   int danceCancels_ = 0;
   int shotsSeen_ = 0;

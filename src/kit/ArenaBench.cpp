@@ -68,6 +68,15 @@ int RunArena(App& app, ArenaOptions options, const char* title) {
   std::printf("  kills          side A %d, side B %d\n", referee.kills(0), referee.kills(1));
   std::printf("  stuck          %.3f %% of %.0f bot-seconds (%.1f s)\n",
               botSeconds > 0 ? 100.0 * stuck / botSeconds : 0.0, botSeconds, stuck);
+  int covers = 0, peeks = 0, fallBacks = 0, flanks = 0;
+  for (const AIShooter* bot : FindObjectsOfType<AIShooter>(true)) {
+    covers += bot->coverTactics().coversTaken();
+    peeks += bot->coverTactics().peeks();
+    fallBacks += bot->coverTactics().fallBacks();
+    flanks += bot->coverTactics().flanks();
+  }
+  std::printf("  cover          %d spots taken, %d peeks, %d fall-backs, %d flanks\n", covers, peeks,
+              fallBacks, flanks);
   std::printf("  peak memory    %.1f MB resident\n", BenchTimers::PeakResidentMegabytes());
   std::fflush(stdout);
   return 0;

@@ -9,8 +9,8 @@
 namespace tps {
 
 TPS_REFLECT(ArenaKillFeed, Behaviour) {
-  type.Property("playerKills", &ArenaKillFeed::playerKills, &ArenaKillFeed::IgnoreWrite);
-  type.Property("playerDeaths", &ArenaKillFeed::playerDeaths, &ArenaKillFeed::IgnoreWrite);
+  type.Property("playerKills", &ArenaKillFeed::playerKills);
+  type.Property("playerDeaths", &ArenaKillFeed::playerDeaths);
 }
 
 void ArenaKillFeed::Update() {

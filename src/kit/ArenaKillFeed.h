@@ -27,7 +27,6 @@ class ArenaKillFeed : public Behaviour {
   int sideKills(int side) const { return sideKills_[side == 0 ? 0 : 1]; }
 
   void Update() override;
-  void IgnoreWrite(int) {}
 
  private:
   std::vector<bool> dead_;

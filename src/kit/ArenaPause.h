@@ -24,7 +24,6 @@ class ArenaPause : public Behaviour {
   void OnDisable() override;
   /// The app going to the background pauses the game.
   void OnApplicationPause(bool paused) override;
-  void IgnoreWrite(bool) {}
 
  private:
   void LockCursor();

@@ -34,8 +34,8 @@ TPS_REFLECT(CharacterMotor, Behaviour) {
   type.Field("viewYaw", &CharacterMotor::viewYaw);
   type.Field("layerMask", &CharacterMotor::layerMask);
   type.Field("btnRunObj", &CharacterMotor::btnRunObj);
-  type.Property("isGrounded", &CharacterMotor::isGrounded, &CharacterMotor::IgnoreWrite);
-  type.Property("velocity", &CharacterMotor::velocity, &CharacterMotor::IgnoreWrite);
+  type.Property("isGrounded", &CharacterMotor::isGrounded);
+  type.Property("velocity", &CharacterMotor::velocity);
   type.Operation("SetMoveInput", &CharacterMotor::SetMoveInputValue);
   type.Operation("SetRunning", &CharacterMotor::SetRunningValue);
   type.Operation("Jump", &CharacterMotor::Jump);

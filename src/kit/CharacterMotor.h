@@ -61,8 +61,6 @@ class CharacterMotor : public Behaviour {
   bool IsDead() const;
 
   void Update() override;
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(glm::vec3) {}
   void SetMoveInputValue(glm::vec2 input) { SetMoveInput(input); }
   void SetRunningValue(bool running) { SetRunning(running); }
 

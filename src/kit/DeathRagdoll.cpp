@@ -22,7 +22,7 @@ TPS_REFLECT(DeathRagdoll, Behaviour) {
   type.Field("totalMass", &DeathRagdoll::totalMass);
   type.Field("deathClip", &DeathRagdoll::deathClip);
   type.Field("deathFallTime", &DeathRagdoll::deathFallTime);
-  type.Property("isLimp", &DeathRagdoll::isLimp, &DeathRagdoll::IgnoreWrite);
+  type.Property("isLimp", &DeathRagdoll::isLimp);
   type.Operation("GoLimp", &DeathRagdoll::GoLimp);
 }
 

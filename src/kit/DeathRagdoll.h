@@ -37,7 +37,6 @@ class DeathRagdoll : public Behaviour {
 
   void Start() override;
   void Update() override;
-  void IgnoreWrite(bool) {}
 
  private:
   struct Rest {

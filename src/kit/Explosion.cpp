@@ -21,7 +21,7 @@ TPS_REFLECT(Explosion, Behaviour) {
   type.Field("shootByID", &Explosion::shootByID);
   type.Field("shooterID", &Explosion::shooterID);
   type.Field("lifetime", &Explosion::lifetime);
-  type.Property("damaged", &Explosion::damaged, &Explosion::IgnoreWrite);
+  type.Property("damaged", &Explosion::damaged);
   type.Operation("Explode", &Explosion::Explode);
 }
 

@@ -32,7 +32,6 @@ class Explosion : public Behaviour {
   /// Goes off now at this object's position.
   void Explode();
   int damaged() const { return damaged_; }
-  void IgnoreWrite(int) {}
 
  private:
   int damaged_ = 0;

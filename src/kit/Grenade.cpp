@@ -22,8 +22,8 @@ TPS_REFLECT(Grenade, Behaviour) {
   type.Field("thrower", &Grenade::thrower);
   type.Field("velocity", &Grenade::velocity);
   type.Field("layerMask", &Grenade::layerMask);
-  type.Property("fuseLeft", &Grenade::fuseLeft, &Grenade::IgnoreWrite);
-  type.Property("exploded", &Grenade::exploded, &Grenade::IgnoreWrite);
+  type.Property("fuseLeft", &Grenade::fuseLeft);
+  type.Property("exploded", &Grenade::exploded);
   type.Operation("Explode", &Grenade::Explode);
 }
 

@@ -30,8 +30,6 @@ class Grenade : public Behaviour {
   void Explode();
   float fuseLeft() const { return fuseTime - elapsed_; }
   bool exploded() const { return exploded_; }
-  void IgnoreWrite(float) {}
-  void IgnoreWrite(bool) {}
 
  private:
   float elapsed_ = 0;

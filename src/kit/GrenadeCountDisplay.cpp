@@ -11,7 +11,7 @@ TPS_REFLECT(GrenadeCountDisplay, Behaviour) {
   type.Field("emptyColor", &GrenadeCountDisplay::emptyColor);
   type.Field("grenadeT", &GrenadeCountDisplay::grenadeT);
   type.Field("temp", &GrenadeCountDisplay::temp);
-  type.Property("updates", &GrenadeCountDisplay::updates, &GrenadeCountDisplay::IgnoreWrite);
+  type.Property("updates", &GrenadeCountDisplay::updates);
   type.Operation("UpdateCount", &GrenadeCountDisplay::UpdateCount);
 }
 

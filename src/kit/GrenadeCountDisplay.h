@@ -34,7 +34,6 @@ class GrenadeCountDisplay : public Behaviour {
   void UpdateCount(int current, int maximum);
   /// Updates so far.
   int updates() const { return updates_; }
-  void IgnoreWrite(int) {}
 
  private:
   int updates_ = 0;

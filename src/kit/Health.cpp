@@ -21,8 +21,8 @@ TPS_REFLECT(Health, Behaviour) {
   type.Field("onDamagedTargets", &Health::onDamagedTargets);
   type.Field("onDamagedOperations", &Health::onDamagedOperations);
   type.Field("onDamagedArguments", &Health::onDamagedArguments);
-  type.Property("fraction", &Health::fraction, &Health::IgnoreWrite);
-  type.Property("lastDamage", &Health::lastDamage, &Health::IgnoreWrite);
+  type.Property("fraction", &Health::fraction);
+  type.Property("lastDamage", &Health::lastDamage);
   type.Operation("SetCurrentHealth", &Health::SetCurrentHealth);
   type.Operation("TakeDamage", &Health::TakeDamageValue);
   type.Operation("ResetHealth", &Health::ResetHealth);

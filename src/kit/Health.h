@@ -81,8 +81,6 @@ class Health : public Behaviour {
   }
 
   // Reflection helpers: read-only values and operations with script-friendly arguments.
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(float) {}
   void TakeDamageValue(int value);
   void SetMaxHealthValue(int value) { SetMaxHealth(value, false); }
 

@@ -13,7 +13,7 @@ namespace tps {
 TPS_REFLECT(HeldWeaponLook, Behaviour) {
   type.Field("equip", &HeldWeaponLook::equip);
   type.Field("part", &HeldWeaponLook::part);
-  type.Property("isShown", &HeldWeaponLook::isShown, &HeldWeaponLook::IgnoreWrite);
+  type.Property("isShown", &HeldWeaponLook::isShown);
 }
 
 HeldWeaponLook::Shape HeldWeaponLook::ShapeOf(WeaponClass weaponClass) {

@@ -40,7 +40,6 @@ class HeldWeaponLook : public Behaviour {
   WeaponClass shownClass() const { return shownClass_; }
 
   void Start() override;
-  void IgnoreWrite(bool) {}
 
  private:
   WeaponEquip* Equip() const;

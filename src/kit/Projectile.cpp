@@ -22,8 +22,8 @@ TPS_REFLECT(Projectile, Behaviour) {
   type.Field("layerMask", &Projectile::layerMask);
   type.Field("weapon", &Projectile::weapon);
   type.Field("shooter", &Projectile::shooter);
-  type.Property("travelled", &Projectile::travelled, &Projectile::IgnoreWrite);
-  type.Property("exploded", &Projectile::exploded, &Projectile::IgnoreWrite);
+  type.Property("travelled", &Projectile::travelled);
+  type.Property("exploded", &Projectile::exploded);
 }
 
 void Projectile::FixedUpdate() {

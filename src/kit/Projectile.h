@@ -28,8 +28,6 @@ class Projectile : public Behaviour {
   void FixedUpdate() override;
   float travelled() const { return travelled_; }
   bool exploded() const { return exploded_; }
-  void IgnoreWrite(float) {}
-  void IgnoreWrite(bool) {}
 
  private:
   float travelled_ = 0;

@@ -38,8 +38,8 @@ TPS_REFLECT(ShooterPlayerController, Behaviour) {
   type.Field("aimMask", &ShooterPlayerController::aimMask);
   type.Field("turnSpeed", &ShooterPlayerController::turnSpeed);
   type.Field("throwHeight", &ShooterPlayerController::throwHeight);
-  type.Property("isCrouching", &ShooterPlayerController::isCrouching, &ShooterPlayerController::IgnoreWrite);
-  type.Property("aimOnEnemy", &ShooterPlayerController::aimOnEnemy, &ShooterPlayerController::IgnoreWrite);
+  type.Property("isCrouching", &ShooterPlayerController::isCrouching);
+  type.Property("aimOnEnemy", &ShooterPlayerController::aimOnEnemy);
   type.Operation("ThrowGrenade", &ShooterPlayerController::ThrowGrenade);
 }
 

@@ -62,7 +62,6 @@ class ShooterPlayerController : public Behaviour {
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  void IgnoreWrite(bool) {}
   /// Throws a grenade towards the aim point (the touch HUD's grenade button; the keys' throw action).
   void ThrowGrenade();
 

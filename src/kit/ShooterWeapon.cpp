@@ -57,10 +57,10 @@ TPS_REFLECT(ShooterWeapon, Behaviour) {
   type.Field("reloadClip", &ShooterWeapon::reloadClip);
   type.Field("readyClip", &ShooterWeapon::readyClip);
   type.Field("emptyClip", &ShooterWeapon::emptyClip);
-  type.Property("isReloading", &ShooterWeapon::isReloading, &ShooterWeapon::IgnoreWrite);
-  type.Property("triggerHeld", &ShooterWeapon::triggerHeld, &ShooterWeapon::IgnoreWrite);
-  type.Property("shotsFired", &ShooterWeapon::shotsFired, &ShooterWeapon::IgnoreWrite);
-  type.Property("reloadProgress", &ShooterWeapon::reloadProgress, &ShooterWeapon::IgnoreWrite);
+  type.Property("isReloading", &ShooterWeapon::isReloading);
+  type.Property("triggerHeld", &ShooterWeapon::triggerHeld);
+  type.Property("shotsFired", &ShooterWeapon::shotsFired);
+  type.Property("reloadProgress", &ShooterWeapon::reloadProgress);
   type.Operation("FireForward", &ShooterWeapon::FireForward);
   type.Operation("PullTrigger", &ShooterWeapon::PullTrigger);
   type.Operation("ReleaseTrigger", &ShooterWeapon::ReleaseTrigger);

@@ -115,9 +115,6 @@ class ShooterWeapon : public Behaviour {
   void Update() override;
   void OnDisable() override;
 
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(float) {}
   bool ReloadOperation() { return Reload(); }
 
  private:

@@ -30,9 +30,8 @@ TPS_REFLECT(ThirdPersonCamera, Behaviour) {
   type.Field("returnSpeed", &ThirdPersonCamera::returnSpeed);
   type.Property("yaw", &ThirdPersonCamera::yaw, &ThirdPersonCamera::SetYawValue);
   type.Property("pitch", &ThirdPersonCamera::pitch, &ThirdPersonCamera::SetPitchValue);
-  type.Property("distance", &ThirdPersonCamera::distance, &ThirdPersonCamera::IgnoreWrite);
-  type.Property("currentFieldOfView", &ThirdPersonCamera::currentFieldOfView,
-                &ThirdPersonCamera::IgnoreWrite);
+  type.Property("distance", &ThirdPersonCamera::distance);
+  type.Property("currentFieldOfView", &ThirdPersonCamera::currentFieldOfView);
   type.Operation("Snap", &ThirdPersonCamera::Snap);
 }
 

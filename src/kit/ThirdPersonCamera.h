@@ -66,7 +66,6 @@ class ThirdPersonCamera : public Behaviour {
 
   void Start() override;
   void LateUpdate() override;
-  void IgnoreWrite(float) {}
   void SetYawValue(float degrees) { SetYaw(degrees); }
   void SetPitchValue(float degrees) { SetPitch(degrees); }
 

@@ -13,7 +13,7 @@ TPS_REFLECT(WeaponEquip, Behaviour) {
   type.Field("startSlot", &WeaponEquip::startSlot);
   type.Field("leftHandIK", &WeaponEquip::leftHandIK);
   type.Field("rightHandIK", &WeaponEquip::rightHandIK);
-  type.Property("currentSlot", &WeaponEquip::currentSlot, &WeaponEquip::IgnoreWrite);
+  type.Property("currentSlot", &WeaponEquip::currentSlot);
   type.Operation("EquipedWeaponByID", &WeaponEquip::EquipedWeaponByID);
   type.Operation("Unequip", &WeaponEquip::Unequip);
   type.Operation("NextWeapon", &WeaponEquip::NextWeapon);

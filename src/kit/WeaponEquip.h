@@ -54,7 +54,6 @@ class WeaponEquip : public Behaviour {
   }
 
   void Awake() override;
-  void IgnoreWrite(int) {}
 
  private:
   std::vector<ShooterWeapon*> Carried() const;

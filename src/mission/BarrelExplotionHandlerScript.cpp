@@ -10,7 +10,7 @@ TPS_REFLECT(BarrelExplotionHandlerScript, Behaviour) {
   using S = BarrelExplotionHandlerScript;
   type.Field("health", &S::health)
       .Field("explosion", &S::explosion)
-      .Property("hasExploded", &S::hasExploded, &S::IgnoreWrite)
+      .Property("hasExploded", &S::hasExploded)
       .Operation("DoDamageExplodeBarrel", &S::DoDamageExplodeBarrel);
 }
 

@@ -18,7 +18,6 @@ class BarrelExplotionHandlerScript : public Behaviour {
 
   void DoDamageExplodeBarrel();
   bool hasExploded() const { return exploded_; }
-  void IgnoreWrite(bool) {}
 
  private:
   bool exploded_ = false;

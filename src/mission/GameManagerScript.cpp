@@ -235,7 +235,7 @@ void GameManagerScript::ResetPlayerModelPosition(GameObject* _object, GameObject
   _object->transform.SetPosition(toSetPos->transform.Position());
 }
 
-GameObjectRef GameManagerScript::GetEnemyWithID(int enemiyID) {
+GameObjectRef GameManagerScript::GetEnemyWithID(int enemiyID) const {
   if (enemiyID < 0 || static_cast<size_t>(enemiyID) >= Enemies.size()) {
     Log::Error("mission: " + gameObject().Path() + " has no enemy template " + std::to_string(enemiyID) +
                " (Enemies holds " + std::to_string(Enemies.size()) + ")");

@@ -63,7 +63,7 @@ class GameManagerScript : public Behaviour, public MissionControllerLink {
   void SwitchToFPSController() override;
   void ResetPlayerFPSPosition(GameObject* playerPos) override;
   void ResetPlayerModelPosition(GameObject* _object, GameObject* toSetPos);
-  GameObjectRef GetEnemyWithID(int enemiyID) override;
+  GameObjectRef GetEnemyWithID(int enemiyID) const override;
   int RollDamage();
   void TriggerFloatingDamage(GameObject* gamObj, int id);
   void TriggerAds(int sceneID) override;

@@ -18,7 +18,7 @@ void GameManagerScriptStandIn::CountEnemyKill() {
   SetEnemyCounter();
 }
 
-GameObjectRef GameManagerScriptStandIn::GetEnemyWithID(int enemiyID) {
+GameObjectRef GameManagerScriptStandIn::GetEnemyWithID(int enemiyID) const {
   if (enemiyID < 0 || enemiyID >= static_cast<int>(Enemies.size())) return {};
   return Enemies[enemiyID];
 }

@@ -20,7 +20,7 @@ class GameManagerScriptStandIn : public Behaviour, public MissionControllerLink 
   int TotalKilledEnemies() const override { return totalKilledEnemies; }
   void CountEnemyKill() override;
   void CountHeadshot() override {}
-  GameObjectRef GetEnemyWithID(int enemiyID) override;
+  GameObjectRef GetEnemyWithID(int enemiyID) const override;
   void TriggerAds(int) override {}
   void ResetPlayerFPSPosition(GameObject*) override {}
   void SwitchToFPSController() override {}

@@ -22,7 +22,7 @@ class HudMissionStandIn : public Behaviour, public MissionControllerLink {
   void CountHeadshot() override { totalHeadshot += 1; }
   int TotalKilledEnemies() const override { return 0; }
   void CountEnemyKill() override {}
-  GameObjectRef GetEnemyWithID(int) override { return {}; }
+  GameObjectRef GetEnemyWithID(int) const override { return {}; }
 };
 
 }  // namespace tps

@@ -20,6 +20,7 @@ TPS_REFLECT(ScenarioTestProbe, Behaviour) {
   type.Field("button", &ScenarioTestProbe::button);
   type.Field("screens", &ScenarioTestProbe::screens);
   type.Field("numbers", &ScenarioTestProbe::numbers);
+  type.Property("doubled", &ScenarioTestProbe::doubled);
   type.Operation("Add", &ScenarioTestProbe::Add);
   type.Operation("Sum", &ScenarioTestProbe::Sum);
   type.Operation("Link", &ScenarioTestProbe::Link);

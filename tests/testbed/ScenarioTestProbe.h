@@ -25,7 +25,9 @@ class ScenarioTestProbe : public Behaviour {
   std::vector<int> numbers;
 
   void Add(int amount) { count += amount; }
-  int Sum(int a, int b) { return a + b; }
+  int Sum(int a, int b) const { return a + b; }
+  /// Read-only: worked out from `count`.
+  int doubled() const { return 2 * count; }
   void Link(ScenarioTestButton* pressable) { button = pressable; }
   /// Destroys the target at the end of the frame.
   void DestroyTarget();

@@ -27,6 +27,7 @@ TPS_REFLECT(SceneTestProbe, Behaviour) {
   type.Field("names", &SceneTestProbe::names);
   type.Field("targets", &SceneTestProbe::targets);
   type.Field("captions", &SceneTestProbe::captions);
+  type.Property("doubledCount", &SceneTestProbe::doubledCount);
 }
 
 TPS_REFLECT(SceneTestPassOn, Behaviour) {

@@ -49,6 +49,9 @@ class SceneTestProbe : public Behaviour {
   std::vector<GameObjectRef> targets;
   std::vector<Ref<SceneTestLabel>> captions;
 
+  /// Read-only: worked out from `count`, never in a file.
+  int doubledCount() const { return 2 * count; }
+
   void Awake() override { ++SceneTestHooks::count; }
   void OnEnable() override { ++SceneTestHooks::count; }
 };

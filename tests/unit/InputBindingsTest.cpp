@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,8 @@ TEST_F(InputBindingsTest, HostileFilesAreRefusedWithTheirPlaceAndTheDefaultsKept
     EXPECT_EQ(bindings.Controls(InputBindings::Action::Jump), std::vector{InputControl::OfKey(Key::Space)});
   }
   // Things that are not files in the file's place: refused at once, never read (a pipe would hang).
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tps-input-hostile";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tps-input-hostile-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "input.json");
   EXPECT_NE(InputBindings::Load(folder / "input.json").errors().at(0).find("is not a file"),

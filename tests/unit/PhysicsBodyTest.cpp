@@ -8,7 +8,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Ragdoll.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflect/TypeInfo.h"
@@ -81,6 +83,26 @@ TEST_F(PhysicsTest, AStaticColliderMovedByGameCodeCarriesBodiesAndWakesThemWhenI
   Scene::Step(100);
   EXPECT_NEAR(crate->transform.localPosition.y, 0.25f, 0.02f)
       << "the sleeping crate fell when the ledge left";
+}
+
+TEST_F(PhysicsTest, AStaticColliderFollowsItsParentThroughStepsAndQueries) {
+  // The step skips colliders whose transforms stayed as they were: a move of a parent, and a move
+  // back after a query placed the collider, must still reach the physics world.
+  Scene::Floor(world);
+  GameObject* platform = world.CreateGameObject("Platform");
+  GameObject* ledge = Scene::Box(world, "Ledge", {0.f, 3.f, 0.f}, {2.f, 0.2f, 2.f});
+  ledge->SetParent(platform);
+  Scene::Step(5);
+  platform->transform.localPosition.x = 5.f;
+  Scene::Step(1);
+  platform->transform.localPosition.x = 0.f;
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.f, 10.f, 0.f}, {0.f, -1.f, 0.f}, 20.f, ~0u, hit));
+  EXPECT_NEAR(hit.point.y, 3.1f, 0.01f) << "the query found the ledge back at the origin";
+  platform->transform.localPosition.x = 5.f;
+  GameObject* crate = Scene::Box(world, "Crate", {5.f, 4.f, 0.f}, glm::vec3(0.5f), 1.f);
+  Scene::Step(200);
+  EXPECT_NEAR(crate->transform.localPosition.y, 3.1f + 0.25f, 0.02f) << "it landed on the ledge moved again";
 }
 
 // A stick figure of three kinematic limbs under a root, joined at the hips and the neck.

@@ -3,9 +3,12 @@
 // it, and a screen that holds its input back takes no tap until its time is up.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../testbed/UiTestBuilder.h"
 #include "../testbed/UiTestReceiver.h"
 #include "platform/core/World.h"
+#include "platform/input/GamepadCursor.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "platform/input/PointerLock.h"
@@ -174,6 +177,43 @@ TEST_F(PointerLockTest, APressMadeAsPlayNeverClicksAButtonThatAppearsUnderIt) {
   Input::SimulatePointerUp(kScreenCentre);
   Frame();
   EXPECT_EQ(receiver->journal, "TakeText:Restart");
+}
+
+TEST_F(PointerLockTest, APadMovesTheFreePointerAndItsSouthButtonClicks) {
+  GameObject* menu = ScreenWithButton("Menu");
+  menu->SetActive(true);
+  Input::SetMousePosition({100, 100});
+  const int pad = Input::ConnectGamepad(7);
+  // Full right and down (the stick reads y up) for a second: 900 points each way, kept on the screen.
+  Input::SetGamepadAxis(pad, GamepadAxis::LeftX, 1.f);
+  Input::SetGamepadAxis(pad, GamepadAxis::LeftY, -1.f);
+  Frame();
+  const glm::vec2 step = Input::MousePosition() - glm::vec2(100, 100);
+  EXPECT_NEAR(step.x, GamepadCursor::kSpeed * std::sqrt(0.5f) / 60.f, 0.5f) << "a diagonal is no faster";
+  for (int frame = 0; frame < 240; ++frame) Frame();
+  EXPECT_EQ(Input::MousePosition(), glm::vec2(1919, 1079)) << "kept inside the screen";
+  glm::vec2 warp;
+  EXPECT_TRUE(Input::TakeMouseWarp(warp)) << "the system cursor follows";
+
+  // Back to the button by the d-pad's left, then A presses and lets go over it: a click.
+  Input::SetGamepadAxis(pad, GamepadAxis::LeftX, 0.f);
+  Input::SetGamepadAxis(pad, GamepadAxis::LeftY, 0.f);
+  Input::SetMousePosition(kScreenCentre);
+  Input::SetGamepadButton(pad, GamepadButton::South, true);
+  Frame();
+  Input::SetGamepadButton(pad, GamepadButton::South, false);
+  Frame();
+  EXPECT_EQ(receiver->journal, "TakeText:Restart");
+
+  // Play that holds the lock keeps the pad for play: the pointer stays and A clicks nothing.
+  play->SetActive(true);
+  Input::SetGamepadAxis(pad, GamepadAxis::LeftX, 1.f);
+  Input::SetGamepadButton(pad, GamepadButton::South, true);
+  Frame();
+  Input::SetGamepadButton(pad, GamepadButton::South, false);
+  Frame();
+  EXPECT_EQ(Input::MousePosition(), kScreenCentre);
+  EXPECT_EQ(receiver->calls, 1);
 }
 
 TEST_F(PointerLockTest, AScreenThatHoldsItsInputBackTakesNoTapUntilItsTimeIsUp) {

@@ -374,6 +374,9 @@ TEST_F(Scenario, ExitCodesAndWhereAMalformedScriptStops) {
        "t.scn:4: error: not a date and time: never"},
       {"expect 1 == 2\nset /Root.childCount 3\nexpect 1 == 2", 2,
        "t.scn:2: error: /Root.childCount cannot be set (it is read-only)\n0 passed, 1 failed\n"},
+      {"set @ScenarioTestProbe.count 2\nexpect @ScenarioTestProbe.doubled == 4\nset "
+       "@ScenarioTestProbe.doubled 3",
+       2, "t.scn:3: error: @ScenarioTestProbe.doubled cannot be set (it is read-only)"},
       {"expect @ScenarioTestProbe.nofield == 1", 2,
        "t.scn:1: error: no field \"nofield\" on ScenarioTestProbe"},
       {"expect @ScenarioTestProbe.active == 1", 2, "(it is a property of its object: .gameObject.active)"},

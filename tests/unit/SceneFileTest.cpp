@@ -66,6 +66,9 @@ TEST_F(SceneFiles, BadFilesBuildNothingAndSayWhereAndWhy) {
        "/objects/0/components/0/type: \"Behaviour\" cannot be added by itself"},
       {"unknown field", WithProbe(R"({"sped": 2})"),
        field + "sped: SceneTestProbe has no field \"sped\" (did you mean \"speed\"?)"},
+      {"read-only field", WithProbe(R"({"doubledCount": 4})"),
+       field + "doubledCount: SceneTestProbe.doubledCount is read-only: it is worked out while the game runs "
+               "(remove it from the file)"},
       {"unknown key", R"({"objects": [{"nmae": "A"}]})",
        "scenes/T.json: /objects/0/nmae: unknown key \"nmae\" (did you mean \"name\"?)"},
       {"missing name", R"({"objects": [{"id": "x"}]})", "scenes/T.json: /objects/0: missing \"name\""},

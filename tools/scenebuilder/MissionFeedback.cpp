@@ -6,6 +6,7 @@
 #include "hud/DamageIndicator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CombatTextOverlay.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 
@@ -29,6 +30,10 @@ void BuildDamageIndicators(World& world, GameObject* hud, GameObject* player, Ga
   system->holder = live;
   system->camera = camera->GetComponent<Camera>();
   system->player = player;
+}
+
+void BuildCombatTextOverlay(World& world) {
+  CanvasObject(world, "CombatText", 1)->AddComponent<CombatTextOverlay>();
 }
 
 }  // namespace tps::build

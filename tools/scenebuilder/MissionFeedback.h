@@ -1,5 +1,6 @@
 #pragma once
-// The combat feedback of every environment scene's HUD: where hits on the player came from.
+// The combat feedback of every environment scene: where hits on the player came from, and the numbers
+// over the enemies the player hits.
 #include "platform/core/World.h"
 
 namespace tps::build {
@@ -8,5 +9,9 @@ namespace tps::build {
 /// and the inactive indicator template (`Template`: a red arrow turned about the centre, transparent
 /// until it fades in). It sits under the HUD root that solo and team matches both show.
 void BuildDamageIndicators(World& world, GameObject* hud, GameObject* player, GameObject* camera);
+
+/// "CombatText": a canvas of its own, over the HUD, with the combat-text overlay that shows the
+/// numbers of hits on enemies.
+void BuildCombatTextOverlay(World& world);
 
 }  // namespace tps::build

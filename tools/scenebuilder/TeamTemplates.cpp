@@ -27,6 +27,9 @@ namespace {
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.4f;
 constexpr int kFighterHealth = 150;
+// Team B is tougher than team A's companions: it fights the player, who comes back with 500 health,
+// as well as them.
+constexpr int kTeamBHealth = 300;
 // Bullet kinds the team credit reads: the player's and team B's, and team A's companions'.
 constexpr int kKindPlayerOrBot = 1;
 constexpr int kKindCompanion = 2;
@@ -51,7 +54,8 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   GameObject* fighter = world.CreateRootIn(world.TemplateScene(), name);
   fighter->tag = team == 0 ? "CompanionAI" : "Enemy";
   auto* health = fighter->AddComponent<Health>();
-  health->maxHealth = health->currentHealth = kFighterHealth;
+  const int fighterHealth = team == 0 ? kFighterHealth : kTeamBHealth;
+  health->maxHealth = health->currentHealth = fighterHealth;
   health->deathType = DeathType::Ragdoll;
   auto* capsule = fighter->AddComponent<CapsuleCollider>();
   capsule->radius = kRadius;
@@ -78,7 +82,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   fighter->AddComponent<DeathRagdoll>();
   fighter->AddComponent<HeldWeaponLook>();
   auto* handler = fighter->AddComponent<TPS_EnemyHandlerScript>();
-  handler->health = kFighterHealth;
+  handler->health = fighterHealth;
   handler->enemyHandler = bot;
 
   GameObject* hands = Object(world, "Hands", fighter);

@@ -16,7 +16,7 @@ class MissionControllerLink {
   /// One more headshot for the result screens to pay.
   virtual void CountHeadshot() = 0;
   /// The enemy template of type `enemiyID`, or none.
-  virtual GameObjectRef GetEnemyWithID(int enemiyID) = 0;
+  virtual GameObjectRef GetEnemyWithID(int enemiyID) const = 0;
   /// Interstitial placement `sceneID`.
   virtual void TriggerAds(int sceneID) = 0;
 

@@ -19,12 +19,12 @@ TPS_REFLECT(Animator, AnimationPlayer) {
   type.Field("speed", &Animator::speed);
   type.Field("updateMode", &Animator::updateMode);
   type.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
-  type.Property("currentState", &Animator::currentState, &Animator::IgnoreWrite);
-  type.Property("currentClip", &Animator::currentClip, &Animator::IgnoreWrite);
-  type.Property("currentClipLength", &Animator::currentClipLength, &Animator::IgnoreWrite);
-  type.Property("normalizedTime", &Animator::normalizedTime, &Animator::IgnoreWrite);
-  type.Property("isInTransition", &Animator::isInTransition, &Animator::IgnoreWrite);
-  type.Property("parameters", &Animator::parameterText, &Animator::IgnoreText);
+  type.Property("currentState", &Animator::currentState);
+  type.Property("currentClip", &Animator::currentClip);
+  type.Property("currentClipLength", &Animator::currentClipLength);
+  type.Property("normalizedTime", &Animator::normalizedTime);
+  type.Property("isInTransition", &Animator::isInTransition);
+  type.Property("parameters", &Animator::parameterText);
   type.Operation("SetBool", &Animator::SetBool);
   type.Operation("SetInteger", &Animator::SetInteger);
   type.Operation("SetFloat", &Animator::SetFloat);

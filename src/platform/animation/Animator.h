@@ -63,12 +63,6 @@ class Animator : public AnimationPlayer {
   void Advance(std::vector<FiredEvent>& fired) override;
   void OnEnable() override;
 
-  // The playing state is read-only through reflection: writes to it are ignored.
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(float) {}
-  void IgnoreWrite(const std::string&) {}
-  void IgnoreText(std::string) {}
-
  private:
   /// The parameter's position when it exists with that type; otherwise reported once, -1.
   int Parameter(std::string_view name, ParameterType type, const char* operation);

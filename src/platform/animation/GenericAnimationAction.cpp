@@ -19,8 +19,8 @@ TPS_REFLECT(GenericAnimationAction, Behaviour) {
   type.Field("endEvent", &GenericAnimationAction::endEvent);
   type.Field("returnState", &GenericAnimationAction::returnState);
   type.Field("cancelEvent", &GenericAnimationAction::cancelEvent);
-  type.Property("isPlaying", &GenericAnimationAction::isPlaying, &GenericAnimationAction::IgnoreWrite);
-  type.Property("remaining", &GenericAnimationAction::remaining, &GenericAnimationAction::IgnoreWrite);
+  type.Property("isPlaying", &GenericAnimationAction::isPlaying);
+  type.Property("remaining", &GenericAnimationAction::remaining);
   type.Operation("SetAnimation", &GenericAnimationAction::SetAnimation);
   type.Operation("Play", &GenericAnimationAction::Play);
   type.Operation("Stop", &GenericAnimationAction::Stop);

@@ -57,9 +57,6 @@ class GenericAnimationAction : public Behaviour {
     playingState_.clear();
   }
 
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(float) {}
-
  private:
   Animator* Target();
   void Finish();

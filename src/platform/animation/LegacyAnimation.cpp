@@ -16,8 +16,8 @@ TPS_REFLECT(LegacyAnimation, AnimationPlayer) {
   type.Field("clip", &LegacyAnimation::clip);
   type.Field("playAutomatically", &LegacyAnimation::playAutomatically);
   type.Field("wrapMode", &LegacyAnimation::wrapMode);
-  type.Property("isPlaying", &LegacyAnimation::isPlaying, &LegacyAnimation::IgnoreWrite);
-  type.Property("time", &LegacyAnimation::time, &LegacyAnimation::IgnoreWrite);
+  type.Property("isPlaying", &LegacyAnimation::isPlaying);
+  type.Property("time", &LegacyAnimation::time);
   type.Operation("Play", static_cast<bool (LegacyAnimation::*)(std::string_view)>(&LegacyAnimation::Play));
   type.Operation("Play", static_cast<bool (LegacyAnimation::*)()>(&LegacyAnimation::Play));
   type.Operation("CrossFade", &LegacyAnimation::CrossFade);
@@ -68,7 +68,7 @@ void LegacyAnimation::Stop() {
   fade_.Cancel();
 }
 
-bool LegacyAnimation::IsPlaying(std::string_view clipName) {
+bool LegacyAnimation::IsPlaying(std::string_view clipName) const {
   return playing_ && clip == clipName;
 }
 

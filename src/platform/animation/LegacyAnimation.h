@@ -39,16 +39,13 @@ class LegacyAnimation : public AnimationPlayer {
   /// A clip is playing: until its end when played once, until stopped when looping.
   bool isPlaying() const { return playing_; }
   /// That clip is the one playing.
-  bool IsPlaying(std::string_view clipName);
+  bool IsPlaying(std::string_view clipName) const;
   /// Seconds into the clip playing; 0 when stopped.
   float time() const { return playing_ ? playback_.clipTime() : 0.f; }
 
   void Advance(std::vector<FiredEvent>& fired) override;
   void OnEnable() override;
   void OnDisable() override;
-
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(float) {}
 
  private:
   bool Start(std::string_view clipName, float fade);

@@ -174,6 +174,14 @@ int App::RunMode(const std::string& name) {
   return code;
 }
 
+int App::RunSelectedMode() {
+  const std::string name = !options_.mode.empty()      ? options_.mode
+                           : options_.autoplay.empty() ? ""
+                                                       : "autoplay " + options_.autoplay;
+  const PlayMode* mode = name.empty() ? nullptr : ModeRegistry::Find(name);
+  return mode ? mode->run(*this) : -1;
+}
+
 // The headless demo is a scenario in the assets, run with every step printed.
 int App::RunDemo() {
   std::filesystem::path assets = options_.assetsDir.empty() ? std::filesystem::path(TPS_ASSETS_DIR)

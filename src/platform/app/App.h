@@ -27,6 +27,10 @@ class App {
   void RunFrames(int frames);
   /// One frame of `realSeconds`; headless frames are 1/60 s.
   void StepFrame(double realSeconds = kHeadlessFrame);
+  /// The play mode the command line selected (`--mission`, `--autoplay`...) builds its world and runs
+  /// its frames, without the shutdown after; -1 when none was selected. A benchmark given with a mode
+  /// times the mode's frames so.
+  int RunSelectedMode();
   /// Commits settings, writes the backup on a clean quit, unloads everything.
   void Shutdown(bool clean);
 

@@ -108,10 +108,11 @@ ResolveStatus ComponentMember(Component& c, const std::string& member, RefPlace&
     RefResolver::ObjectProperty(c.gameObject(), member, place);
   } else if (const FieldInfo* field = c.Type().FindField(member)) {
     place.value = field->get(c);
-    place.write = [ref, field](const Value& v, std::string& e) {
-      Component* target = ref.Get();
-      return target ? field->set(*target, v, e) : true;
-    };
+    if (!field->readOnly())
+      place.write = [ref, field](const Value& v, std::string& e) {
+        Component* target = ref.Get();
+        return target ? field->set(*target, v, e) : true;
+      };
   } else if (const TypeInfo* type = TypeInfo::Find(member)) {
     place.value = RefTo(c.gameObject().GetComponent(*type));
   } else {

@@ -12,7 +12,8 @@ namespace {
 void ComponentFields(const Component& c, const std::string& indent, std::ostream& out) {
   out << indent << "enabled = " << (c.enabled() ? "true" : "false") << "\n";
   for (const FieldInfo* f : c.Type().AllFields())
-    out << indent << f->name << ": " << f->type.Describe() << " = " << f->get(c).ToString() << "\n";
+    out << indent << f->name << ": " << f->type.Describe() << (f->readOnly() ? " (read-only)" : "") << " = "
+        << f->get(c).ToString() << "\n";
 }
 
 void Tree(const GameObject& g, int depth, std::ostream& out) {

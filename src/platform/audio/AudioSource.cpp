@@ -28,11 +28,11 @@ TPS_REFLECT(AudioSource, Behaviour) {
   type.Field("mute", &AudioSource::mute);
   type.Field("playOnAwake", &AudioSource::playOnAwake);
   type.Field("pitch", &AudioSource::pitch);
-  type.Property("isPlaying", &AudioSource::isPlaying, &AudioSource::IgnoreWrite);
-  type.Property("lastPlayed", &AudioSource::lastPlayed, &AudioSource::IgnoreWrite);
-  type.Property("lastVolumeScale", &AudioSource::lastVolumeScale, &AudioSource::IgnoreWrite);
-  type.Property("time", &AudioSource::time, &AudioSource::IgnoreWrite);
-  type.Property("oneShotCount", &AudioSource::oneShotCount, &AudioSource::IgnoreWrite);
+  type.Property("isPlaying", &AudioSource::isPlaying);
+  type.Property("lastPlayed", &AudioSource::lastPlayed);
+  type.Property("lastVolumeScale", &AudioSource::lastVolumeScale);
+  type.Property("time", &AudioSource::time);
+  type.Property("oneShotCount", &AudioSource::oneShotCount);
   type.Operation("Play", &AudioSource::Play);
   type.Operation("Stop", &AudioSource::Stop);
   type.Operation("Pause", &AudioSource::Pause);

@@ -73,12 +73,6 @@ class AudioSource : public Behaviour {
   /// The backend went away with its voices.
   void ForgetVoices();
 
-  /// The playback state is read-only through reflection: writes to it land here and are ignored.
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(float) {}
-  void IgnoreWrite(const std::string&) {}
-
  private:
   struct Playback {
     std::shared_ptr<const AudioClip> clip;

@@ -192,6 +192,7 @@ GameObject* World::InstantiatePlaced(const GameObject& original, GameObject* par
   copy->name = original.name + "(Clone)";
   for (auto& [from, to] : map.components) {
     for (const FieldInfo* field : from->Type().AllFields()) {
+      if (field->readOnly()) continue;  // worked out by the copy itself
       Value v = field->get(*from);
       if (HoldsReferences(field->type)) v = Remap(v, map);
       std::string error;

@@ -35,6 +35,8 @@ struct InputState {
   std::vector<Touch> touches;
   std::vector<PadState> pads;
   bool cursorLocked = false;
+  bool warpWanted = false;
+  glm::vec2 warpTo{0.f};
   bool mouseSeen = false;
   bool touchFirst = false;
 };
@@ -164,6 +166,19 @@ void Input::SetCursorLocked(bool locked) {
 }
 bool Input::CursorLocked() {
   return State().cursorLocked;
+}
+
+void Input::RequestMouseWarp(glm::vec2 position) {
+  State().warpWanted = true;
+  State().warpTo = position;
+}
+
+bool Input::TakeMouseWarp(glm::vec2& position) {
+  InputState& s = State();
+  if (!s.warpWanted) return false;
+  s.warpWanted = false;
+  position = s.warpTo;
+  return true;
 }
 
 void Input::SetKeyHeld(Key key, bool held) {

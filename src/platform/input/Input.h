@@ -72,6 +72,11 @@ class Input {
   /// Asks the window to hide the cursor and report only relative motion (mouse look).
   static void SetCursorLocked(bool locked);
   static bool CursorLocked();
+  /// Asks the window to move the system cursor to `position` (a pad driving the pointer); the window
+  /// takes the request with TakeMouseWarp.
+  static void RequestMouseWarp(glm::vec2 position);
+  /// The warp asked for since the last call, if any.
+  static bool TakeMouseWarp(glm::vec2& position);
 
   // Driving the state: the window's events and code use these alike.
   /// Presses or releases a key; a change makes the matching edge.

@@ -4,6 +4,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/Facility.h"
 #include "platform/input/GamepadActions.h"
+#include "platform/input/GamepadCursor.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/PointerLock.h"
@@ -17,6 +18,7 @@ const FacilityRegistrar kInput{Facility{
     [](App& app) {
       Input::Reset();
       PointerLock::Reset();
+      GamepadCursor::Reset();
       GamepadActions::Reset();
       InputBindings::SetCurrent(InputBindings::Load(DataFolder(app.options().dataDir) / "input.json"));
       TouchControls::SetShownOnDesktop(app.options().touch);

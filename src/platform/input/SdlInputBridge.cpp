@@ -201,6 +201,9 @@ void SdlInputBridge::Handle(const SDL_Event& event, glm::vec2 screenSize) {
 }
 
 void SdlInputBridge::ApplyCursorLock() {
+  if (glm::vec2 to; Input::TakeMouseWarp(to))
+    if (SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus())
+      SDL_WarpMouseInWindow(window, static_cast<int>(to.x), static_cast<int>(to.y));
   if (Input::CursorLocked() == cursorLocked_) return;
   cursorLocked_ = Input::CursorLocked();
   SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);

@@ -16,9 +16,9 @@ TPS_REFLECT(TouchButton, UiSelectable) {
   type.Field("toggle", &TouchButton::toggle);
   type.Field("dragLooks", &TouchButton::dragLooks);
   type.Field("lookSensitivity", &TouchButton::lookSensitivity);
-  type.Property("isHeld", &TouchButton::isHeld, &TouchButton::IgnoreWrite);
-  type.Property("wasPressed", &TouchButton::wasPressed, &TouchButton::IgnoreWrite);
-  type.Property("isOn", &TouchButton::isOn, &TouchButton::IgnoreWrite);
+  type.Property("isHeld", &TouchButton::isHeld);
+  type.Property("wasPressed", &TouchButton::wasPressed);
+  type.Property("isOn", &TouchButton::isOn);
   type.Operation("Press", &TouchButton::Press);
   type.Operation("Release", &TouchButton::Release);
 }

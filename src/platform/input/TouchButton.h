@@ -44,7 +44,6 @@ class TouchButton : public UiSelectable {
   void OnPointerUp(const UiPointerEvent& event) override;
   void OnDrag(const UiPointerEvent& event) override;
   void OnDisable() override;
-  void IgnoreWrite(bool) {}
 
  private:
   enum class Kind { Fire, Aim, Reload, Jump, Crouch, Grenade, WeaponNext, WeaponPrevious, Run, Pause, None };

@@ -20,7 +20,7 @@
 namespace tps {
 
 TPS_REFLECT(TouchControls, UiBehaviour) {
-  type.Property("isShown", &TouchControls::isShown, &TouchControls::IgnoreWrite);
+  type.Property("isShown", &TouchControls::isShown);
   type.Operation("ReleaseAll", &TouchControls::ReleaseAll);
   type.Operation("Collect", &TouchControls::Collect);
 }

@@ -48,7 +48,6 @@ class TouchControls : public UiBehaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnLayout(const UiNode& node) override;
-  void IgnoreWrite(bool) {}
 
  private:
   void ShowPad(bool shown);

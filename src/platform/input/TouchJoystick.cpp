@@ -13,8 +13,8 @@ TPS_REFLECT(TouchJoystick, UiBehaviour) {
   type.Field("radius", &TouchJoystick::radius);
   type.Field("restPosition", &TouchJoystick::restPosition);
   type.Field("runThreshold", &TouchJoystick::runThreshold);
-  type.Property("value", &TouchJoystick::value, &TouchJoystick::IgnoreWrite);
-  type.Property("isHeld", &TouchJoystick::isHeld, &TouchJoystick::IgnoreHeld);
+  type.Property("value", &TouchJoystick::value);
+  type.Property("isHeld", &TouchJoystick::isHeld);
   type.Operation("Release", &TouchJoystick::Release);
 }
 

@@ -41,8 +41,6 @@ class TouchJoystick : public UiBehaviour {
   void OnPointerUp(const UiPointerEvent& event) override;
   void OnLayout(const UiNode& node) override;
   void OnDisable() override;
-  void IgnoreWrite(glm::vec2) {}
-  void IgnoreHeld(bool) {}
 
  private:
   static constexpr int kNoFinger = -1000;

@@ -7,8 +7,8 @@ namespace tps {
 
 TPS_REFLECT(TouchLookArea, UiBehaviour) {
   type.Field("sensitivity", &TouchLookArea::sensitivity);
-  type.Property("isHeld", &TouchLookArea::isHeld, &TouchLookArea::IgnoreHeld);
-  type.Property("look", &TouchLookArea::look, &TouchLookArea::IgnoreWrite);
+  type.Property("isHeld", &TouchLookArea::isHeld);
+  type.Property("look", &TouchLookArea::look);
   type.Operation("Release", &TouchLookArea::Release);
 }
 

@@ -32,8 +32,6 @@ class TouchLookArea : public UiBehaviour {
   void OnDrag(const UiPointerEvent& event) override;
   void OnPointerUp(const UiPointerEvent& event) override;
   void OnDisable() override;
-  void IgnoreWrite(glm::vec2) {}
-  void IgnoreHeld(bool) {}
 
  private:
   static constexpr int kNoFinger = -1000;

@@ -52,11 +52,11 @@ TPS_REFLECT(NavMeshAgent, Behaviour) {
   type.Field("acceleration", &NavMeshAgent::acceleration);
   type.Field("angularSpeed", &NavMeshAgent::angularSpeed);
   type.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-  type.Property("remainingDistance", &NavMeshAgent::remainingDistance, &NavMeshAgent::IgnoreWrite);
-  type.Property("pathPending", &NavMeshAgent::pathPending, &NavMeshAgent::IgnoreWrite);
-  type.Property("hasPath", &NavMeshAgent::hasPath, &NavMeshAgent::IgnoreWrite);
-  type.Property("pathStatus", &NavMeshAgent::pathStatus, &NavMeshAgent::IgnoreWrite);
-  type.Property("isOnNavMesh", &NavMeshAgent::isOnNavMesh, &NavMeshAgent::IgnoreWrite);
+  type.Property("remainingDistance", &NavMeshAgent::remainingDistance);
+  type.Property("pathPending", &NavMeshAgent::pathPending);
+  type.Property("hasPath", &NavMeshAgent::hasPath);
+  type.Property("pathStatus", &NavMeshAgent::pathStatus);
+  type.Property("isOnNavMesh", &NavMeshAgent::isOnNavMesh);
   type.Property("velocity", &NavMeshAgent::velocity, &NavMeshAgent::SetVelocity);
   type.Property("isStopped", &NavMeshAgent::isStopped, &NavMeshAgent::SetIsStopped);
   type.Field("autoBraking", &NavMeshAgent::autoBraking);

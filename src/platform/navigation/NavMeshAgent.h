@@ -78,11 +78,7 @@ class NavMeshAgent : public Behaviour {
   /// `surface` drops its mesh: the agent leaves it and joins another (or the rebuilt one) later.
   void Detach(const NavMeshSurface& surface);
 
-  // The path's state is read-only through reflection: writes are ignored.
   void SetDestinationField(const glm::vec3& target) { SetDestination(target); }
-  void IgnoreWrite(float) {}
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(NavMeshPathStatus) {}
 
  private:
   NavCrowd* Crowd() const;

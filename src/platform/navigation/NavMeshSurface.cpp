@@ -29,10 +29,10 @@ TPS_REFLECT(NavMeshSurface, Behaviour) {
   type.Field("maxClimb", &NavMeshSurface::maxClimb);
   type.Field("maxSlope", &NavMeshSurface::maxSlope);
   type.Field("cellSize", &NavMeshSurface::cellSize);
-  type.Property("isBuilt", &NavMeshSurface::isBuilt, &NavMeshSurface::IgnoreWrite);
-  type.Property("builtFromCache", &NavMeshSurface::builtFromCache, &NavMeshSurface::IgnoreWrite);
-  type.Property("buildCount", &NavMeshSurface::buildCount, &NavMeshSurface::IgnoreWrite);
-  type.Property("polygonCount", &NavMeshSurface::polygonCount, &NavMeshSurface::IgnoreWrite);
+  type.Property("isBuilt", &NavMeshSurface::isBuilt);
+  type.Property("builtFromCache", &NavMeshSurface::builtFromCache);
+  type.Property("buildCount", &NavMeshSurface::buildCount);
+  type.Property("polygonCount", &NavMeshSurface::polygonCount);
   type.Operation("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
   type.Operation("RemoveData", &NavMeshSurface::RemoveData);
 }

@@ -48,10 +48,6 @@ class NavMeshSurface : public Behaviour {
   NavMeshData* data() { return data_.get(); }
   NavCrowd* crowd() { return crowd_.get(); }
 
-  // Build results are read-only through reflection: writes are ignored.
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(int) {}
-
  private:
   void Build();
 

@@ -28,6 +28,19 @@ bool Finite(const float* values, size_t count) {
   return true;
 }
 
+// No level comes near a kilometre from the origin; a margin round the bounds allows for rounding.
+constexpr float kMaxCoordinate = 100000.f;
+constexpr float kMargin = 1.f;
+
+bool Inside(const float* points, size_t count, const dtMeshHeader& header) {
+  for (size_t i = 0; i < count; ++i)
+    for (int axis = 0; axis < 3; ++axis) {
+      const float v = points[3 * i + static_cast<size_t>(axis)];
+      if (!(v >= header.bmin[axis] - kMargin && v <= header.bmax[axis] + kMargin)) return false;
+    }
+  return true;
+}
+
 bool Fail(std::string& error, const std::string& what) {
   error = "the navigation tile " + what;
   return false;
@@ -55,8 +68,11 @@ bool CheckNavTile(const std::vector<uint8_t>& tile, std::string& error) {
       !std::isfinite(header.bvQuantFactor) || !std::isfinite(header.walkableHeight) ||
       !std::isfinite(header.walkableRadius) || !std::isfinite(header.walkableClimb))
     return Fail(error, "has bounds that are not numbers");
-  for (int axis = 0; axis < 3; ++axis)
+  for (int axis = 0; axis < 3; ++axis) {
     if (header.bmin[axis] > header.bmax[axis]) return Fail(error, "has its bounds inside out");
+    if (std::abs(header.bmin[axis]) > kMaxCoordinate || std::abs(header.bmax[axis]) > kMaxCoordinate)
+      return Fail(error, "has bounds farther out than any level");
+  }
 
   // The sections follow the header in Detour's order, each padded to four bytes.
   const uint8_t* data = tile.data();
@@ -70,9 +86,11 @@ bool CheckNavTile(const std::vector<uint8_t>& tile, std::string& error) {
   const dtBVNode* nodes = Section<dtBVNode>(data, at, header.bvNodeCount);
   const dtOffMeshConnection* links = Section<dtOffMeshConnection>(data, at, header.offMeshConCount);
   if (at != tile.size()) return Fail(error, "is not as long as its counts say");
-  if (!Finite(verts, 3 * static_cast<size_t>(header.vertCount)) ||
-      !Finite(detailVerts, 3 * static_cast<size_t>(header.detailVertCount)))
-    return Fail(error, "has positions that are not numbers");
+  // Detour measures squared distances to these points; far outside the tile's bounds they overflow, and
+  // its nearest-point search then keeps no point at all and reads through a null pointer.
+  if (!Inside(verts, static_cast<size_t>(header.vertCount), header) ||
+      !Inside(detailVerts, static_cast<size_t>(header.detailVertCount), header))
+    return Fail(error, "has positions outside its bounds");
 
   for (int p = 0; p < header.polyCount; ++p) {
     const dtPoly& poly = polys[p];

@@ -16,10 +16,36 @@ PhysicsPose PhysicsPose::Of(const GameObject& object) {
   return pose;
 }
 
+glm::vec3 PhysicsPose::ScaleOf(const GameObject& object) {
+  glm::vec3 scale = object.transform.localScale;
+  for (const GameObject* parent = object.parent(); parent; parent = parent->parent())
+    scale = parent->transform.localScale * scale;
+  return scale;
+}
+
 PhysicsPose PhysicsPose::WithCenter(const PhysicsPose& object, const glm::vec3& center) {
   PhysicsPose pose = object;
   if (center != glm::vec3(0.f)) pose.position += object.rotation * (object.scale * center);
   return pose;
+}
+
+bool PhysicsPoseChain::Holds(const GameObject& object) const {
+  size_t i = 0;
+  for (const GameObject* o = &object; o; o = o->parent(), ++i) {
+    if (i == links_.size()) return false;
+    const Link& link = links_[i];
+    const Transform& t = o->transform;
+    if (link.object != o || link.position != t.localPosition || link.rotation != t.localRotation ||
+        link.scale != t.localScale)
+      return false;
+  }
+  return i == links_.size() && i > 0;
+}
+
+void PhysicsPoseChain::Take(const GameObject& object) {
+  links_.clear();
+  for (const GameObject* o = &object; o; o = o->parent())
+    links_.push_back({o, o->transform.localPosition, o->transform.localRotation, o->transform.localScale});
 }
 
 PhysicsPose PhysicsPose::Relative(const PhysicsPose& frame, const PhysicsPose& pose) {

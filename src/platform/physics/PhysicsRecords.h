@@ -52,6 +52,9 @@ struct ColliderRecord {
   PhysicsPose local;
   /// Has moved since it entered: synced before queries too, not only before steps.
   bool moving = false;
+  /// The local transforms of its object and every parent that `pose` was taken from; while they
+  /// stay the same the step need not compose the pose again. Empty: unknown.
+  PhysicsPoseChain placedFrom;
 };
 
 struct BodyRecord {

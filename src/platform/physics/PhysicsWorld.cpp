@@ -437,19 +437,32 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r) {
     return;
   }
   ColliderShape shape = c.Shape();
-  PhysicsPose pose = PhysicsPose::Of(object);
-  if (shape != r.built || pose.scale != r.builtScale) {
-    r.warned = r.warned && shape == r.built;  // new data deserves its own warning
-    RebuildShape(r, shape, pose);
+  if (!r.object) {
+    // A solid of a body's compound: the body's sync places it, only its shape and scale matter here.
+    glm::vec3 scale = PhysicsPose::ScaleOf(object);
+    if (shape != r.built || scale != r.builtScale) {
+      r.warned = r.warned && shape == r.built;  // new data deserves its own warning
+      RebuildShape(r, shape, PhysicsPose::Of(object));
+    }
     return;
   }
-  if (!r.object) return;
   if (object.layer != r.layer) {
     r.layer = object.layer;
     Refresh(*r.object);
   }
+  // Most standalone colliders are the level's, and stand still: comparing the local transforms is
+  // far cheaper than composing the pose through every parent.
+  if (shape == r.built && r.placedFrom.Holds(object)) return;
+  PhysicsPose pose = PhysicsPose::Of(object);
+  if (shape != r.built || pose.scale != r.builtScale) {
+    r.warned = r.warned && shape == r.built;  // new data deserves its own warning
+    RebuildShape(r, shape, pose);
+    r.placedFrom.Clear();
+    return;
+  }
   PhysicsPose placed = PhysicsPose::WithCenter(pose, r.built.center);
   if (placed != r.pose) MoveStandalone(r, placed);
+  r.placedFrom.Take(object);
 }
 
 void PhysicsWorld::MoveStandalone(ColliderRecord& r, const PhysicsPose& pose) {
@@ -457,6 +470,7 @@ void PhysicsWorld::MoveStandalone(ColliderRecord& r, const PhysicsPose& pose) {
   btVector3 oldMin, oldMax, min, max;
   AabbOf(o, oldMin, oldMax);
   r.pose = pose;
+  r.placedFrom.Clear();
   o.setWorldTransform(ToBt(pose));
   o.setInterpolationWorldTransform(o.getWorldTransform());
   dynamics_->updateSingleAabb(&o);

@@ -10,7 +10,7 @@ namespace tps {
 TPS_REFLECT(Ragdoll, Component) {
   type.Field("bodies", &Ragdoll::bodies);
   type.Field("toggleColliders", &Ragdoll::toggleColliders);
-  type.Property("isSimulated", &Ragdoll::isSimulated, &Ragdoll::IgnoreWrite);
+  type.Property("isSimulated", &Ragdoll::isSimulated);
   type.Operation("EnableRagdoll", &Ragdoll::EnableRagdoll);
   type.Operation("DisableRagdoll", &Ragdoll::DisableRagdoll);
 }

@@ -27,7 +27,6 @@ class Ragdoll : public Component {
   std::vector<Rigidbody*> Limbs() const;
 
   /// Read-only through reflection, so copying a ragdoll never switches its limbs: call EnableRagdoll.
-  void IgnoreWrite(bool) {}
 
  private:
   bool simulated_ = false;

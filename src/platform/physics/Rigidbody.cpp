@@ -24,7 +24,7 @@ TPS_REFLECT(Rigidbody, Component) {
   type.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic);
   type.Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity);
   type.Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity);
-  type.Property("isSleeping", &Rigidbody::IsSleeping, &Rigidbody::IgnoreWrite);
+  type.Property("isSleeping", &Rigidbody::IsSleeping);
   type.Operation("AddForce", &Rigidbody::AddForce);
   type.Operation("AddImpulse", &Rigidbody::AddImpulse);
   type.Operation("AddTorque", &Rigidbody::AddTorque);

@@ -62,10 +62,6 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Read-only through reflection: writes are ignored.
-  void IgnoreWrite(bool) {}
-  void IgnoreWrite(glm::vec3) {}
-
  private:
   friend class JointSet;
   friend class PhysicsWorld;

@@ -246,9 +246,14 @@ Value ReturnToValue(Component& target, R&& result) {
   }
 }
 
-template <class T, class R, class... Args, size_t... I>
-bool InvokeWith(R (T::*method)(Args...), Component& target, [[maybe_unused]] const std::vector<Value>& arguments,
-                Value& result, [[maybe_unused]] std::string& error, std::index_sequence<I...>) {
+// The return and argument types of an operation, const or not.
+template <class R, class... Args>
+struct Signature {};
+
+template <class T, class Method, class R, class... Args, size_t... I>
+bool InvokeWith(Method method, Signature<R, Args...>, Component& target,
+                [[maybe_unused]] const std::vector<Value>& arguments, Value& result,
+                [[maybe_unused]] std::string& error, std::index_sequence<I...>) {
   std::tuple<typename ArgTraits<Args>::Stored...> stored;
   bool ok = true;
   ((ok = ok && (ArgTraits<Args>::FromValue(arguments[I], std::get<I>(stored), error) ||
@@ -285,6 +290,17 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A read-only field: a value worked out while the game runs (a state, a count), shown to the scenario
+  /// runner and the console but never written from scene files, copies or scripts.
+  template <class M>
+  TypeBuilder& Property(const char* name, M (T::*getter)() const) {
+    return AddProperty<M>(name, getter, nullptr);
+  }
+  template <class M>
+  TypeBuilder& Property(const char* name, const M& (T::*getter)() const) {
+    return AddProperty<M>(name, getter, nullptr);
+  }
+
   /// A field read and written through accessors, for values whose change must be noticed.
   template <class M>
   TypeBuilder& Property(const char* name, M (T::*getter)() const, void (T::*setter)(M)) {
@@ -298,21 +314,16 @@ class TypeBuilder {
   /// A public operation, callable by name with its arguments.
   template <class R, class C, class... Args>
   TypeBuilder& Operation(const char* name, R (C::*method)(Args...)) {
-    static_assert(std::is_base_of_v<C, T>, "the operation belongs to another class");
-    info_.operations.push_back(OperationInfo{
-        name,
-        {detail::ArgTraits<Args>::Type()...},
-        [method](Component& target, const std::vector<Value>& arguments, Value& result, std::string& error) {
-          if (arguments.size() != sizeof...(Args)) {
-            error = "takes " + std::to_string(sizeof...(Args)) + " arguments, got " + std::to_string(arguments.size());
-            return false;
-          }
-          return detail::InvokeWith<C>(method, target, arguments, result, error, std::index_sequence_for<Args...>{});
-        }});
-    return *this;
+    return AddOperation<C>(name, method, detail::Signature<R, Args...>{});
+  }
+  /// A const operation (a question such as `IsDone`), callable by name the same way.
+  template <class R, class C, class... Args>
+  TypeBuilder& Operation(const char* name, R (C::*method)(Args...) const) {
+    return AddOperation<C>(name, method, detail::Signature<R, Args...>{});
   }
 
-  static const TypeInfo& Build(const char* name, const TypeInfo* base, bool concrete, void (*reflect)(TypeBuilder&)) {
+  static const TypeInfo& Build(const char* name, const TypeInfo* base, bool concrete,
+                               void (*reflect)(TypeBuilder&)) {
     auto* info = new TypeInfo;  // lives for the whole program, like the class it describes
     info->name = name;
     info->base = base;
@@ -325,17 +336,44 @@ class TypeBuilder {
   }
 
  private:
+  template <class C, class Method, class R, class... Args>
+  TypeBuilder& AddOperation(const char* name, Method method, detail::Signature<R, Args...> signature) {
+    static_assert(std::is_base_of_v<C, T>, "the operation belongs to another class");
+    info_.operations.push_back(
+        OperationInfo{name,
+                      {detail::ArgTraits<Args>::Type()...},
+                      [method, signature](Component& target, const std::vector<Value>& arguments,
+                                          Value& result, std::string& error) {
+                        if (arguments.size() != sizeof...(Args)) {
+                          error = "takes " + std::to_string(sizeof...(Args)) + " arguments, got " +
+                                  std::to_string(arguments.size());
+                          return false;
+                        }
+                        return detail::InvokeWith<C>(method, signature, target, arguments, result, error,
+                                                     std::index_sequence_for<Args...>{});
+                      }});
+    return *this;
+  }
+
+  // A null setter makes the field read-only: a write to it changes nothing.
   template <class M, class Getter, class Setter>
   TypeBuilder& AddProperty(const char* name, Getter getter, Setter setter) {
-    info_.fields.push_back(
-        FieldInfo{name, ValueTraits<M>::Type(),
-                  [getter](const Component& c) { return ValueTraits<M>::ToValue((static_cast<const T&>(c).*getter)()); },
-                  [setter](Component& c, const Value& v, std::string& error) {
-                    M value{};
-                    if (!ValueTraits<M>::FromValue(v, value, error)) return false;
-                    (static_cast<T&>(c).*setter)(value);
-                    return true;
-                  }});
+    FieldInfo field{name, ValueTraits<M>::Type(),
+                    [getter](const Component& c) {
+                      return ValueTraits<M>::ToValue((static_cast<const T&>(c).*getter)());
+                    },
+                    [](Component&, const Value&, std::string&) { return true; }};
+    if constexpr (std::is_null_pointer_v<Setter>) {
+      field.isReadOnly = true;
+    } else {
+      field.set = [setter](Component& c, const Value& v, std::string& error) {
+        M value{};
+        if (!ValueTraits<M>::FromValue(v, value, error)) return false;
+        (static_cast<T&>(c).*setter)(value);
+        return true;
+      };
+    }
+    info_.fields.push_back(std::move(field));
     return *this;
   }
 
@@ -344,13 +382,14 @@ class TypeBuilder {
 
 }  // namespace tps
 
-#define TPS_REFLECT_IMPL(T, BASE_PTR, CONCRETE)                                                         \
-  static void TpsReflect_##T(::tps::TypeBuilder<T>& type);                                             \
-  const ::tps::TypeInfo& T::StaticType() {                                                              \
-    static const ::tps::TypeInfo& info = ::tps::TypeBuilder<T>::Build(#T, BASE_PTR, CONCRETE, &TpsReflect_##T); \
-    return info;                                                                                        \
-  }                                                                                                     \
-  static const ::tps::TypeRegistrar tpsRegistrar_##T(&T::StaticType);                                  \
+#define TPS_REFLECT_IMPL(T, BASE_PTR, CONCRETE)                                \
+  static void TpsReflect_##T(::tps::TypeBuilder<T>& type);                     \
+  const ::tps::TypeInfo& T::StaticType() {                                     \
+    static const ::tps::TypeInfo& info =                                       \
+        ::tps::TypeBuilder<T>::Build(#T, BASE_PTR, CONCRETE, &TpsReflect_##T); \
+    return info;                                                               \
+  }                                                                            \
+  static const ::tps::TypeRegistrar tpsRegistrar_##T(&T::StaticType);          \
   static void TpsReflect_##T([[maybe_unused]] ::tps::TypeBuilder<T>& type)
 
 /// The reflection table of a concrete component type; `BASE` is its reflected base class.

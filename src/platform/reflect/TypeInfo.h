@@ -49,8 +49,13 @@ struct FieldInfo {
   std::string name;
   FieldType type;
   std::function<Value(const Component&)> get;
-  /// Writes the field; false with a reason when the value does not fit its type.
+  /// Writes the field; false with a reason when the value does not fit its type. A read-only field's
+  /// value is worked out at run time: writing it changes nothing, and scene files, copies and scripts
+  /// leave it alone.
   std::function<bool(Component&, const Value&, std::string& error)> set;
+  bool isReadOnly = false;
+
+  bool readOnly() const { return isReadOnly; }
 };
 
 struct OperationInfo {
@@ -91,9 +96,11 @@ struct TypeRegistrar {
 }  // namespace tps
 
 /// Inside a component class: declares its reflection table accessors.
-#define TPS_TYPE(T)                                                      \
- public:                                                                 \
-  static const ::tps::TypeInfo& StaticType();                            \
-  const ::tps::TypeInfo& Type() const override { return StaticType(); } \
-                                                                         \
+#define TPS_TYPE(T)                              \
+ public:                                         \
+  static const ::tps::TypeInfo& StaticType();    \
+  const ::tps::TypeInfo& Type() const override { \
+    return StaticType();                         \
+  }                                              \
+                                                 \
  private:

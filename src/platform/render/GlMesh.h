@@ -20,6 +20,7 @@ class GlMesh {
   /// Draws `count` instances read from `instanceBuffer` starting at instance `first`.
   void DrawInstanced(GLuint instanceBuffer, uint32_t first, uint32_t count) const;
   bool IsReady() const { return vao_ != 0; }
+  int TriangleCount() const { return static_cast<int>(indexCount_ / 3); }
 
  private:
   GLuint vao_ = 0, vertices_ = 0, indices_ = 0;

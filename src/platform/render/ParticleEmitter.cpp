@@ -32,7 +32,7 @@ TPS_REFLECT(ParticleEmitter, Component) {
   type.Field("endColor", &ParticleEmitter::endColor);
   type.Field("additive", &ParticleEmitter::additive);
   type.Field("maxParticles", &ParticleEmitter::maxParticles);
-  type.Property("aliveCount", &ParticleEmitter::aliveCount, &ParticleEmitter::IgnoreWrite);
+  type.Property("aliveCount", &ParticleEmitter::aliveCount);
   type.Operation("Play", &ParticleEmitter::Play);
   type.Operation("Stop", &ParticleEmitter::Stop);
   type.Operation("Emit", &ParticleEmitter::Emit);

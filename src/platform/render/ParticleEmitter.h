@@ -62,7 +62,6 @@ class ParticleEmitter : public Component {
   void Simulate(float seconds);
   const std::vector<Particle>& Particles() const { return particles_; }
   int aliveCount() const { return static_cast<int>(particles_.size()); }
-  void IgnoreWrite(int) {}
 
  private:
   float Random01();

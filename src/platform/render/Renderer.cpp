@@ -102,11 +102,15 @@ const GlMesh& Renderer::MeshFor(const MeshKey& key) {
   return meshes_.back().second;
 }
 
-void Renderer::DrawBatches(const std::vector<Batch>& batches) {
+int Renderer::DrawBatches(const std::vector<Batch>& batches) {
+  int triangles = 0;
   for (const Batch& b : batches) {
-    MeshFor(b.mesh).DrawInstanced(instanceBuffer_, b.first, b.count);
+    const GlMesh& mesh = MeshFor(b.mesh);
+    mesh.DrawInstanced(instanceBuffer_, b.first, b.count);
+    triangles += mesh.TriangleCount() * static_cast<int>(b.count);
     ++stats_.drawCalls;
   }
+  return triangles;
 }
 
 void Renderer::SetRenderScale(float scale) {
@@ -210,7 +214,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
 
   const GlProgram& lit = shadows ? litShadowed_ : lit_;
   SetLitUniforms(lit, *camera, viewProj);
-  DrawBatches(batches_.ViewBatches());
+  stats_.triangles = DrawBatches(batches_.ViewBatches());
 
   if (camera->drawSky) {
     glDepthMask(GL_FALSE);

@@ -22,6 +22,7 @@ struct RenderStats {
   int instances = 0;
   int shadowInstances = 0;
   int particles = 0;
+  int triangles = 0;     // of the lit meshes in the view, instances counted
   int shadowPasses = 0;  // 0 when the shadow map of an earlier frame was still right
 };
 
@@ -59,7 +60,8 @@ class Renderer {
 
  private:
   const GlMesh& MeshFor(const MeshKey& key);
-  void DrawBatches(const std::vector<Batch>& batches);
+  /// Draws the batches; returns the triangles drawn.
+  int DrawBatches(const std::vector<Batch>& batches);
   void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
   void DrawFilters();
   void SetLitUniforms(const GlProgram& program, const Camera& camera, const glm::mat4& viewProj);

@@ -165,6 +165,12 @@ void SceneObjectReader::ReadComponent(const Json& j, const std::string& pointer,
                                    (hint.empty() ? " (check the type's field names)" : hint));
           continue;
         }
+        if (field->readOnly()) {
+          error_(fieldPointer,
+                 c.type->name + "." + key +
+                     " is read-only: it is worked out while the game runs (remove it from the file)");
+          continue;
+        }
         c.fields.push_back(FieldDecl{fieldPointer, field, value, {}});
       }
     }

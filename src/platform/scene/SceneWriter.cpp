@@ -191,6 +191,7 @@ class TreeWriter {
     const Component& defaults = Defaults(c.Type());
     Json fields = Json::object();
     for (const FieldInfo* field : c.Type().AllFields()) {
+      if (field->readOnly()) continue;
       Json value = WriteValue(field->get(c), field->type, c, *field);
       quiet_ = true;  // a default holds no references worth a warning, and has no object to name
       Json fallback = WriteValue(field->get(defaults), field->type, defaults, *field);

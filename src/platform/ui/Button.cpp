@@ -20,8 +20,8 @@ TPS_REFLECT(Button, UiSelectable) {
   type.Field("onPointerUpTargets", &Button::onPointerUpTargets);
   type.Field("onPointerUpOperations", &Button::onPointerUpOperations);
   type.Field("onPointerUpArguments", &Button::onPointerUpArguments);
-  type.Property("clickCount", &Button::clickCount, &Button::IgnoreWrite);
-  type.Property("isHeld", &Button::isHeld, &Button::IgnoreWrite);
+  type.Property("clickCount", &Button::clickCount);
+  type.Property("isHeld", &Button::isHeld);
   type.Operation("Press", &Button::Press);
   type.Operation("PressDown", &Button::PressDown);
   type.Operation("Release", &Button::Release);

@@ -53,8 +53,6 @@ class Button : public UiSelectable {
   void OnPointerInside(bool inside) override;
   void OnPointerClick(const UiPointerEvent& event) override;
   void OnDisable() override;
-  void IgnoreWrite(int) {}
-  void IgnoreWrite(bool) {}
 
  private:
   /// Calls the onPointerUp bindings once for the press that holds it.

@@ -60,7 +60,7 @@ TPS_REFLECT(ButtonShine, UiBehaviour) {
   type.Field("cornerRadius", &ButtonShine::cornerRadius);
   type.Field("duration", &ButtonShine::duration);
   type.Field("delay", &ButtonShine::delay);
-  type.Property("progress", &ButtonShine::progress, &ButtonShine::IgnoreWrite);
+  type.Property("progress", &ButtonShine::progress);
   type.Operation("Restart", &ButtonShine::Restart);
 }
 

@@ -28,7 +28,6 @@ class ButtonShine : public UiBehaviour {
   void OnEnable() override { Restart(); }
   void Update() override;
   void Draw(UiPainter& painter, const UiNode& node, const Color& tint) const override;
-  void IgnoreWrite(float) {}
 
  private:
   double elapsed_ = 0;

@@ -42,8 +42,8 @@ TPS_REFLECT(Dropdown, UiSelectable) {
   type.Field("onValueChangedOperations", &Dropdown::onValueChangedOperations);
   type.Field("onValueChangedArguments", &Dropdown::onValueChangedArguments);
   type.Property("value", &Dropdown::value, &Dropdown::SetValue);
-  type.Property("captionText", &Dropdown::captionText, &Dropdown::IgnoreText);
-  type.Property("isExpanded", &Dropdown::isExpanded, &Dropdown::IgnoreWrite);
+  type.Property("captionText", &Dropdown::captionText);
+  type.Property("isExpanded", &Dropdown::isExpanded);
   type.Operation("Press", &Dropdown::Press);
   type.Operation("Show", &Dropdown::Show);
   type.Operation("Hide", &Dropdown::Hide);

@@ -51,8 +51,6 @@ class Dropdown : public UiSelectable {
   void DrawOverlay(UiPainter& painter, const UiNode& node) const override;
   bool OverlayContains(const UiNode& node, glm::vec2 point) const override;
   void OnOverlayClick(const UiNode& node, glm::vec2 point) override;
-  void IgnoreWrite(bool) {}
-  void IgnoreText(std::string) {}
 
  private:
   int Constrain(int value) const;

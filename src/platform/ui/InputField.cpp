@@ -39,8 +39,8 @@ TPS_REFLECT(InputField, UiSelectable) {
   type.Field("onEndEditOperations", &InputField::onEndEditOperations);
   type.Field("onEndEditArguments", &InputField::onEndEditArguments);
   type.Property("text", &InputField::text, &InputField::SetText);
-  type.Property("isFocused", &InputField::isFocused, &InputField::IgnoreWrite);
-  type.Property("keyboardRequested", &InputField::keyboardRequested, &InputField::IgnoreWrite);
+  type.Property("isFocused", &InputField::isFocused);
+  type.Property("keyboardRequested", &InputField::keyboardRequested);
   type.Operation("Press", &InputField::Press);
   type.Operation("AppendText", &InputField::AppendText);
   type.Operation("DeleteLastCharacter", &InputField::DeleteLastCharacter);

@@ -60,7 +60,6 @@ class InputField : public UiSelectable {
   void OnPointerClick(const UiPointerEvent& event) override;
   void OnDisable() override;
   void Draw(UiPainter& painter, const UiNode& node, const Color& tint) const override;
-  void IgnoreWrite(bool) {}
 
  private:
   std::string Limited(const std::string& text) const;

@@ -18,8 +18,8 @@ TPS_REFLECT(ScrollView, UiBehaviour) {
   type.Field("scrollSensitivity", &ScrollView::scrollSensitivity);
   type.Property("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition,
                 &ScrollView::SetVerticalNormalizedPosition);
-  type.Property("contentHeight", &ScrollView::contentHeight, &ScrollView::IgnoreWrite);
-  type.Property("viewportHeight", &ScrollView::viewportHeight, &ScrollView::IgnoreWrite);
+  type.Property("contentHeight", &ScrollView::contentHeight);
+  type.Property("viewportHeight", &ScrollView::viewportHeight);
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {

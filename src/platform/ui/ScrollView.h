@@ -34,7 +34,6 @@ class ScrollView : public UiBehaviour {
   void OnDrag(const UiPointerEvent& event) override;
   void OnScroll(glm::vec2 delta) override;
   void OnLayout(const UiNode& node) override;
-  void IgnoreWrite(float) {}
 
  private:
   /// Moves the content by `units` (positive shows what lies further down).

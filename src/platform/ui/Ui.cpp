@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "platform/core/World.h"
+#include "platform/input/GamepadCursor.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/window/Screen.h"
@@ -33,7 +35,10 @@ void Ui::Start(bool headless) {
   assert(world && "Ui::Start adds its systems to the current world; make the world first");
   State().world = world;
   State().headless = headless;
-  world->AddSystem(World::Phase::BeforeFrame, kInputSystem, [] { UiEventSystem::ProcessInput(); });
+  world->AddSystem(World::Phase::BeforeFrame, kInputSystem, [] {
+    GamepadCursor::Update(Time::unscaledDeltaTime(), Screen::Size());
+    UiEventSystem::ProcessInput();
+  });
   world->AddSystem(World::Phase::AfterUpdate, kLayoutSystem, [] {
     if (!State().drawnByWindow) State().layout.Rebuild(ScreenSize());
   });

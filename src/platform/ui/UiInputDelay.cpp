@@ -11,7 +11,7 @@ namespace tps {
 
 TPS_REFLECT(UiInputDelay, Behaviour) {
   type.Field("seconds", &UiInputDelay::seconds).Field("fadeIn", &UiInputDelay::fadeIn);
-  type.Property("isHolding", &UiInputDelay::isHolding, &UiInputDelay::IgnoreWrite);
+  type.Property("isHolding", &UiInputDelay::isHolding);
 }
 
 CanvasGroup* UiInputDelay::Group() {

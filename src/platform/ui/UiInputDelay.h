@@ -21,7 +21,6 @@ class UiInputDelay : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void IgnoreWrite(bool) {}
 
  private:
   CanvasGroup* Group();

@@ -15,8 +15,8 @@ TPS_REFLECT(UiRect, Component) {
   type.Field("pivot", &UiRect::pivot);
   type.Field("anchoredPosition", &UiRect::anchoredPosition);
   type.Field("sizeDelta", &UiRect::sizeDelta);
-  type.Property("screenPosition", &UiRect::screenPosition, &UiRect::IgnoreWrite);
-  type.Property("screenSize", &UiRect::screenSize, &UiRect::IgnoreWrite);
+  type.Property("screenPosition", &UiRect::screenPosition);
+  type.Property("screenSize", &UiRect::screenSize);
 }
 
 CanvasRect UiRect::PlaceIn(const CanvasRect& parent) const {

@@ -35,7 +35,6 @@ class UiRect : public Component {
   glm::vec2 screenPosition() const;
   /// Its size on the current screen in points.
   glm::vec2 screenSize() const;
-  void IgnoreWrite(glm::vec2) {}
 };
 
 }  // namespace tps

@@ -13,7 +13,7 @@ TPS_REFLECT_ABSTRACT(UiSelectable, UiBehaviour) {
   type.Field("normalColor", &UiSelectable::normalColor);
   type.Field("pressedColor", &UiSelectable::pressedColor);
   type.Field("disabledColor", &UiSelectable::disabledColor);
-  type.Property("isPressed", &UiSelectable::isPressed, &UiSelectable::IgnorePressed);
+  type.Property("isPressed", &UiSelectable::isPressed);
 }
 
 bool UiSelectable::IsInteractable() const {

@@ -34,7 +34,6 @@ class UiSelectable : public UiBehaviour {
   void OnPointerUp(const UiPointerEvent& event) override;
   void OnPointerInside(bool inside) override;
   void OnDisable() override;
-  void IgnorePressed(bool) {}
 
  protected:
   bool pressed_ = false;

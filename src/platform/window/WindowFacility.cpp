@@ -46,9 +46,11 @@ void ReportBench(const FrameStats& stats) {
   if (const Renderer* renderer = Window::GetRenderer()) {
     const RenderStats& r = renderer->Stats();
     std::printf(
-        "bench render: last frame %d draw calls, %d meshes in view, %d in the shadow pass, %d particles; "
-        "scene at %.2f of the window's pixels, shadow map drawn in %d of %zu frames\n",
-        r.drawCalls, r.instances, r.shadowInstances, r.particles, renderer->RenderScale(),
+        "bench render: last frame %d draw calls, %d triangles, %d meshes in view, %d in the shadow pass, %d "
+        "particles; pixel scale %.2f (the scene at that fraction of the window's pixels), shadow map drawn "
+        "in "
+        "%d of %zu frames\n",
+        r.drawCalls, r.triangles, r.instances, r.shadowInstances, r.particles, renderer->RenderScale(),
         renderer->ShadowPassesDrawn(), stats.All().size());
   }
   std::fflush(stdout);
@@ -78,13 +80,15 @@ void Stop(App& app) {
   Window::Close();
 }
 
-// `--bench render`: the frames of --scene in the window; the figures are printed when the window closes.
+// `--bench render`: the frames of --scene in the window, or of the play mode given with it (`--mission 4
+// 12`), which loads its scenes first; the figures are printed when the window closes.
 int RunRenderBench(App& app) {
   const Options& o = app.options();
   if (!app.IsRealtime()) {
     Log::Error("--bench render: needs a window (run it on a display or under xvfb-run; see bench/render.sh)");
     return 2;
   }
+  if (const int code = app.RunSelectedMode(); code >= 0) return code;
   if (!(o.scene.empty() ? app.scenes().LoadSceneNow(0) : app.scenes().LoadSceneNow(o.scene))) return 1;
   app.RunFrames(o.frames);
   return 0;

@@ -1,0 +1,44 @@
+#include "hud/FloatingTextController.h"
+
+#include "hud/FloatingText.h"
+#include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/reflect/Reflect.h"
+
+namespace tps {
+
+Ref<FloatingTextController> FloatingTextController::instance;
+
+TPS_REFLECT(FloatingTextController, Behaviour) {
+  using S = FloatingTextController;
+  type.Field("popupText", &S::popupText)
+      .Field("canvas", &S::canvas)
+      .Operation("Initialize", &S::Initialize)
+      .Operation("CreateFloatingText", &S::CreateFloatingText);
+}
+
+void FloatingTextController::Start() {
+  instance = this;
+}
+
+void FloatingTextController::Initialize() {
+  canvas = FindWithTag("MainCanvas");
+}
+
+GameObjectRef FloatingTextController::CreateFloatingText(std::string text, glm::vec3 /*location*/) {
+  GameObject* original = popupText.Get();
+  GameObject* parent = canvas.Get();
+  if (!original || !parent) {
+    Log::Warning("FloatingTextController: " + gameObject().Path() +
+                 (original
+                      ? " has no canvas yet (call Initialize first, with an object tagged \"MainCanvas\")"
+                      : " has no popupText template"));
+    return {};
+  }
+  GameObject* popup = Instantiate(*original);
+  popup->SetParent(parent, false);
+  if (auto* floating = popup->GetComponentInChildren<FloatingText>(true)) floating->SetText(std::move(text));
+  return popup;
+}
+
+}  // namespace tps
