@@ -13,6 +13,7 @@
 #include "kit/ThirdPersonCamera.h"
 #include "kit/WeaponEquip.h"
 #include "mission/Env_1Level10EndDetectorScript.h"
+#include "mission/PlayerPickUpItemScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavMesh.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kLookAhead = 0.8f;
 constexpr float kEndingTurnStep = 8.f;  // degrees a frame
 constexpr float kEndingSnap = 4.f;      // metres from the meeting point to the walkable surface
+constexpr float kPickUpReach = 0.8f;    // metres from the pick-up's centre where the hold is pressed
 
 float YawTo(const glm::vec3& d) {
   return glm::degrees(std::atan2(d.x, d.z));
@@ -61,12 +63,24 @@ void KeepOnMesh(ShooterActions& actions, const GameObject& player, float viewYaw
 }
 
 // With no foe left to fight, a level that ends at a meeting point (Env1 level 10's police chief) is
-// finished by walking there along the mesh, view first.
+// finished by walking there along the mesh, view first; a level that a pick-up makes kill-based is
+// finished by walking to the pick-up and holding its button.
 bool WalkToEnding(ShooterActions& actions, const GameObject& player, const ThirdPersonCamera& view) {
-  const auto* ending = FindObjectOfType<Env_1Level10EndDetectorScript>();
-  if (!ending) return false;
+  glm::vec3 goal(0.f);
+  if (const auto* ending = FindObjectOfType<Env_1Level10EndDetectorScript>()) {
+    goal = ending->transform().Position();
+  } else if (auto* pickUp = FindObjectOfType<PlayerPickUpItemScript>(); pickUp && !pickUp->isComplete) {
+    goal = pickUp->transform().Position();
+    if (glm::length(glm::vec2(goal.x - player.transform.Position().x,
+                              goal.z - player.transform.Position().z)) < kPickUpReach) {
+      actions = ShooterActions{};
+      if (!pickUp->isPress) pickUp->OnButtonDown();
+      return true;
+    }
+  } else {
+    return false;
+  }
   const glm::vec3 here = player.transform.Position();
-  glm::vec3 goal = ending->transform().Position();
   NavMeshHit onMesh;
   if (NavMesh::SamplePosition(goal, kEndingSnap, onMesh)) goal = onMesh.position;
   std::vector<glm::vec3> corners;

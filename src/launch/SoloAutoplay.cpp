@@ -26,26 +26,22 @@ void SoloAutoplay::SkipTraining(std::FILE* out) {
   std::fprintf(out, "autoplay: the training ground's shop visited, its enemies released\n");
 }
 
-int SoloAutoplay::Run(App& app, int environment, int level, std::FILE* out) {
-  const Options& options = app.options();
-  const AIPlayerSkillLevel skill = AIPlayerSkillLevel::Good;
-  std::fprintf(out, "autoplay: solo, environment %d level %d, seed %u, AI player %s, on the stepped clock\n",
-               environment, level, options.seed.value_or(Random::kDefaultSeed),
-               AIPlayerSkill::Of(skill).name.c_str());
-  std::fflush(out);
+SoloAutoplay::Outcome SoloAutoplay::Play(App& app, int environment, int level, int skill, std::FILE* out) {
+  Outcome outcome;
   if (!SoloMissionOpener::Open(app, environment, level)) {
     std::fprintf(out, "autoplay: the mission could not be opened\n");
-    return 1;
+    return outcome;
   }
   GameObject* player = FindWithTag("Player");
   // A level that opens with the helicopter keeps the player switched off until it has landed.
   if (!player)
     if (auto* controller = FindObjectOfType<ShooterPlayerController>(true))
       player = &controller->gameObject();
-  if (!player || !AutoplayPilot::Attach(*player, static_cast<int>(skill))) {
+  if (!player || !AutoplayPilot::Attach(*player, skill)) {
     std::fprintf(out, "autoplay: the mission has no player with a ShooterPlayerController\n");
-    return 1;
+    return outcome;
   }
+  outcome.opened = true;
   MissionEventLog events(app.store(), out);
   app.StepFrame();  // the mission controller sets the level up in its first frame
   events.Begin(environment, level);
@@ -65,16 +61,28 @@ int SoloAutoplay::Run(App& app, int environment, int level, std::FILE* out) {
       app.StepFrame();
       events.Poll();
     }
-
-  const bool finished = events.result() != MissionEventLog::Result::None;
-  const char* result = events.result() == MissionEventLog::Result::Won    ? "won"
-                       : events.result() == MissionEventLog::Result::Lost ? "lost"
-                                                                          : "no result";
-  std::fprintf(out, "autoplay: %s in %.1f s of game time, %d kills, %d headshots, %d coins%s\n", result,
-               finished ? events.resultTime() : events.Elapsed(), events.kills(), events.headshots(),
-               events.coinsPaid(), finished ? "" : " (gave up at the time limit)");
+  outcome.won = events.result() == MissionEventLog::Result::Won;
+  outcome.lost = events.result() == MissionEventLog::Result::Lost;
+  outcome.seconds = outcome.won || outcome.lost ? events.resultTime() : events.Elapsed();
+  std::fprintf(out, "autoplay: %s in %.1f s of game time, %d kills, %d headshots, %d coins%s\n",
+               outcome.won    ? "won"
+               : outcome.lost ? "lost"
+                              : "no result",
+               outcome.seconds, events.kills(), events.headshots(), events.coinsPaid(),
+               outcome.won || outcome.lost ? "" : " (gave up at the time limit)");
   std::fflush(out);
-  return finished ? 0 : 1;
+  return outcome;
+}
+
+int SoloAutoplay::Run(App& app, int environment, int level, std::FILE* out) {
+  const Options& options = app.options();
+  const AIPlayerSkillLevel skill = AIPlayerSkillLevel::Good;
+  std::fprintf(out, "autoplay: solo, environment %d level %d, seed %u, AI player %s, on the stepped clock\n",
+               environment, level, options.seed.value_or(Random::kDefaultSeed),
+               AIPlayerSkill::Of(skill).name.c_str());
+  std::fflush(out);
+  const Outcome outcome = Play(app, environment, level, static_cast<int>(skill), out);
+  return outcome.opened && (outcome.won || outcome.lost) ? 0 : 1;
 }
 
 }  // namespace tps

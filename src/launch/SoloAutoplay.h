@@ -17,6 +17,16 @@ class SoloAutoplay {
 
   static int Run(App& app, int environment, int level, std::FILE* out);
 
+  struct Outcome {
+    bool opened = false;
+    bool won = false;
+    bool lost = false;
+    /// Game seconds to the result screen, or played until the limit.
+    double seconds = 0;
+  };
+  /// Plays one mission with the AI player at `skill` (an AIPlayerSkillLevel), telling its events to `out`.
+  static Outcome Play(App& app, int environment, int level, int skill, std::FILE* out);
+
  private:
   static void SkipTraining(std::FILE* out);
 };

@@ -4,6 +4,7 @@
 
 #include "core/links/EnemyHandlerLink.h"
 #include "core/links/MissionControllerLink.h"
+#include "kit/AIShooter.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -25,6 +26,7 @@ TPS_REFLECT(EnemySpawner, Behaviour) {
       .Field("isAssault", &S::isAssault)
       .Field("isRifle", &S::isRifle)
       .Field("isBoss", &S::isBoss)
+      .Field("aiDifficulty", &S::aiDifficulty)
       .Field("GM", &S::GM)
       .Operation("InstantiateEnemy", &S::InstantiateEnemy);
 }
@@ -85,6 +87,9 @@ Routine EnemySpawner::InstantiateEnemy() {
       Instantiate(*chosen, gameObject().transform.Position(), gameObject().transform.Rotation());
   if (health < kLowestKeptHealth) health = static_cast<float>(Random::Range(250, 400));
   HandOverHealth(*enemy);
+  if (aiDifficulty >= 0)
+    for (AIShooter* bot : enemy->GetComponentsInChildren<AIShooter>(true))
+      if (aiDifficulty > bot->difficulty) bot->SetDifficulty(aiDifficulty);
   gameObject().SetActive(false);
 }
 

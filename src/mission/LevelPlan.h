@@ -18,6 +18,8 @@ class LevelPlan {
     float spawnTime = 0.f;  // scaled seconds after its wave is released
     int afterKills = -1;    // kill count that releases it; -1: with the level's enemy group
     int wave = 0;
+    float health = 0.f;   // kept by the spawner from 200 up; 0: rolled when it spawns
+    int difficulty = -1;  // the enemy's AI difficulty; -1: the template's
   };
   struct Level {
     int enemies = 0;

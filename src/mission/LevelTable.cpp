@@ -29,26 +29,77 @@ void ReadGrowth(FieldReader& r, const Json& top, LevelTable& table) {
                                       std::to_string(table.firstEnemies) + " (raise it)");
 }
 
-void ReadTypes(FieldReader& r, const Json& top, LevelTable& table) {
-  const Json* types = r.Member(top, "", "types", "a list of {\"type\": ..., \"fromLevel\": ...}");
-  if (!types) return;
-  if (!types->is_array() || types->empty()) {
-    r.Error("/types",
-            "expected a list of at least one {\"type\": 0, \"fromLevel\": 0}, got " + types->dump());
-    return;
+bool ReadTypeList(FieldReader& r, const Json& types, const std::string& at, const LevelTable& table,
+                  std::vector<LevelTable::TypeEntry>& out) {
+  if (!types.is_array() || types.empty()) {
+    r.Error(at, "expected a list of at least one {\"type\": 0, \"fromLevel\": 0}, got " + types.dump());
+    return false;
   }
   bool fromStart = false;
-  for (size_t i = 0; i < types->size(); ++i) {
-    std::string at = "/types/" + std::to_string(i);
-    const Json& entry = (*types)[i];
-    if (!r.Object(entry, at, {"type", "fromLevel"}, "{\"type\": 0, \"fromLevel\": 0}")) continue;
+  for (size_t i = 0; i < types.size(); ++i) {
+    std::string place = at + "/" + std::to_string(i);
+    const Json& entry = types[i];
+    if (!r.Object(entry, place, {"type", "fromLevel"}, "{\"type\": 0, \"fromLevel\": 0}")) continue;
     LevelTable::TypeEntry t;
-    r.Int(entry, at, "type", t.type, 0, LevelTable::kEnemyTypes - 1);
-    r.Int(entry, at, "fromLevel", t.fromLevel, 0, table.levelsPerEnvironment - 1);
+    r.Int(entry, place, "type", t.type, 0, LevelTable::kEnemyTypes - 1);
+    r.Int(entry, place, "fromLevel", t.fromLevel, 0, table.levelsPerEnvironment - 1);
     fromStart = fromStart || t.fromLevel == 0;
-    table.types.push_back(t);
+    out.push_back(t);
   }
-  if (!fromStart) r.Error("/types", "no type joins at level 0 (give one entry \"fromLevel\": 0)");
+  if (!fromStart) r.Error(at, "no type joins at level 0 (give one entry \"fromLevel\": 0)");
+  return true;
+}
+
+void ReadTypes(FieldReader& r, const Json& top, LevelTable& table) {
+  const Json* types = r.Member(top, "", "types", "a list of {\"type\": ..., \"fromLevel\": ...}");
+  if (types) ReadTypeList(r, *types, "/types", table, table.types);
+}
+
+// A [from, to] pair of numbers within [lowest, highest].
+void ReadRange(FieldReader& r, const Json& entry, const std::string& at, const char* key, float lowest,
+               float highest, float& from, float& to) {
+  if (!entry.contains(key)) return;
+  const Json& pair = entry[key];
+  const std::string place = at + "/" + key;
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
+    r.Error(place, "expected [from, to], two numbers, got " + pair.dump());
+    return;
+  }
+  from = pair[0].get<float>();
+  to = pair[1].get<float>();
+  if (from < lowest || to > highest || from > to)
+    r.Error(place, pair.dump() + " is out of range (use from <= to within " + std::to_string(int(lowest)) +
+                       " and " + std::to_string(int(highest)) + ")");
+}
+
+void ReadEnvironmentCurve(FieldReader& r, const Json& entry, const std::string& at, const LevelTable& table,
+                          LevelTable::Environment& env) {
+  r.Int(entry, at, "extraEveryLevels", env.extraEveryLevels, 1, kMostLevels, false);
+  r.Int(entry, at, "pickUpLevel", env.pickUpLevel, 0, table.levelsPerEnvironment - 1, false);
+  r.Number(entry, at, "quicken", env.quicken, 0.f, 0.9f, false, false);
+  ReadRange(r, entry, at, "health", LevelTable::kLowestCurveHealth, 5000.f, env.healthFrom, env.healthTo);
+  if (env.HasHealthCurve() &&
+      env.healthTo - env.healthFrom < static_cast<float>(table.levelsPerEnvironment - 1))
+    r.Error(at + "/health", "rises by less than one a level (two levels would be alike; widen it)");
+  ReadRange(r, entry, at, "accuracy", 0.f, 2.f, env.accuracyFrom, env.accuracyTo);
+  if (entry.contains("types")) ReadTypeList(r, entry["types"], at + "/types", table, env.types);
+  if (entry.contains("bossLevels")) {
+    const Json& list = entry["bossLevels"];
+    if (!list.is_array()) {
+      r.Error(at + "/bossLevels", "expected a list of level numbers from 0 to 41, got " + list.dump());
+    } else {
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_number_integer() || list[i].get<int>() < 0 ||
+            list[i].get<int>() >= table.levelsPerEnvironment) {
+          r.Error(at + "/bossLevels/" + std::to_string(i),
+                  list[i].dump() + " is out of range (use a whole number from 0 to " +
+                      std::to_string(table.levelsPerEnvironment - 1) + ")");
+          continue;
+        }
+        env.bossLevels.push_back(list[i].get<int>());
+      }
+    }
+  }
 }
 
 void ReadEnvironments(FieldReader& r, const Json& top, LevelTable& table) {
@@ -61,16 +112,19 @@ void ReadEnvironments(FieldReader& r, const Json& top, LevelTable& table) {
   for (size_t i = 0; i < envs->size(); ++i) {
     std::string at = "/environments/" + std::to_string(i);
     const Json& entry = (*envs)[i];
-    if (!r.Object(entry, at, {"scene", "extraEnemies", "scriptedEndingLevel"}, "{\"scene\": \"Env1\"}"))
+    if (!r.Object(entry, at,
+                  {"scene", "extraEnemies", "scriptedEndingLevel", "extraEveryLevels", "pickUpLevel",
+                   "bossLevels", "types", "health", "accuracy", "quicken"},
+                  "{\"scene\": \"Env1\"}"))
       continue;
     LevelTable::Environment env;
     r.Text(entry, at, "scene", env.scene);
     r.Int(entry, at, "extraEnemies", env.extraEnemies, 0, kMostEnemies, false);
     r.Int(entry, at, "scriptedEndingLevel", env.scriptedEndingLevel, 0, table.levelsPerEnvironment - 1,
           false);
-    if (env.scriptedEndingLevel == table.pickUpKillBaseLevel)
-      r.Error(at + "/scriptedEndingLevel", "is the pick-up level " +
-                                               std::to_string(table.pickUpKillBaseLevel) +
+    ReadEnvironmentCurve(r, entry, at, table, env);
+    if (env.scriptedEndingLevel == env.PickUpLevel(table))
+      r.Error(at + "/scriptedEndingLevel", "is the pick-up level " + std::to_string(env.PickUpLevel(table)) +
                                                " (a level ends one way; choose another)");
     table.environments.push_back(env);
   }

@@ -21,6 +21,19 @@ class LevelTable {
     std::string scene;
     int extraEnemies = 0;
     int scriptedEndingLevel = -1;  // the level ended by a cut scene instead of the kill total; -1 none
+    // What sets one environment's levels apart; each is optional and falls back to the shared rule.
+    int extraEveryLevels = 0;                  // 0: the growth's
+    int pickUpLevel = -1;                      // -1: pickUpKillBaseLevel
+    std::vector<int> bossLevels;               // empty: every boss.everyLevels-th level
+    std::vector<TypeEntry> types;              // empty: the shared types
+    float healthFrom = 0, healthTo = 0;        // enemy health from the first level to the last; 0: rolled
+    float accuracyFrom = -1, accuracyTo = -1;  // AI difficulty 0..2 along the levels; -1: the template's
+    float quicken = 0;  // share by which waves come faster and larger toward the last level
+    bool HasHealthCurve() const { return healthTo > 0; }
+    bool HasAccuracyCurve() const { return accuracyFrom >= 0; }
+    int PickUpLevel(const LevelTable& table) const {
+      return pickUpLevel >= 0 ? pickUpLevel : table.pickUpKillBaseLevel;
+    }
   };
 
   int levelsPerEnvironment = 42;
@@ -39,6 +52,8 @@ class LevelTable {
   std::vector<Environment> environments;
 
   static constexpr int kEnemyTypes = 5;
+  /// A health curve starts here at least: the spawners keep health from 200 up and roll anything less.
+  static constexpr float kLowestCurveHealth = 200;
 
   /// Parses and checks `text`; `fileName` ("data/levels.json") starts every error.
   static LevelTable Parse(std::string_view text, std::string fileName);

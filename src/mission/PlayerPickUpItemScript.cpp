@@ -24,6 +24,7 @@ TPS_REFLECT(PlayerPickUpItemScript, Behaviour) {
       .Field("effect", &S::effect)
       .Field("bombIcon", &S::bombIcon)
       .Field("messageOnPickup", &S::messageOnPickup)
+      .Field("killBasedLevel", &S::killBasedLevel)
       .Operation("OnButtonDown", &S::OnButtonDown)
       .Operation("OnButtonUp", &S::OnButtonUp)
       .Operation("ManagingProgressBar", &S::ManagingProgressBar);
@@ -87,7 +88,7 @@ Routine PlayerPickUpItemScript::ManagingProgressBar() {
 void PlayerPickUpItemScript::Collect() {
   if (objToPick) objToPick->SetActive(true);
   if (LevelPlacementLink* placement = FindObjectImplementing<LevelPlacementLink>())
-    placement->SetKIllBAseInLevel(kKillBasedLevel);
+    placement->SetKIllBAseInLevel(killBasedLevel);
   if (objToPick) objToPick->SetActive(false);
   ShowHold(false);
   if (bombIcon) bombIcon->SetActive(true);

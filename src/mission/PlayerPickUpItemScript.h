@@ -11,8 +11,8 @@ namespace tps {
 class Image;
 
 /// An item the player collects by standing in its zone and holding the hold button until the bar is
-/// full. Collecting it makes level index 6 of the environment kill-based, shows the HUD icon and a
-/// pop-up message; the pick-up then switches itself off for good.
+/// full. Collecting it makes its level (`killBasedLevel`, index 6 unless set) kill-based, shows the HUD icon
+/// and a pop-up message; the pick-up then switches itself off for good.
 class PlayerPickUpItemScript : public Behaviour {
   TPS_TYPE(PlayerPickUpItemScript)
  public:
@@ -26,6 +26,8 @@ class PlayerPickUpItemScript : public Behaviour {
   GameObjectRef effect;
   GameObjectRef bombIcon;
   std::string messageOnPickup;
+  /// The level (index) that collecting makes kill-based: the level the pick-up stands in.
+  int killBasedLevel = kKillBasedLevel;
 
   /// The bar grows in steps of this many scaled seconds of holding; a shorter tap adds nothing.
   static constexpr double kStepSeconds = 0.15;

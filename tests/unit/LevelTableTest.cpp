@@ -3,6 +3,8 @@
 // file names the file, the JSON place and the fix, and gives no levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "mission/LevelPlacemenetManager.h"
@@ -45,11 +47,13 @@ TEST(LevelTableTest, TheShippedTableMakesSevenEnvironmentsOf42LevelsThatGrowAndC
         EXPECT_GE(level.enemies, plan[e].levels[l - 1].enemies);
       }
       if (e > 0) {
-        EXPECT_GE(level.enemies, plan[e - 1].levels[l].enemies);
+        EXPECT_GE(level.spawners.front().health, plan[e - 1].levels[l].spawners.front().health)
+            << "a later environment's enemies are no weaker";
       }
-      EXPECT_EQ(level.pickUpMakesKillBased, l == 6);
-      EXPECT_EQ(level.scriptedEnding, e == 0 && l == 9);
-      EXPECT_EQ(level.killBased, l != 6 && !(e == 0 && l == 9));
+      const int pickUp = table.environments[e].PickUpLevel(table);
+      EXPECT_EQ(level.pickUpMakesKillBased, static_cast<int>(l) == pickUp);
+      EXPECT_EQ(level.scriptedEnding, static_cast<int>(l) == table.environments[e].scriptedEndingLevel);
+      EXPECT_EQ(level.killBased, static_cast<int>(l) != pickUp && !level.scriptedEnding);
       // Each wave is released by kills of enemies already released, so the total is always reachable.
       int released = 0;
       for (const LevelPlan::Spawner& s : level.spawners) {
@@ -62,9 +66,23 @@ TEST(LevelTableTest, TheShippedTableMakesSevenEnvironmentsOf42LevelsThatGrowAndC
         EXPECT_TRUE(s.random ? s.type == -1 : s.type >= 0 && s.type < 5);
         ++released;
       }
-      EXPECT_EQ(level.spawners.back().type == 3, (l + 1) % 7 == 0);
+      const std::vector<int>& bosses = table.environments[e].bossLevels;
+      EXPECT_EQ(level.spawners.back().type == 3,
+                std::find(bosses.begin(), bosses.end(), static_cast<int>(l)) != bosses.end());
     }
   }
+  // Kept for saved progress and the scenarios: the first environment's pick-up on level 7 and its
+  // scripted ending on level 10, with 6 enemies.
+  EXPECT_TRUE(plan[0].levels[6].pickUpMakesKillBased);
+  EXPECT_TRUE(plan[0].levels[9].scriptedEnding);
+  EXPECT_EQ(plan[0].levels[9].enemies, 6);
+  // Pick-ups and bosses are spread: no two environments have them on the same levels.
+  for (size_t a = 0; a < plan.size(); ++a)
+    for (size_t b = a + 1; b < plan.size(); ++b) {
+      EXPECT_NE(table.environments[a].PickUpLevel(table), table.environments[b].PickUpLevel(table))
+          << a << " " << b;
+      EXPECT_NE(table.environments[a].bossLevels, table.environments[b].bossLevels) << a << " " << b;
+    }
   // The first levels meet pistols only; later ones add shotguns, assault rifles and rifles.
   for (const LevelPlan::Spawner& s : plan[0].levels[0].spawners) EXPECT_EQ(s.type, 0);
   auto has = [](const LevelPlan::Level& level, int type) {
@@ -75,7 +93,79 @@ TEST(LevelTableTest, TheShippedTableMakesSevenEnvironmentsOf42LevelsThatGrowAndC
   EXPECT_TRUE(has(plan[0].levels[5], 2));
   EXPECT_FALSE(has(plan[0].levels[11], 4));
   EXPECT_TRUE(has(plan[0].levels[41], 4));
-  EXPECT_GT(plan[6].levels[41].enemies, plan[0].levels[0].enemies * 4);
+  // The last level of the last environment holds more than four times the first level's enemy health.
+  auto strength = [](const LevelPlan::Level& level) { return level.enemies * level.spawners.front().health; };
+  EXPECT_GT(strength(plan[6].levels[41]), strength(plan[0].levels[0]) * 4);
+}
+
+bool SameSpawner(const LevelPlan::Spawner& a, const LevelPlan::Spawner& b) {
+  return a.type == b.type && a.random == b.random && a.spawnTime == b.spawnTime &&
+         a.afterKills == b.afterKills && a.wave == b.wave && a.health == b.health &&
+         a.difficulty == b.difficulty;
+}
+
+bool SameLevel(const LevelPlan::Level& a, const LevelPlan::Level& b) {
+  return a.enemies == b.enemies && a.killBased == b.killBased &&
+         a.pickUpMakesKillBased == b.pickUpMakesKillBased && a.scriptedEnding == b.scriptedEnding &&
+         std::equal(a.spawners.begin(), a.spawners.end(), b.spawners.begin(), b.spawners.end(), SameSpawner);
+}
+
+bool SameTable(const LevelPlan::Environment& a, const LevelPlan::Environment& b) {
+  return std::equal(a.levels.begin(), a.levels.end(), b.levels.begin(), b.levels.end(), SameLevel);
+}
+
+TEST(LevelTableTest, NoTwoLevelsOfAnEnvironmentAndNoTwoEnvironmentsAreAlike) {
+  Log::SetEcho(false);
+  LevelTable shipped = LevelTable::Read(LevelTable::DefaultFile(), "data/levels.json");
+  ASSERT_TRUE(shipped.ok()) << shipped.errors().front();
+  std::vector<LevelPlan::Environment> plan = LevelPlan::Generate(shipped);
+  for (size_t e = 0; e < plan.size(); ++e) {
+    for (size_t a = 0; a < plan[e].levels.size(); ++a)
+      for (size_t b = a + 1; b < plan[e].levels.size(); ++b)
+        EXPECT_FALSE(SameLevel(plan[e].levels[a], plan[e].levels[b]))
+            << "environment " << e + 1 << ": levels " << a + 1 << " and " << b + 1 << " are alike";
+    for (size_t f = e + 1; f < plan.size(); ++f)
+      EXPECT_FALSE(SameTable(plan[e], plan[f]))
+          << "environments " << e + 1 << " and " << f + 1 << " share a table";
+  }
+  // The check itself catches the faults it is for: a table from the shared rule alone repeats levels
+  // (levels 1 and 2 both have three enemies) and gives environments with the same entry the same table.
+  LevelTable plain = LevelTable::Parse(GoodTable().dump(), "data/levels.json");
+  std::vector<LevelPlan::Environment> same = LevelPlan::Generate(plain);
+  ASSERT_EQ(same.size(), 7u);
+  EXPECT_TRUE(SameLevel(same[2].levels[0], same[2].levels[1]));
+  EXPECT_TRUE(SameTable(same[2], same[3]));
+}
+
+TEST(LevelTableTest, AnEnvironmentsCurveRaisesHealthAndAccuracyAndQuickensItsWaves) {
+  Log::SetEcho(false);
+  Json t = GoodTable();
+  t["environments"][2] = Json::parse(R"({"scene": "Env3", "health": [200, 400], "accuracy": [0.0, 2.0],
+      "quicken": 0.5, "pickUpLevel": 3, "bossLevels": [20], "extraEveryLevels": 6,
+      "types": [{"type": 4, "fromLevel": 0}]})");
+  LevelTable table = LevelTable::Parse(t.dump(), "data/levels.json");
+  ASSERT_TRUE(table.ok()) << table.errors().front();
+  const LevelPlan::Environment env = LevelPlan::Generate(table)[2];
+  EXPECT_FLOAT_EQ(env.levels[0].spawners[0].health, 200.f);
+  EXPECT_FLOAT_EQ(env.levels[41].spawners[0].health, 400.f);
+  for (size_t l = 1; l < 42; ++l)
+    EXPECT_GT(env.levels[l].spawners[0].health, env.levels[l - 1].spawners[0].health);
+  auto hardShare = [](const LevelPlan::Level& level) {
+    int hard = 0;
+    for (const LevelPlan::Spawner& s : level.spawners) hard += s.difficulty;
+    return static_cast<float>(hard) / static_cast<float>(level.spawners.size());
+  };
+  EXPECT_EQ(hardShare(env.levels[0]), 0.f) << "all easy at the start";
+  EXPECT_GT(hardShare(env.levels[41]), 1.5f) << "mostly hard at the end";
+  EXPECT_TRUE(env.levels[3].pickUpMakesKillBased);
+  EXPECT_FALSE(env.levels[6].pickUpMakesKillBased);
+  EXPECT_EQ(env.levels[20].spawners.back().type, 3);
+  EXPECT_EQ(env.levels[20].spawners.back().health, 0.f) << "the boss keeps its own health";
+  EXPECT_NE(env.levels[13].spawners.back().type, 3);
+  EXPECT_EQ(env.levels[41].enemies, 3 + 41 / 6);
+  EXPECT_EQ(env.levels[5].spawners[1].type, 4);
+  // The last level's waves: a second enemy 0.75 s after the first (1.5 halved), larger waves.
+  EXPECT_FLOAT_EQ(env.levels[41].spawners[1].spawnTime, 0.75f);
 }
 
 TEST(LevelTableTest, TheGeneratedWavesAndTheTotalsFillThePlacementManager) {
@@ -145,6 +235,27 @@ TEST(LevelTableTest, ABadTableNamesTheFileThePlaceAndTheFixAndGivesNoLevels) {
        "/environments/3: no \"scene\""},
       {"six environments", with([](Json& t) { t["environments"].erase(6); }),
        "/environments: holds 6 environments (the game has 7"},
+      {"flat health", with([](Json& t) {
+         t["environments"][1]["health"] = Json::array({250, 260});
+       }),
+       "/environments/1/health: rises by less than one a level"},
+      {"health below the kept", with([](Json& t) {
+         t["environments"][1]["health"] = Json::array({150, 300});
+       }),
+       "/environments/1/health: [150,300] is out of range"},
+      {"accuracy past hard", with([](Json& t) {
+         t["environments"][1]["accuracy"] = Json::array({0, 3});
+       }),
+       "/environments/1/accuracy: [0,3] is out of range"},
+      {"boss past the end", with([](Json& t) {
+         t["environments"][4]["bossLevels"] = Json::array({6, 42});
+       }),
+       "/environments/4/bossLevels/1: 42 is out of range"},
+      {"ending on the own pick-up", with([](Json& t) {
+         t["environments"][5]["pickUpLevel"] = 20;
+         t["environments"][5]["scriptedEndingLevel"] = 20;
+       }),
+       "/environments/5/scriptedEndingLevel: is the pick-up level 20"},
       {"40 levels", with([](Json& t) { t["levelsPerEnvironment"] = 40; }),
        "/levelsPerEnvironment: 40 levels: the level screens and the progress have 42 (write 42)"},
   };

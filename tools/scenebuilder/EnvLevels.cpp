@@ -84,6 +84,8 @@ GameObject* BuildEnemies(World& world, GameObject* level, const LevelPlan::Level
     GameObject* point = Marker(world, wave, "Spawner" + std::to_string(i + 1), at, YawTowards(at, start));
     auto* spawner = point->AddComponent<EnemySpawner>();
     SetType(*spawner, s);
+    if (s.health > 0.f) spawner->health = s.health;
+    spawner->aiDifficulty = s.difficulty;
     spawner->spawnTime = s.spawnTime;
     if (s.afterKills >= 0) {
       spawner->isKillBaseEnabler = true;

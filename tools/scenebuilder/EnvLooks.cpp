@@ -43,6 +43,9 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   port.skyTop = C(0.45f, 0.55f, 0.68f);
   port.skyHorizon = C(0.8f, 0.83f, 0.86f);
   port.fogDensity = 0.014f;
+  port.cloudCover = 0.55f;
+  port.ambientSky = C(0.45f, 0.5f, 0.58f);
+  port.ambientGround = C(0.24f, 0.26f, 0.27f);
   port.map = {"HHHHHH", "S.T.CS", ".C.B.P", "TR.S.T", "P.C.B.", "BS.TCP"};
 
   EnvLook& desert = looks[2];
@@ -64,12 +67,14 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   desert.skyTop = C(0.35f, 0.55f, 0.85f);
   desert.skyHorizon = C(0.93f, 0.86f, 0.7f);
   desert.fogDensity = 0.01f;
+  desert.cloudCover = 0.12f;
+  desert.ambientSky = C(0.5f, 0.54f, 0.62f);
   desert.map = {"BTS.BT", ".C.B.S", "PB.H.C", "T.R.B.", "S.C.TP", "B.SBR."};
 
   EnvLook& snow = looks[3];
   snow.title = "Snow base";
   snow.theme = EnvTheme::Snow;
-  snow.ground = P("Paint", 0.9f, 0.93f, 0.97f);
+  snow.ground = P("Snow");
   snow.building = P("Concrete", 0.55f, 0.58f, 0.6f);
   snow.roof = P("Paint", 0.95f, 0.97f, 1.f);
   snow.cover = P("Metal_Dark");
@@ -85,6 +90,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   snow.skyTop = C(0.55f, 0.62f, 0.72f);
   snow.skyHorizon = C(0.88f, 0.9f, 0.94f);
   snow.fogDensity = 0.022f;
+  snow.cloudCover = 0.7f;
   snow.map = {"T.S.BT", "BC.R.S", "P.H.C.", ".T.B.P", "SC.H.T", "B.S.CB"};
 
   EnvLook& jungle = looks[4];
@@ -106,6 +112,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   jungle.skyTop = C(0.4f, 0.58f, 0.7f);
   jungle.skyHorizon = C(0.72f, 0.82f, 0.72f);
   jungle.fogDensity = 0.028f;
+  jungle.cloudCover = 0.5f;
   jungle.map = {"TTS.BT", "T.CH.S", "PB.H.T", "T.R.C.", "S.TB.P", "TS.T.T"};
 
   EnvLook& refinery = looks[5];
@@ -126,6 +133,8 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   refinery.skyTop = C(0.35f, 0.3f, 0.4f);
   refinery.skyHorizon = C(0.95f, 0.6f, 0.35f);
   refinery.fogDensity = 0.018f;
+  refinery.cloudCover = 0.45f;
+  refinery.ambientGround = C(0.3f, 0.22f, 0.16f);
   refinery.map = {"TSB.TS", ".C.T.C", "PT.H.B", "B.R.T.", "S.C.TP", "TB.S.H"};
 
   EnvLook& night = looks[6];
@@ -147,6 +156,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   night.skyTop = C(0.02f, 0.03f, 0.08f);
   night.skyHorizon = C(0.12f, 0.12f, 0.22f);
   night.fogDensity = 0.02f;
+  night.cloudCover = 0.25f;
   night.streetLights = true;
   night.map = {"BS.TBS", "T.C.R.", "PB.H.T", ".T.C.B", "S.BT.P", "B.STHB"};
   return looks;

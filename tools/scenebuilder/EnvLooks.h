@@ -30,6 +30,7 @@ struct EnvLook {
   Color skyTop{0.32f, 0.52f, 0.86f, 1.f};
   Color skyHorizon{0.78f, 0.86f, 0.93f, 1.f};
   float fogDensity = 0.008f;
+  float cloudCover = 0.35f;
   bool streetLights = false;  // point lights on the lamp posts
   std::array<const char*, 6> map;
 };

@@ -55,6 +55,7 @@ GameObject* BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player
   camera->skyHorizon = look.skyHorizon;
   camera->clearColor = look.skyHorizon;
   camera->fogDensity = look.fogDensity;
+  camera->cloudCover = look.cloudCover;
   auto* view = cameraObject->AddComponent<ThirdPersonCamera>();
   view->target = player;
   // Far enough back that the player takes the lower third of the view, not half of it.

@@ -18,7 +18,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "team/DTMManagerScript.h"
+#include "team/GameRankingHandlerScript.h"
 #include "team/KillGuiHandler.h"
 #include "team/PetCompanionHandlerScript.h"
 #include "team/TDMGamePlayHnadlerScript.h"
@@ -172,6 +174,33 @@ Label* BuildBoard(World& w, GameObject* parent, const char* name, const char* ti
   return total;
 }
 
+// The rank list over the result screen, opened by its RANKS button: numbered empty rows for now.
+void BuildRankList(World& w, GameObject* canvas) {
+  constexpr float kWidth = 700.f;
+  GameObject* panel = Hidden(Box(w, canvas, "Ranks", {{0.5f, 0.5f}, {0.f, 40.f}, {kWidth + 60.f, 760.f}}));
+  Panel(w, panel, "Back", colors::kPanel, "ui_rounded");
+  Text(w, panel, "Title", "RANKS", {{0.5f, 1.f}, {0.f, -50.f}, {600.f, 70.f}}, 48)->color = colors::kAccent;
+  GameObject* list = Box(w, panel, "List", {{0.5f, 1.f}, {0.f, -370.f}, {kWidth, 520.f}});
+  auto* view = list->AddComponent<ScrollView>();
+  view->spacing = 8.f;
+  view->padding = 6.f;
+  GameObject* content = Box(w, list, "Content", {{0.5f, 1.f}, {0.f, 0.f}, {kWidth, 10.f}});
+  view->content = content;
+  // The row copied for each place; kept under a hidden holder so that it is never a row itself.
+  GameObject* templates = Hidden(Object(w, "Templates", panel));
+  GameObject* row = Box(w, templates, "RankRow", {{0.5f, 1.f}, {0.f, 0.f}, {kWidth - 20.f, 56.f}});
+  Panel(w, row, "Back", colors::kButton, "ui_rounded");
+  Text(w, row, "Name", "", {{0.5f, 0.5f}, {0.f, 0.f}, {kWidth - 60.f, 50.f}}, 30);
+  auto* ranks = panel->AddComponent<GameRankingHandlerScript>();
+  ranks->scrollView = view;
+  ranks->scrollContent = content;
+  ranks->scrollItemPrefab = row;
+  ButtonAt(w, panel, "Close", "CLOSE", {{0.5f, 0.f}, {0.f, 65.f}, {300.f, 90.f}},
+           {{panel, "SetActive", "false"}});
+  ButtonAt(w, canvas, "RanksButton", "RANKS", {{0.5f, 0.f}, {-660.f, 100.f}, {300.f, 100.f}},
+           {{panel, "SetActive", "true"}});
+}
+
 TDMVictoryDefeatScript* BuildResultScreen(World& w, GameObject* hud, GameObject* screensManager) {
   GameObject* canvas = CanvasObject(w, "TDMResult", 6);
   canvas->SetActive(false);
@@ -215,6 +244,7 @@ TDMVictoryDefeatScript* BuildResultScreen(World& w, GameObject* hud, GameObject*
            {{canvas, "TriggerAdsByID", "3"}, {canvas, "BtnNextTDMMatch", ""}}, colors::kGood);
   ButtonAt(w, canvas, "Menu", "MENU", {{0.5f, 0.f}, {-230.f, 100.f}, {300.f, 100.f}},
            {{screensManager, "BtnOnMainClick", "\"MM\""}});
+  BuildRankList(w, canvas);
   return result;
 }
 

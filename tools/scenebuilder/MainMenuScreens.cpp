@@ -3,6 +3,7 @@
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "core/CoinBalanceLabel.h"
+#include "menu/LoadoutButtons.h"
 #include "menu/MMHandler.h"
 #include "menu/MMTutorialHandlerScript.h"
 #include "menu/MMWeaponSelectionTutorialHandler.h"
@@ -158,6 +159,13 @@ void BuildPlayerConfigurationScreen(MenuContext& menu) {
            {{menu.canvas, "BtnTriggerModeSelectionScreen", ""}}, colors::kGood);
   ButtonAt(w, screen, "TeamMatch", "TEAM MATCH", {{0.5f, 0.f}, {200, 300}, {360, 100}},
            {{menu.canvas, "TryMultiplayerMode", ""}});
+}
+
+void WireLoadoutButtons(MenuContext& menu) {
+  GameObject* loadout = menu.screens->Find("PlayerConfiguration");
+  auto* buttons = loadout->AddComponent<LoadoutButtons>();
+  buttons->barPlay = menu.canvas->Find("BottomBar")->Find("Play");
+  buttons->teamMatch = loadout->Find("TeamMatch");
 }
 
 void BuildPlainScreen(MenuContext& menu, const char* name, const char* title) {

@@ -36,6 +36,7 @@ void BuildMultiEnvironmentScreen(MenuContext& menu);
 /// The team-match lobby: both rosters, the start button and the countdown.
 void BuildLobbyScreen(MenuContext& menu);
 /// A screen that later work fills: a title only.
+void WireLoadoutButtons(MenuContext& menu);
 void BuildPlainScreen(MenuContext& menu, const char* name, const char* title);
 /// The rank boards, with the made-up players they start from; opened (and built) from Home's Ranks.
 void BuildRankScreen(MenuContext& menu);

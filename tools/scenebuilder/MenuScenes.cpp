@@ -91,6 +91,9 @@ void BuildMainMenu(World& world) {
 
   BuildAttractScene(world);
   BuildLoadoutStores(menu);
+  WireLoadoutButtons(menu);
+  // The quit question goes over everything else on the menu, the title and both bars included.
+  hub->screen[11]->SetParent(canvas, false);
 }
 
 }  // namespace tps::build

@@ -359,6 +359,8 @@ void FitLevelPieces(World& world, GameObject* placement, GameObject* hud) {
     }
     if (GameObject* zone = level->Find("PickUp")) {
       auto* pickUp = zone->AddComponent<PlayerPickUpItemScript>();
+      // "LevelK" holds level index K - 1: collecting makes that level kill-based.
+      pickUp->killBasedLevel = std::stoi(level->name.substr(std::string("Level").size())) - 1;
       pickUp->objToPick = zone->Find("Item");
       pickUp->effect = zone->Find("Effect");
       pickUp->filler = hud->Find("HoldBar/Fill")->GetComponent<Image>();

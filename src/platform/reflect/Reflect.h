@@ -323,9 +323,10 @@ class TypeBuilder {
   }
 
   static const TypeInfo& Build(const char* name, const TypeInfo* base, bool concrete,
-                               void (*reflect)(TypeBuilder&)) {
+                               void (*reflect)(TypeBuilder&), const char* source = "") {
     auto* info = new TypeInfo;  // lives for the whole program, like the class it describes
     info->name = name;
+    info->source = source;
     info->base = base;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       if (concrete) info->create = [] { return std::unique_ptr<Component>(new T()); };
@@ -382,14 +383,14 @@ class TypeBuilder {
 
 }  // namespace tps
 
-#define TPS_REFLECT_IMPL(T, BASE_PTR, CONCRETE)                                \
-  static void TpsReflect_##T(::tps::TypeBuilder<T>& type);                     \
-  const ::tps::TypeInfo& T::StaticType() {                                     \
-    static const ::tps::TypeInfo& info =                                       \
-        ::tps::TypeBuilder<T>::Build(#T, BASE_PTR, CONCRETE, &TpsReflect_##T); \
-    return info;                                                               \
-  }                                                                            \
-  static const ::tps::TypeRegistrar tpsRegistrar_##T(&T::StaticType);          \
+#define TPS_REFLECT_IMPL(T, BASE_PTR, CONCRETE)                                          \
+  static void TpsReflect_##T(::tps::TypeBuilder<T>& type);                               \
+  const ::tps::TypeInfo& T::StaticType() {                                               \
+    static const ::tps::TypeInfo& info =                                                 \
+        ::tps::TypeBuilder<T>::Build(#T, BASE_PTR, CONCRETE, &TpsReflect_##T, __FILE__); \
+    return info;                                                                         \
+  }                                                                                      \
+  static const ::tps::TypeRegistrar tpsRegistrar_##T(&T::StaticType);                    \
   static void TpsReflect_##T([[maybe_unused]] ::tps::TypeBuilder<T>& type)
 
 /// The reflection table of a concrete component type; `BASE` is its reflected base class.

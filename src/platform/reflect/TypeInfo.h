@@ -70,6 +70,8 @@ struct OperationInfo {
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
+  /// The source file that declares the table, as the compiler named it (docs list it).
+  std::string source;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;

@@ -21,6 +21,7 @@ TPS_REFLECT(Camera, Component) {
   type.Field("skyTop", &Camera::skyTop);
   type.Field("skyHorizon", &Camera::skyHorizon);
   type.Field("fogDensity", &Camera::fogDensity);
+  type.Field("cloudCover", &Camera::cloudCover);
 }
 
 Camera::~Camera() {

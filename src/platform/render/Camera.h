@@ -35,6 +35,8 @@ class Camera : public Component {
   Color skyHorizon{0.78f, 0.86f, 0.93f, 1.f};
   /// Exponential fog towards the horizon colour; 0 turns it off.
   float fogDensity = 0.008f;
+  /// How much of the sky clouds cover (0 clear, 1 overcast).
+  float cloudCover = 0.35f;
 
   ~Camera() override;
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -14,6 +15,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/ScreenFilter.h"
 #include "platform/render/Shaders.h"
+#include "platform/time/Time.h"
 
 namespace tps {
 namespace {
@@ -35,19 +37,30 @@ Renderer::~Renderer() {
   Release(false);
 }
 
+bool Renderer::BuildPrograms(std::string& error) {
+  const std::string litFragment = std::string(shaders::kNoise) + shaders::kLitFragment;
+  const std::string skyFragment = std::string(shaders::kNoise) + shaders::kSkyFragment;
+  const std::string fine = quality_.fineDetail ? "#define FINE\n" : "";
+  const std::string detail = fine + (quality_.surfaceDetail ? "#define DETAIL\n" : "");
+  return lit_.Build("lit", shaders::kLitVertex, litFragment, error, detail) &&
+         litShadowed_.Build("lit shadowed", shaders::kLitVertex, litFragment, error,
+                            detail + "#define SHADOWS\n") &&
+         sky_.Build("sky", shaders::kSkyVertex, skyFragment, error,
+                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : ""));
+}
+
 bool Renderer::Create(std::string& error) {
   Release(true);
-  if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
-      !litShadowed_.Build("lit shadowed", shaders::kLitVertex, shaders::kLitFragment, error,
-                          "#define SHADOWS\n") ||
+  quality_ = RenderQuality::Current();
+  qualityVersion_ = RenderQuality::Version();
+  if (!BuildPrograms(error) ||
       !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-      !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
       !particle_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
       !filter_.Build("filter", shaders::kFilterVertex, shaders::kFilterFragment, error)) {
     Release(true);
     return false;
   }
-  if (!shadowMap_.Create(kShadowMapSize)) {
+  if (!shadowMap_.Create(std::clamp(quality_.shadowMapSize, 256, 2048))) {
     error = "the shadow map framebuffer is not complete";
     Release(true);
     return false;
@@ -115,6 +128,37 @@ int Renderer::DrawBatches(const std::vector<Batch>& batches) {
 
 void Renderer::SetRenderScale(float scale) {
   renderScale_ = std::clamp(scale, 0.25f, 1.f);
+  scaleFixed_ = true;
+}
+
+void Renderer::SetDefaultRenderScale(float scale) {
+  defaultScale_ = std::clamp(scale, 0.25f, 1.f);
+  if (!scaleFixed_)
+    renderScale_ = quality_.pixelScale > 0 ? std::clamp(quality_.pixelScale, 0.25f, 1.f) : defaultScale_;
+}
+
+void Renderer::ApplyQuality() {
+  const RenderQuality before = quality_;
+  quality_ = RenderQuality::Current();
+  qualityVersion_ = RenderQuality::Version();
+  if (!scaleFixed_)
+    renderScale_ = quality_.pixelScale > 0 ? std::clamp(quality_.pixelScale, 0.25f, 1.f) : defaultScale_;
+  std::string error;
+  if ((before.surfaceDetail != quality_.surfaceDetail || before.skyDetail != quality_.skyDetail ||
+       before.fineDetail != quality_.fineDetail) &&
+      !BuildPrograms(error)) {
+    // The same bodies built before with other switches; keep drawing with what is left rather than stop.
+    quality_ = before;
+    BuildPrograms(error);
+  }
+  const int size = std::clamp(quality_.shadowMapSize, 256, 2048);
+  if (quality_.shadowMapSize > 0 && size != shadowMap_.size()) {
+    shadowMap_.Release(true);
+    shadowMap_.Create(size);
+    shadowCasters_.Clear();
+  }
+  litShadowed_.Use();
+  glUniform1i(litShadowed_.Uniform("uShadowMap"), 0);
 }
 
 float Renderer::DefaultRenderScale(std::string_view glRenderer) {
@@ -126,6 +170,7 @@ float Renderer::DefaultRenderScale(std::string_view glRenderer) {
 void Renderer::Render(glm::ivec2 pixelSize) {
   stats_ = {};
   if (!ready_) return;
+  if (qualityVersion_ != RenderQuality::Version()) ApplyQuality();
   if (renderScale_ >= 1.f) {
     target_.Release(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -160,7 +205,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   const glm::vec3 cameraPos = camera->transform().Position();
 
   const Light* sun = Light::Sun();
-  const bool shadows = sun && sun->shadows && sun->intensity > 0;
+  const bool shadows = sun && sun->shadows && sun->intensity > 0 && quality_.shadowMapSize > 0;
   const glm::vec3 sunDir = sun ? glm::normalize(sun->transform().Forward()) : glm::vec3(0.f, -1.f, 0.f);
   const glm::vec3 sunColor = sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0.f);
   if (shadows) {
@@ -228,6 +273,8 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
     glUniform3fv(sky_.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
     glUniform3fv(sky_.Uniform("uSunColor"), 1, glm::value_ptr(sunColor));
     glUniform2i(sky_.Uniform("uCells"), kSkyCells.x, kSkyCells.y);
+    glUniform1f(sky_.Uniform("uCloudCover"), std::clamp(camera->cloudCover, 0.f, 1.f));
+    glUniform1f(sky_.Uniform("uTime"), static_cast<float>(std::fmod(Time::time(), 10000.0)));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, kSkyCells.x * kSkyCells.y * 6);
     ++stats_.drawCalls;

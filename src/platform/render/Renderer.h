@@ -7,6 +7,7 @@
 
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
@@ -50,6 +51,8 @@ class Renderer {
   /// Draws the scene at this fraction of the window's pixels (0.25..1) and stretches it to fit; the UI
   /// stays sharp. 1 draws straight into the window.
   void SetRenderScale(float scale);
+  /// The device's own scale, used while the quality asks for none (`RenderQuality::pixelScale` 0).
+  void SetDefaultRenderScale(float scale);
   float RenderScale() const { return renderScale_; }
   /// The scale a GL renderer (its GL_RENDERER string) starts at: reduced on software rasterisers, whose
   /// pixel work is the frame, full elsewhere.
@@ -57,8 +60,13 @@ class Renderer {
   static constexpr float kSoftwareRenderScale = 0.6f;
 
   static constexpr int kShadowMapSize = 1024;
+  /// The quality in use (`RenderQuality::Current` as of the last frame).
+  const RenderQuality& Quality() const { return quality_; }
 
  private:
+  bool BuildPrograms(std::string& error);
+  /// Takes a changed `RenderQuality::Current`: programs, shadow map and scale.
+  void ApplyQuality();
   const GlMesh& MeshFor(const MeshKey& key);
   /// Draws the batches; returns the triangles drawn.
   int DrawBatches(const std::vector<Batch>& batches);
@@ -74,6 +82,10 @@ class Renderer {
   ShadowCasterSnapshot shadowCasters_;
   RenderTarget target_;
   float renderScale_ = 1.f;
+  float defaultScale_ = 1.f;
+  bool scaleFixed_ = false;  // SetRenderScale (TPS_RENDER_SCALE) outranks the quality's scale
+  RenderQuality quality_;
+  unsigned qualityVersion_ = 0;
   SceneBatches batches_;
   RenderStats stats_;
   int shadowPassesDrawn_ = 0;

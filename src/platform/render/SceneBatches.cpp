@@ -109,7 +109,8 @@ void SceneBatches::Build(const std::vector<MeshRenderer*>& renderers, const glm:
     const InstanceData data{model,
                             glm::vec4(material.color.r * r->color.r, material.color.g * r->color.g,
                                       material.color.b * r->color.b, material.color.a * r->color.a),
-                            glm::vec4(material.roughness, material.emissive, 0.f, 0.f)};
+                            glm::vec4(material.roughness, material.emissive,
+                                      static_cast<float>(material.detail), material.detailSize)};
     if (inView) {
       Group& group = GroupFor(viewGroups_, key);
       // The clip w of a perspective view is the distance along the view axis.

@@ -25,7 +25,7 @@ struct MeshKey {
 struct InstanceData {
   glm::mat4 model;
   glm::vec4 color;
-  glm::vec4 surface;  // roughness, emissive
+  glm::vec4 surface;  // roughness, emissive, detail pattern, detail size
 };
 
 /// A run of instances of one mesh.

@@ -29,6 +29,9 @@ out vec3 vBase;
 out vec3 vDirect;
 out vec3 vShadowPos;
 out float vFog;
+out vec2 vDetailUv;
+out float vAboveBase;
+flat out int vDetail;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -59,20 +62,75 @@ void main() {
   vec3 offset = n * uShadowBias * (1.5 - diffuse);
   vShadowPos = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz;
   vFog = clamp(1.0 - exp(-uFogDensity * length(world.xyz - uCameraPos)), 0.0, 1.0);
+  // The detail pattern lies on the plane the face mostly faces, in units of the material's detail size;
+  // walls darken near their own base (contact shade), floors not.
+  vec3 an = abs(n);
+  vec2 plane = an.y > max(an.x, an.z) ? world.xz : (an.x > an.z ? world.zy : world.xy);
+  vDetailUv = plane / max(iSurface.w, 0.05);
+  vDetail = int(iSurface.z + 0.5);
+  vAboveBase = an.y > 0.7 ? 100.0 : world.y - (model * vec4(0.0, -0.5, 0.0, 1.0)).y;
   gl_Position = uViewProj * world;
 }
 )";
 
+// Value noise from a hash of the cell: no texture, so nothing to load or lose with the context.
+const char* const kNoise = R"(
+float Hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + 1.0), f.x), f.y);
+}
+)";
+
+// One code path for every pattern (a software rasteriser runs both sides of a branch that differs
+// inside a block of pixels; the pattern is the same over a whole mesh): a grid of cells (tiles, bricks,
+// planks) with grout and a tint per cell, and two octaves of noise, each weighed by the pattern's row of the
+// table.
 const char* const kLitFragment = R"(
 uniform vec3 uFogColor;
 in vec3 vBase;
 in vec3 vDirect;
 in vec3 vShadowPos;
 in float vFog;
+in vec2 vDetailUv;
+in float vAboveBase;
+flat in int vDetail;
 out vec4 fragColor;
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 #endif
+// Per pattern: cells across and up a unit, shift of every other row, grout width (in units);
+// tint of a cell, noise amount, noise frequency, grout darkening.
+const vec4 kGrid[6] = vec4[6](vec4(0.0), vec4(0.0, 0.0, 0.0, 0.0), vec4(1.0, 1.0, 0.0, 0.025),
+                              vec4(1.0, 2.0, 0.5, 0.035), vec4(0.0, 4.0, 0.0, 0.03), vec4(0.0));
+const vec4 kLook[6] = vec4[6](vec4(0.0), vec4(0.06, 0.4, 1.0, 0.0), vec4(0.1, 0.14, 2.0, 0.3),
+                              vec4(0.16, 0.12, 3.0, 0.4), vec4(0.14, 0.12, 1.5, 0.35), vec4(0.0, 0.6, 0.25, 0.0));
+float Detail(int kind, vec2 uv) {
+  vec4 grid = kGrid[kind];
+  vec4 look = kLook[kind];
+  vec2 cells = uv * grid.xy;
+  cells.x += grid.z * floor(cells.y);
+  vec2 id = floor(cells);
+  vec2 f = fract(cells);
+  vec2 edge = min(f, 1.0 - f) / max(grid.xy, vec2(1e-4));
+  float grout = 1.0 - smoothstep(0.0, grid.w, min(edge.x, edge.y));
+  vec2 p = uv * look.z;
+#ifdef FINE
+  float n = Noise(p) * 0.65 + Noise(p * 3.7 + 17.0) * 0.35;
+#else
+  float n = Noise(p);
+#endif
+  // Patterns fade out where a pixel spans most of a cell, so the distance does not shimmer.
+  float fade = clamp(1.5 - length(fwidth(p)) * 1.5, 0.0, 1.0);
+  float d = 1.0 + (Hash(id) - 0.5) * look.x + (n - 0.5) * look.y - grout * look.w;
+  return mix(1.0, d, fade);
+}
 void main() {
   float lit = 1.0;
 #ifdef SHADOWS
@@ -81,6 +139,12 @@ void main() {
   lit = texture(uShadowMap, vShadowPos);
 #endif
   vec3 color = vBase + vDirect * lit;
+#ifdef DETAIL
+  if (vDetail > 0) {
+    float contact = mix(0.72, 1.0, clamp(vAboveBase / 1.2, 0.0, 1.0));
+    color *= Detail(vDetail, vDetailUv) * contact;
+  }
+#endif
   fragColor = vec4(mix(color, uFogColor, vFog), 1.0);
 }
 )";
@@ -115,6 +179,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform ivec2 uCells;
 out vec3 vColor;
+out vec3 vDir;
 vec3 Direction(vec2 p) {
   vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
   return normalize(far.xyz - uCameraPos * far.w);
@@ -139,15 +204,41 @@ void main() {
   glow *= glow;
   glow *= glow;
   vColor = color + uSunColor * (glow * 0.15);
+  vDir = dir;
   // A cell wholly below -0.3 (the flat part, and past the sun's glow) is left to the clear colour.
   gl_Position = highest < -0.3 ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(p, 1.0, 1.0);
 }
 )";
 
+// Per pixel only what a gradient cannot carry: the sun's disc and clouds on a plane high above, drifting.
 const char* const kSkyFragment = R"(
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uHorizon;
+uniform float uCloudCover;
+uniform float uTime;
 in vec3 vColor;
+in vec3 vDir;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+#ifndef SKY_DETAIL
+  fragColor = vec4(vColor, 1.0);
+#else
+  vec3 dir = normalize(vDir);
+  vec2 uv = dir.xz / max(dir.y, 0.08) * 1.2 + vec2(uTime * 0.012, uTime * 0.004);
+#ifdef FINE
+  float n = Noise(uv) * 0.6 + Noise(uv * 2.9 + 7.0) * 0.4;
+#else
+  float n = Noise(uv);
+#endif
+  float cover = smoothstep(1.0 - uCloudCover, 1.15 - uCloudCover * 0.5, n) * smoothstep(0.0, 0.25, dir.y);
+  vec3 cloud = mix(uHorizon, vec3(1.0), 0.6) * (0.55 + 0.45 * min(uSunColor, vec3(1.0))) * (1.05 - n * 0.25);
+  vec3 color = mix(vColor, cloud, cover * 0.9);
+  float disc = smoothstep(0.99935, 0.9997, dot(dir, -uSunDir));
+  color += uSunColor * disc * (1.0 - cover) * 1.5;
+  fragColor = vec4(color, 1.0);
+#endif
+}
 )";
 
 const char* const kParticleVertex = R"(

@@ -4,6 +4,8 @@ namespace tps::shaders {
 
 // Bodies of the renderer's shaders, without the version line (GlProgram adds it). Only what GLSL ES
 // 3.00 has: no geometry stages, no texelFetch on depth, precision-agnostic maths.
+/// Hash and value noise, put in front of the fragment bodies that use them.
+extern const char* const kNoise;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kShadowVertex;

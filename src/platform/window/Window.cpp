@@ -207,7 +207,7 @@ bool Window::Open(App& app, std::string& error) {
   }
   if (const char* at = std::getenv("TPS_RENDER_LOSE_CONTEXT_AT_FRAME")) state->loseContextAt = std::atoi(at);
   const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  state->renderer.SetRenderScale(Renderer::DefaultRenderScale(glRenderer ? glRenderer : ""));
+  state->renderer.SetDefaultRenderScale(Renderer::DefaultRenderScale(glRenderer ? glRenderer : ""));
   if (const char* scale = std::getenv("TPS_RENDER_SCALE"))
     state->renderer.SetRenderScale(static_cast<float>(std::atof(scale)));
   NotifyListeners(true);
