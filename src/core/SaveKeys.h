@@ -20,6 +20,7 @@ inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kIsSound = "isSound";
 inline constexpr std::string_view kIsAutoFire = "isAutoFire";
+inline constexpr std::string_view kGraphicsQuality = "graphicsQuality";
 // Aim assist on touch and pads: 1 on, 0 off; never written means on for touch and pads, off for a mouse.
 inline constexpr std::string_view kAssistedTargeting = "AssistedTargeting";
 

@@ -16,11 +16,13 @@ TPS_REFLECT(DailyRewardClaimHandler, Behaviour) {
       .Field("coinsound", &D::coinsound)
       .Field("rewardAmounts", &D::rewardAmounts)
       .Field("calendarPanel", &D::calendarPanel)
-      .Field("rewardPanel", &D::rewardPanel);
+      .Field("rewardPanel", &D::rewardPanel)
+      .Field("dayClaimedMarks", &D::dayClaimedMarks);
   type.Operation("BtnOnClaimRewardClick", &D::BtnOnClaimRewardClick)
       .Operation("BtnOnCloseRewardPanelClick", &D::BtnOnCloseRewardPanelClick)
       .Operation("BtnOnCloseCalendarClick", &D::BtnOnCloseCalendarClick)
-      .Operation("Pay", &D::Pay);
+      .Operation("Pay", &D::Pay)
+      .Operation("ShowClaimedDays", &D::ShowClaimedDays);
 }
 
 namespace {
@@ -30,11 +32,21 @@ void ClickCue(int id) {
 }  // namespace
 
 void DailyRewardClaimHandler::OnEnable() {
-  if (rewardAmounts.empty()) return;
-  std::vector<DailyReward> rewards;
-  for (int day = 1; day <= static_cast<int>(rewardAmounts.size()); ++day)
-    rewards.push_back({day, rewardAmounts[day - 1], ""});
-  DailyRewardCalendar::SetRewards(std::move(rewards));
+  if (!rewardAmounts.empty()) {
+    std::vector<DailyReward> rewards;
+    for (int day = 1; day <= static_cast<int>(rewardAmounts.size()); ++day)
+      rewards.push_back({day, rewardAmounts[day - 1], ""});
+    DailyRewardCalendar::SetRewards(std::move(rewards));
+  }
+  ShowClaimedDays();
+}
+
+void DailyRewardClaimHandler::ShowClaimedDays() {
+  const int next = DailyRewardCalendar::ClaimableDay();
+  // The series starts again after its last day: claimed today and back at day 1 means every day is.
+  const bool wholeSeries = next == 1 && !DailyRewardCalendar::CanClaimNow();
+  for (int day = 1; day <= static_cast<int>(dayClaimedMarks.size()); ++day)
+    if (dayClaimedMarks[day - 1]) dayClaimedMarks[day - 1]->SetActive(wholeSeries || day < next);
 }
 
 void DailyRewardClaimHandler::BtnOnClaimRewardClick() {
@@ -47,6 +59,7 @@ void DailyRewardClaimHandler::BtnOnClaimRewardClick() {
   const bool claimed = DailyRewardCalendar::Claim();
   DailyRewardCalendar::SetClaimHandler(nullptr);
   if (!claimed) return;
+  ShowClaimedDays();
   if (rewardPanel) rewardPanel->SetActive(true);
   if (coinsound) coinsound->Play();
 }

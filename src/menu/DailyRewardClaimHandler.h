@@ -22,6 +22,8 @@ class DailyRewardClaimHandler : public Behaviour {
   std::vector<int> rewardAmounts;
   /// The calendar's window, hidden when it closes, and its reward panel, shown after a claim.
   GameObjectRef calendarPanel, rewardPanel;
+  /// One mark per day, day 1 first: shown on the days already claimed in the running series.
+  std::vector<GameObjectRef> dayClaimedMarks;
 
   void OnEnable() override;
 
@@ -31,6 +33,9 @@ class DailyRewardClaimHandler : public Behaviour {
   void BtnOnCloseRewardPanelClick();
   /// Closes the calendar.
   void BtnOnCloseCalendarClick();
+
+  /// Shows the marks of the days claimed so far in the series.
+  void ShowClaimedDays();
 
   /// What a claim of `day` pays, with that day's `amount`.
   void Pay(int day, int amount);

@@ -160,6 +160,8 @@ void WeaponSelectionHandler::EnableWeaponByID(int id) {
   SetText(weaponName, ItemOr(weaponsName, id, std::string()));
   SetText(weaponInfo, ItemOr(weaponsInfo, id, std::string()));
   SetActiveAt(weaponModels, id, true);
+  // The price and the purchased note follow the weapon shown, so an owned weapon shows no price.
+  UpdatingState(weaponsTag[id]);
 }
 
 void WeaponSelectionHandler::BtnOnBuyClick() {

@@ -60,6 +60,7 @@ const std::vector<Needs> kNeeds = {
   {"GameDataSpanerScript", {"envObj"}, "Env"},
   {"GameManagerScript", {"player", "playerHandler", Some("levelPlacementHolder"), "enemiesCounter",
                          "levelsCounters", "Enemies"}, "Env"},
+  {"GraphicsQuality", {"label"}, "Env"},
   {"GrenadeCountDisplay", {"currentLabel", "maxLabel", "grenadeT"}, "Env"},
   {"GrenadeHandlerScript", {"btnGrenade", "filler", "grenadeCounterTM", "grenadeBlocker"}, "Env"},
   {"HeathBarControler", {"healthCanvas", "healthBar"}, "Env"},

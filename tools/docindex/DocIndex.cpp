@@ -1,5 +1,6 @@
 // Writes two generated sections of docs/architecture.md: the index of every page under docs/ (its first
-// heading as the title) and the table from each reflected component type to the file that declares it.
+// heading as the title) and the table from each reflected component type to the file that declares it,
+// and checks that docs/links.md names every contract header of src/core/links.
 // With --check it writes nothing and fails when the page differs, naming the section to rebuild with
 // `cmake --build --preset release --target build_docs`.
 #include <algorithm>
@@ -102,6 +103,17 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Every contract has its row in the links page.
+  const std::string links = ReadAll(root / "docs" / "links.md");
+  bool listed = true;
+  for (const auto& entry : fs::directory_iterator(root / "src" / "core" / "links"))
+    if (entry.path().extension() == ".h" &&
+        links.find("`" + entry.path().stem().string() + "`") == std::string::npos) {
+      std::cerr << "docs/links.md: the contract " << entry.path().stem().string()
+                << " (src/core/links) has no row: add who implements it and who calls it\n";
+      listed = false;
+    }
+  if (!listed) return 1;
   if (check) {
     if (page == before) return 0;
     std::cerr

@@ -234,6 +234,12 @@ void BuildDailyReward(MenuContext& menu) {
     Panel(w, tile, "Background", colors::kButton, "ui_rounded");
     Text(w, tile, "Day", "Day " + std::to_string(day), {{0.5f, 1.f}, {0, -35}, {300, 50}}, 32);
     Text(w, tile, "Prize", prizes[day - 1], {{0.5f, 0.5f}, {0, -20}, {300, 70}}, 48)->color = colors::kGold;
+    GameObject* claimed = Fill(w, tile, "Claimed");
+    Panel(w, claimed, "Shade", colors::kShade, "ui_rounded");
+    Picture(w, claimed, "Check", "icon_check", {{0.5f, 0.5f}, {0, 10}, {90, 90}}, colors::kGood);
+    Text(w, claimed, "Text", "CLAIMED", {{0.5f, 0.f}, {0, 35}, {300, 44}}, 30)->color = colors::kGood;
+    claimed->SetActive(false);
+    claims->dayClaimedMarks.push_back(claimed);
   }
   ButtonAt(w, box, "Claim", "CLAIM", {{0.5f, 0.f}, {0, 90}, {320, 110}},
            {{calendar, "BtnOnClaimRewardClick", ""}}, colors::kGood);
@@ -244,8 +250,10 @@ void BuildDailyReward(MenuContext& menu) {
   GameObject* reward = Screen(w, calendar, "RewardPanel");
   claims->rewardPanel = reward;
   Panel(w, reward, "Shade", colors::kShade);
-  Text(w, reward, "Message", "Reward collected!", {{0.5f, 0.5f}, {0, 60}, {900, 90}}, 56);
-  ButtonAt(w, reward, "Ok", "OK", {{0.5f, 0.5f}, {0, -90}, {280, 100}},
+  GameObject* rewardBox = Box(w, reward, "Box", {{0.5f, 0.5f}, {0, 0}, {900, 420}});
+  Panel(w, rewardBox, "Background", colors::kBackdrop, "ui_panel");
+  Text(w, rewardBox, "Message", "Reward collected!", {{0.5f, 0.5f}, {0, 60}, {800, 90}}, 56);
+  ButtonAt(w, rewardBox, "Ok", "OK", {{0.5f, 0.5f}, {0, -90}, {280, 100}},
            {{calendar, "BtnOnCloseRewardPanelClick", ""}}, colors::kGood);
 
   // The 3D view behind the calendar: its camera and a burst of particles, on while it shows.

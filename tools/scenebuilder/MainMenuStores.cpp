@@ -306,13 +306,15 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   store->weaponName->color = colors::kAccent;
   store->weaponInfo = Text(w, info, "Description", "", {{0.5f, 1.f}, {0, -170}, {460, 120}}, 30);
   store->weaponInfo->richText = false;
-  Picture(w, info, "PriceIcon", "icon_coin", {{0.5f, 1.f}, {-90, -280}, {48, 48}}, colors::kGold);
+  Image* priceIcon =
+      Picture(w, info, "PriceIcon", "icon_coin", {{0.5f, 1.f}, {-90, -280}, {48, 48}}, colors::kGold);
   store->weaponInGameAmountTM =
       Text(w, info, "Price", "0", {{0.5f, 1.f}, {40, -280}, {200, 56}}, 40, TextAnchor::MiddleLeft);
   store->weaponInGameAmountTM->color = colors::kGold;
   Label* bought = Text(w, info, "Purchased", "PURCHASED", {{0.5f, 1.f}, {0, -340}, {400, 50}}, 32);
   bought->color = colors::kGood;
   store->unlockData = {Hidden(&bought->gameObject())};
+  store->lockedData = {&priceIcon->gameObject(), &store->weaponInGameAmountTM->gameObject()};
   Button* buy = ButtonAt(w, info, "Buy", "BUY", {{0.5f, 0.f}, {-120, 150}, {220, 90}},
                          {{panel, "BtnOnBuyClick", ""}}, colors::kGood);
   store->btnBuyInGame = &buy->gameObject();

@@ -8,6 +8,7 @@
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "hud/CrossHairHandler.h"
+#include "hud/GraphicsQuality.h"
 #include "hud/HeathBarControler.h"
 #include "hud/TimeCalculatorScript.h"
 #include "hud/UIManagerScript.h"
@@ -95,6 +96,12 @@ void Settings(World& world, GameObject* pause, UIManagerScript* ui, GameObject* 
                             {{crosshair, "OnAssistedTargetingClick", ""}});
   Image* assistIcon =
       Picture(world, &assist->gameObject(), "Icon", "icon_crosshair", {{0.5f, 0.5f}, {}, {70.f, 70.f}});
+  // Graphics quality: a caption that names the level, stepping low, medium, high.
+  auto* quality = ui->gameObject().AddComponent<GraphicsQuality>();
+  Button* qualityButton =
+      ButtonAt(world, settings, "Quality", "QUALITY: MEDIUM", {{0.f, 1.f}, {210.f, -190.f}, {340.f, 80.f}},
+               {{&ui->gameObject(), "NextQuality", ""}});
+  quality->label = qualityButton->gameObject().Find("Caption")->GetComponent<Label>();
   auto slider = [&](const char* name, const char* caption, float y, float value,
                     std::vector<Binding> bindings) {
     Text(world, settings, name + std::string("Caption"), caption, {{0.f, 1.f}, {560.f, y}, {220.f, 50.f}}, 32,

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/device/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleEmitter.h"
@@ -147,7 +148,8 @@ void Renderer::ApplyQuality() {
   if ((before.surfaceDetail != quality_.surfaceDetail || before.skyDetail != quality_.skyDetail ||
        before.fineDetail != quality_.fineDetail) &&
       !BuildPrograms(error)) {
-    // The same bodies built before with other switches; keep drawing with what is left rather than stop.
+    // The same bodies built before with other switches; keep drawing with those rather than stop.
+    Log::Error("render: the shaders of the new quality did not build, keeping the old: " + error);
     quality_ = before;
     BuildPrograms(error);
   }
