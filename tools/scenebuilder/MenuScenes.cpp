@@ -4,6 +4,7 @@
 #include "AudioObjects.h"
 #include "MainMenuScreens.h"
 #include "MainMenuStores.h"
+#include "ReminderObjects.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "core/GameplayStatistic.h"
@@ -22,6 +23,7 @@ void BuildConsent(World& world) {
   Object(world, "GameplayStatistic")->AddComponent<GameplayStatistic>();
   Object(world, "Main Camera")->AddComponent<AudioListener>();
   Object(world, "AdsWrapper")->AddComponent<AdsWrapperScript>();
+  BuildReminders(world);
 
   GameObject* canvas = CanvasObject(world, "Consent");
   auto* consent = canvas->AddComponent<ConsentScript>();

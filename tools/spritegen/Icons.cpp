@@ -276,6 +276,11 @@ void AddIcons(Catalogue& catalogue) {
       {"hand", [](Raster& r) { Hand(r, false); }},
       {"hand_right", [](Raster& r) { Hand(r, true); }},
   };
+  // The app's own icon (the reminders' large icon): a gold star on the squad's blue shield.
+  catalogue.Add({"icon_0", "icon", kS, kS, {0, 0, 0, 0}, [](Raster& r) {
+                   r.Fill(C(64, 64, 60), Hex(0x1E3A5F));
+                   r.Fill(Shape::Star({64, 66}, 44, 18, 5), kGold);
+                 }});
   for (const Icon& icon : icons)
     catalogue.Add({std::string("icon_") + icon.name, "icon", kS, kS, {0, 0, 0, 0}, icon.paint});
 }

@@ -31,7 +31,7 @@ App::~App() {
 
 bool App::Boot() {
   Random::Seed(options_.seed.value_or(Random::kDefaultSeed));
-  if (options_.now) Device::SetNow(*options_.now);
+  if (options_.now) Device::SetNowInZone(*options_.now);
   Device::SetDesktop(!options_.headless);
 
   std::filesystem::path dataDir = DataFolder(options_.dataDir);
@@ -68,6 +68,7 @@ void App::FreshData() {
 
 void App::Shutdown(bool clean) {
   if (!world_) return;
+  if (clean) world_->NotifyAppQuitting();
   world_->UnloadAllScenes();
   const std::vector<Facility>& facilities = Facilities();
   for (auto it = facilities.rbegin(); it != facilities.rend(); ++it)

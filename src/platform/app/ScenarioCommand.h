@@ -35,6 +35,7 @@ struct ScenarioCommand {
     Expect,
     ExpectLog,
     LogClear,
+    AppPause,
     Now,
     Print,
     Help,
@@ -53,6 +54,7 @@ struct ScenarioCommand {
   ScenarioOperand target;                  // the REF of call/set/tap/print/fields, the left side of expect
   std::vector<ScenarioOperand> arguments;  // call arguments; the value of set, pref set and expect
   DateTime now;
+  bool paused = false;  // app: pause (true) or resume
 };
 
 }  // namespace tps

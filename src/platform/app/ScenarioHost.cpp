@@ -17,6 +17,7 @@ ScenarioHost ScenarioHost::ForApp(App& app) {
   host.loadScene = [&app](std::string_view name) { return app.scenes().LoadSceneNow(name); };
   host.loadSceneIndex = [&app](int buildIndex) { return app.scenes().LoadSceneNow(buildIndex); };
   host.freshData = [&app] { app.FreshData(); };
+  host.appPaused = [&app](bool paused) { app.OnAppPaused(paused); };
   return host;
 }
 

@@ -21,6 +21,8 @@ struct ScenarioHost {
   std::function<bool(int buildIndex)> loadSceneIndex;
   /// Replaces the saved settings with an empty store.
   std::function<void()> freshData;
+  /// The app goes to the background (true) or comes back; null: the world's pause hooks only.
+  std::function<void(bool paused)> appPaused;
 
   /// The host of a booted app: its world, store, scene manager and headless frame.
   static ScenarioHost ForApp(App& app);

@@ -125,6 +125,7 @@ const char* Usage(std::string_view verb) {
       {"pad", "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is)"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
+      {"app", "app pause, or app resume (the app goes to the background and comes back)"},
       {"now", "now DATE-TIME, like now 2026-12-23T10:30:00"},
       {"print", "print REF"},
       {"list", "list types, or list objects"},
@@ -262,6 +263,10 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     if (!ScenarioParser::ParseOperand(t[1], c.target, error) ||
         !ScenarioParser::ParseOperand(t[3], c.arguments[0], error))
       return false;
+  } else if (verb == "app") {
+    if (n != 2 || (!is(1, "pause") && !is(1, "resume"))) return UsageError(verb, error);
+    c.kind = Kind::AppPause;
+    c.paused = is(1, "pause");
   } else if (verb == "log") {
     if (n != 2 || !is(1, "clear")) return UsageError(verb, error);
     c.kind = Kind::LogClear;

@@ -202,8 +202,14 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
     case Kind::LogClear:
       Log::Clear();
       return Outcome::Done;
+    case Kind::AppPause:
+      if (host_.appPaused)
+        host_.appPaused(c.paused);
+      else if (host_.world)
+        host_.world->NotifyAppPaused(c.paused);
+      return Outcome::Done;
     case Kind::Now:
-      Device::SetNow(c.now);
+      Device::SetNowInZone(c.now);
       return Outcome::Done;
     case Kind::Print:
       return Print(c);

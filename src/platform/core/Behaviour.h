@@ -24,6 +24,8 @@ class Behaviour : public Component {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  /// A clean quit, before the scenes are unloaded (a desktop player closing the window).
+  virtual void OnApplicationQuit() {}
 
   /// Starts a routine on this behaviour: it runs at once up to its first wait. Nothing starts (and a
   /// warning is logged) when the object is inactive.

@@ -590,4 +590,8 @@ void World::NotifyAppPaused(bool paused) {
   RunBehaviours("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
+void World::NotifyAppQuitting() {
+  RunBehaviours("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
 }  // namespace tps

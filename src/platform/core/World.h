@@ -91,6 +91,8 @@ class World {
   void RemoveSystem(std::string_view name);
   /// Runs the app-paused hooks (and the store's save, through its end-of-frame system).
   void NotifyAppPaused(bool paused);
+  /// Runs the app-quitting hooks (a clean quit, before the scenes are unloaded).
+  void NotifyAppQuitting();
 
   RoutineScheduler& Routines() { return routines_; }
   InvokeScheduler& Invokes() { return invokes_; }

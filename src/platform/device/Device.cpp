@@ -29,6 +29,7 @@ struct DeviceState {
   int64_t fixedUnix = 0;     // whole UTC seconds of the fixed clock
   double fixedFraction = 0;  // [0, 1) of the next second
   int64_t fixedOffset = 0;   // seconds local time is ahead of UTC
+  bool fixedInZone = false;  // local times of the fixed clock follow the time zone's rules
   std::string productName = "Urban Strike Force";
   bool desktop = false;
   std::string urlOpener = "xdg-open";
@@ -112,14 +113,57 @@ bool StartOpener(const std::string& program, std::string_view link) {
 
 }  // namespace
 
-DateTime Device::Now() {
-  const DeviceState& s = State();
-  if (s.fixed) return FromUnixSeconds(s.fixedUnix + s.fixedOffset);
-  const std::time_t now = std::time(nullptr);
+namespace {
+
+DateTime ZoneLocal(int64_t unixSeconds) {
+  const std::time_t at = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return FromUnixSeconds(now);
+  if (localtime_r(&at, &local) == nullptr) return Device::FromUnixSeconds(unixSeconds);
   return {local.tm_year + 1900, local.tm_mon + 1,           local.tm_mday, local.tm_hour,
           local.tm_min,         std::min(local.tm_sec, 59), local.tm_wday};
+}
+
+int64_t ZoneUnix(const DateTime& local) {
+  std::tm t{};
+  t.tm_year = local.year - 1900;
+  t.tm_mon = local.month - 1;
+  t.tm_mday = local.day;
+  t.tm_hour = local.hour;
+  t.tm_min = local.minute;
+  t.tm_sec = local.second;
+  t.tm_isdst = -1;  // the zone decides: a time in summer is read as summer time
+  return static_cast<int64_t>(std::mktime(&t));
+}
+
+}  // namespace
+
+DateTime Device::Now() {
+  const DeviceState& s = State();
+  if (s.fixed && !s.fixedInZone) return FromUnixSeconds(s.fixedUnix + s.fixedOffset);
+  return ZoneLocal(UnixSeconds());
+}
+
+void Device::SetNowInZone(const DateTime& localTime) {
+  assert(IsValid(localTime) &&
+         "Device::SetNowInZone needs a valid date and time (see Device::ParseDateTime)");
+  DeviceState& s = State();
+  s.fixed = true;
+  s.fixedInZone = true;
+  s.fixedUnix = ZoneUnix(localTime);
+  s.fixedOffset = ToUnixSeconds(ZoneLocal(s.fixedUnix)) - s.fixedUnix;
+  s.fixedFraction = 0;
+}
+
+int64_t Device::LocalToUnixSeconds(const DateTime& localTime) {
+  const DeviceState& s = State();
+  if (s.fixed && !s.fixedInZone) return ToUnixSeconds(localTime) - s.fixedOffset;
+  return ZoneUnix(localTime);
+}
+
+DateTime Device::UnixToLocal(int64_t unixSeconds) {
+  const DeviceState& s = State();
+  if (s.fixed && !s.fixedInZone) return FromUnixSeconds(unixSeconds + s.fixedOffset);
+  return ZoneLocal(unixSeconds);
 }
 
 DateTime Device::UtcNow() {
@@ -135,6 +179,7 @@ void Device::SetNow(const DateTime& localTime, int utcOffsetMinutes) {
   assert(IsValid(localTime) && "Device::SetNow needs a valid date and time (see Device::ParseDateTime)");
   DeviceState& s = State();
   s.fixed = true;
+  s.fixedInZone = false;
   s.fixedOffset = int64_t{utcOffsetMinutes} * 60;
   s.fixedUnix = ToUnixSeconds(localTime) - s.fixedOffset;
   s.fixedFraction = 0;

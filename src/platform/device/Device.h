@@ -26,6 +26,13 @@ class Device {
 
   /// Fixes the clock at `localTime`, which is `utcOffsetMinutes` ahead of UTC. Its dayOfWeek is ignored.
   static void SetNow(const DateTime& localTime, int utcOffsetMinutes = 0);
+  /// Fixes the clock at `localTime` in the device's time zone (TZ): its distance from UTC is the zone's
+  /// then, and local times after it follow the zone's rules (daylight saving). What --now does.
+  static void SetNowInZone(const DateTime& localTime);
+  /// UTC seconds of a local date and time, by the zone's rules (or the fixed distance SetNow gave).
+  static int64_t LocalToUnixSeconds(const DateTime& localTime);
+  /// The local date and time of UTC seconds, the same way.
+  static DateTime UnixToLocal(int64_t unixSeconds);
   /// Moves a fixed clock on by `realSeconds` (fractions add up); does nothing when the clock is real.
   static void AdvanceFixedClock(double realSeconds);
   /// Back to the device's real clock.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/app/BackgroundWork.h"
 #include "platform/core/World.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Analytics.h"
@@ -28,13 +29,20 @@ void DeviceServices::Start(const std::filesystem::path& dataFolder) {
   assert(world && "DeviceServices::Start runs its system on the current world; make the world first");
   AdService::Start();
   Analytics::UseFile(dataFolder.empty() ? std::filesystem::path() : dataFolder / "analytics.jsonl");
-  world->AddSystem(World::Phase::AfterUpdate, kSystemName, [] { AdService::Update(); });
+  // Unit tests start on no folder: the schedule stays in memory and nothing reaches the desktop.
+  NotificationService::Start(dataFolder, !dataFolder.empty());
+  world->AddSystem(World::Phase::AfterUpdate, kSystemName, [] {
+    AdService::Update();
+    NotificationService::Update();
+  });
+  BackgroundWork::Add(kSystemName, [] { NotificationService::Update(); });
   RunningOn() = world;
 }
 
 void DeviceServices::Stop() {
   if (World* world = RunningOn(); world && World::CurrentOrNull() == world) world->RemoveSystem(kSystemName);
   RunningOn() = nullptr;
+  BackgroundWork::Remove(kSystemName);
   AdService::Stop();
   Analytics::Reset();
   NotificationService::Reset();

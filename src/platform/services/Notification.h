@@ -19,6 +19,9 @@ struct Notification {
   std::string text;
   int64_t fireTime = 0;       // UTC seconds since 1970-01-01
   int64_t repeatSeconds = 0;  // 0: fires once
+  /// Repeats keep the local time of day (18:00 stays 18:00 over a daylight-saving change): for repeats
+  /// of whole days.
+  bool repeatOnLocalDate = false;
   std::string largeIcon;
   int id = 0;  // given by the service when scheduled
 };

@@ -1,4 +1,5 @@
 #include "platform/window/Window.h"
+#include "platform/app/BackgroundWork.h"
 
 #include <cstdlib>
 #include <exception>
@@ -248,8 +249,14 @@ bool Window::PumpEvents() {
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
-  // In the background a phone gives no time to draw: wait for the way back.
-  while (state->paused && !state->quit && SDL_WaitEvent(&e)) HandleEvent(e);
+  // In the background a phone gives no time to draw: wait for the way back, waking each second for
+  // the work that goes on there (reminders coming due).
+  while (state->paused && !state->quit) {
+    if (SDL_WaitEventTimeout(&e, 1000))
+      HandleEvent(e);
+    else
+      BackgroundWork::Run();
+  }
   state->input.ApplyCursorLock();
   return !state->quit;
 }
