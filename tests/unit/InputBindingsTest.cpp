@@ -221,7 +221,8 @@ TEST_F(InputBindingsTest, HostileFilesAreRefusedWithTheirPlaceAndTheDefaultsKept
 }
 
 TEST_F(InputBindingsTest, LoadNamesTheFileAndToleratesItsAbsence) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tps-input-bindings-test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tps-input-bindings-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "input.json";
   std::filesystem::remove(file);
@@ -240,7 +241,8 @@ TEST_F(InputBindingsTest, LoadNamesTheFileAndToleratesItsAbsence) {
 }
 
 TEST_F(InputBindingsTest, TheAppReadsTheFileInItsDataFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tps-input-app-test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tps-input-app-test-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "input.json") << R"({"jump": "f"})";

@@ -40,6 +40,7 @@ bool AnimationClip::Prepare(std::vector<std::string>& errors) {
     errors.push_back("/pose: unknown pose \"" + pose + "\"" + DidYouMean(pose, ProceduralPoses::Ids()) +
                      " (the poses are listed in docs/animation.md)");
   } else {
+    static_assert(kMaxPoseParameters >= 12, "the glide pose has twelve parameters");
     assert(kind->parameters.size() <= kMaxPoseParameters && "a pose kind declares too many parameters");
     for (size_t i = 0; i < kind->parameters.size(); ++i) values_[i] = kind->parameters[i].defaultValue;
     std::vector<std::string> known;

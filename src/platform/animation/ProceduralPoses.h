@@ -42,7 +42,7 @@ struct PoseKind {
   int ParameterIndex(std::string_view parameterName) const;
 };
 
-inline constexpr int kMaxPoseParameters = 10;
+inline constexpr int kMaxPoseParameters = 16;
 
 /// The pose kinds clips can name.
 class ProceduralPoses {
