@@ -31,6 +31,7 @@ TPS_REFLECT(LevelSelectionHandler, Behaviour) {
       .Field("btnLevels", &L::btnLevels)
       .Field("btnLevelSprites", &L::btnLevelSprites)
       .Field("levelCount", &L::levelCount)
+      .Field("levelLocks", &L::levelLocks)
       .Field("isSelectedLevels", &L::isSelectedLevels)
       .Field("levelHolderContent", &L::levelHolderContent)
       .Field("soloEnvStatusTag", &L::soloEnvStatusTag)
@@ -99,6 +100,7 @@ void LevelSelectionHandler::UnlockLevel(std::string envTag) {
   const int unlocked = std::min(Prefs().GetInt(envTag), static_cast<int>(btnLevels.size()));
   for (int i = 0; i < unlocked; ++i) {
     if (GameObject* count = At(levelCount, i)) count->SetActive(true);
+    if (GameObject* lock = At(levelLocks, i)) lock->SetActive(false);
     if (Button* button = At(btnLevels, i)) {
       button->interactable = true;
       SetButtonSprite(button, btnLevelSprites, 1);
@@ -111,6 +113,11 @@ void LevelSelectionHandler::LockAllLevel() {
     if (!button) continue;
     button->interactable = false;
     SetButtonSprite(button.Get(), btnLevelSprites, 0);
+  }
+  // A locked tile shows its lock, not the number of an environment shown before.
+  for (size_t i = 0; i < levelLocks.size(); ++i) {
+    if (levelLocks[i]) levelLocks[i]->SetActive(true);
+    if (GameObject* count = At(levelCount, static_cast<int>(i))) count->SetActive(false);
   }
 }
 

@@ -33,6 +33,8 @@ class LevelSelectionHandler : public Behaviour {
   /// [0] locked, [1] unlocked.
   std::vector<SpriteRef> btnLevelSprites;
   std::vector<GameObjectRef> levelCount;
+  /// One lock mark per level (a lock and the level's number), shown while the level is locked.
+  std::vector<GameObjectRef> levelLocks;
   std::vector<GameObjectRef> isSelectedLevels;
   GameObjectRef levelHolderContent;
   /// Per environment: the unlocked-flag key and the unlocked-level-count key.

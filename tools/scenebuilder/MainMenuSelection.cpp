@@ -79,6 +79,10 @@ void BuildSoloLevelScreen(MenuContext& menu) {
     Label* number = Text(w, &button->gameObject(), "Number", std::to_string(l + 1),
                          {{0.5f, 0.5f}, {0, 0}, {140, 80}}, 56);
     number->gameObject().SetActive(false);
+    GameObject* lock = Box(w, &button->gameObject(), "Locked", {{0.5f, 0.5f}, {0, 0}, {160, 160}});
+    Picture(w, lock, "Icon", "icon_lock", {{0.5f, 0.5f}, {0, 18}, {64, 64}}, colors::kGold);
+    Text(w, lock, "Number", std::to_string(l + 1), {{0.5f, 0.5f}, {0, -42}, {140, 44}}, 32);
+    levels->levelLocks.push_back(lock);
     GameObject* marker = Box(w, &button->gameObject(), "Selected", {{0.5f, 0.f}, {0, 12}, {120, 14}});
     marker->AddComponent<Image>()->color = colors::kAccent;
     marker->SetActive(false);
