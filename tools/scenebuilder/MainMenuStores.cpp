@@ -108,9 +108,9 @@ GameObject* CashPanel(World& w, GameObject* parent) {
   return Hidden(panel);
 }
 
-/// The lock marker above the character.
+/// The lock marker above the character, right of the tab bar so no tab covers it.
 GameObject* LockMarker(World& w, GameObject* parent) {
-  GameObject* lock = Box(w, parent, "Lock", {{0.5f, 1.f}, {0, -250}, {260, 64}});
+  GameObject* lock = Box(w, parent, "Lock", {{0.5f, 1.f}, {200, -250}, {260, 64}});
   Panel(w, lock, "Pill", colors::kShade, "ui_pill");
   Picture(w, lock, "Icon", "icon_lock", {{0.f, 0.5f}, {40, 0}, {44, 44}}, colors::kGold);
   Text(w, lock, "Caption", "LOCKED", {{0.5f, 0.5f}, {24, 0}, {180, 56}}, 32);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/app/ScenarioInput.h"
+#include "platform/device/NumberText.h"
 
 namespace tps {
 namespace {
@@ -33,8 +34,7 @@ bool ParseNumber(std::string_view text, Value& out) {
     return true;
   }
   float f = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if (!ParseFloat(text, f)) return false;
   out = f;
   return true;
 }

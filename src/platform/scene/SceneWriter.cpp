@@ -1,6 +1,5 @@
 #include "platform/scene/SceneWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -13,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Log.h"
+#include "platform/device/NumberText.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/SceneManager.h"
 
@@ -25,10 +25,8 @@ using Json = nlohmann::ordered_json;
 Json Number(float f) {
   if (f == 0.f) return 0;  // and -0
   if (std::floor(f) == f && std::abs(f) < 1e9f) return static_cast<int64_t>(f);
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
   double shortest = 0;
-  std::from_chars(buffer, end, shortest);
+  ParseDouble(ShortestFloatText(f), shortest);
   return shortest;
 }
 

@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/device/Log.h"
@@ -13,6 +14,19 @@ namespace tps {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A float's bits, kept whole (std::bit_cast is missing from the web build's libc++).
+uint32_t FloatBits(float f) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+float FloatFromBits(uint32_t bits) {
+  float f = 0;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
 
 // Mark the file as ours ("TPSS") and give the layout of its table; each pair must agree.
 constexpr int64_t kApplicationId = 1414550355;
@@ -200,7 +214,7 @@ bool ReadRow(sqlite3_stmt* select, SettingRow& row) {
       row.floatValue = isNumber ? static_cast<float>(shown) : std::numeric_limits<float>::quiet_NaN();
       // The exact bits win unless someone edited the value by hand.
       if (sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
-        const float exact = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(select, 2)));
+        const float exact = FloatFromBits(static_cast<uint32_t>(sqlite3_column_int64(select, 2)));
         if (std::isnan(exact) ? !isNumber : isNumber && static_cast<double>(exact) == shown)
           row.floatValue = exact;
       }
@@ -464,7 +478,7 @@ int SettingsDatabase::Put(const SettingRow& row) {
     case SettingType::Float:
       if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, kFloatCode);
       // fvalue is for people reading the file; ivalue keeps the bits, which REAL does not (-0, NaN).
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(row.floatValue));
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 3, FloatBits(row.floatValue));
       if (rc == SQLITE_OK && !std::isnan(row.floatValue))
         rc = sqlite3_bind_double(upsert_, 4, row.floatValue);
       break;

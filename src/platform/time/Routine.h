@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/time/Coroutine.h"
 
 namespace tps {
 
@@ -23,17 +23,17 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    std::coroutine_handle<promise_type> child;   // the routine this one is awaiting
-    std::coroutine_handle<promise_type> parent;  // the routine awaiting this one
+    coro::coroutine_handle<promise_type> child;   // the routine this one is awaiting
+    coro::coroutine_handle<promise_type> parent;  // the routine awaiting this one
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
-        std::coroutine_handle<promise_type> parent = self.promise().parent;
-        if (!parent) return std::noop_coroutine();
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
+        coro::coroutine_handle<promise_type> parent = self.promise().parent;
+        if (!parent) return coro::noop_coroutine();
         parent.promise().child = nullptr;
         return parent;
       }
@@ -43,7 +43,7 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
@@ -64,7 +64,7 @@ class Routine {
   // Awaiting a routine runs it as a part of the awaiting one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
   template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> awaiting) noexcept {
     auto parent = Handle::from_address(awaiting.address());
     handle_.promise().parent = parent;
     parent.promise().child = handle_;
