@@ -49,7 +49,11 @@ std::vector<PlayerRankInfo> MadeUpPlayers() {
   Draw draw(20270101u);
   std::vector<PlayerRankInfo> players;
   for (int i = 0; i < kEntries; ++i) {
-    std::string name = std::string(kFirst[draw.Below(24)]) + kSecond[draw.Below(14)];
+    // One draw a statement: the order of the operands of + is the compiler's choice, and the names must
+    // come out the same from every compiler (these are the draws in the order the shipped list took them).
+    const char* second = kSecond[draw.Below(14)];
+    const char* first = kFirst[draw.Below(24)];
+    std::string name = std::string(first) + second;
     if (draw.Below(3) == 0) name += std::to_string(draw.Below(99) + 1);
     // Most players have a few hundred kills, a handful some thousands.
     const int kills = 15 + static_cast<int>(std::floor(5200.0 * std::pow(draw.Unit(), 2.8)));
