@@ -53,6 +53,7 @@ TPS_REFLECT(ShooterWeapon, Behaviour) {
   type.Field("muzzleFlash", &ShooterWeapon::muzzleFlash);
   type.Field("muzzleFlashTime", &ShooterWeapon::muzzleFlashTime);
   type.Field("tracer", &ShooterWeapon::tracer);
+  type.Field("tracerTemplate", &ShooterWeapon::tracerTemplate);
   type.Field("fireClip", &ShooterWeapon::fireClip);
   type.Field("reloadClip", &ShooterWeapon::reloadClip);
   type.Field("readyClip", &ShooterWeapon::readyClip);
@@ -178,6 +179,7 @@ bool ShooterWeapon::Fire(const glm::vec3& origin, const glm::vec3& direction) {
     } else {
       Shot shot = MakeShot(origin, heading);
       ShotResolver::Resolve(shot);
+      SpawnTracer(shot);
       lastShots_.push_back(std::move(shot));
     }
   }
@@ -213,6 +215,19 @@ glm::vec3 ShooterWeapon::Scatter(const glm::vec3& direction) const {
   glm::vec3 up = glm::cross(direction, side);
   glm::vec3 off = side * std::cos(turn) + up * std::sin(turn);
   return glm::normalize(direction * std::cos(angle) + off * std::sin(angle));
+}
+
+void ShooterWeapon::SpawnTracer(const Shot& shot) {
+  if (!shot.tracer || !tracerTemplate) return;
+  // The streak starts at the barrel even when the aim ray starts at the camera.
+  const glm::vec3 from = muzzle ? muzzle->transform.Position() : shot.origin;
+  const float length = glm::distance(from, shot.end);
+  if (length < 1e-3f) return;
+  GameObject* streak = World::Current().Instantiate(*tracerTemplate);
+  streak->transform.SetPosition((from + shot.end) * 0.5f);
+  streak->transform.LookAt(shot.end);
+  streak->transform.localScale.z = length;
+  streak->SetActive(true);
 }
 
 void ShooterWeapon::LaunchRocket(const glm::vec3& origin, const glm::vec3& direction) {

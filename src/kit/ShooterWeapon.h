@@ -61,6 +61,9 @@ class ShooterWeapon : public Behaviour {
   float muzzleFlashTime = 0.05f;
   /// Shots draw a tracer.
   bool tracer = true;
+  /// Copied for each hitscan shot and stretched from the muzzle to where the shot ended (its mesh is one
+  /// unit long along its forward); whatever behaviour it carries removes it. None: no tracer drawn.
+  GameObjectRef tracerTemplate;
   /// Sound clips played on an AudioSource of this object, if it has one.
   std::string fireClip;
   std::string reloadClip;
@@ -119,6 +122,7 @@ class ShooterWeapon : public Behaviour {
 
  private:
   glm::vec3 Scatter(const glm::vec3& direction) const;
+  void SpawnTracer(const Shot& shot);
   void LaunchRocket(const glm::vec3& origin, const glm::vec3& direction);
   void FinishReload();
   void PlayClip(const std::string& clip);

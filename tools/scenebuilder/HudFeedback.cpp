@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "utilities/TracerScript.h"
 
 namespace tps::build {
 namespace {
@@ -69,7 +70,22 @@ void AddMuzzleFlashes(World& world, GameObject* player) {
     light->castShadows = false;
     flash->SetActive(false);
     weapon->muzzleFlash = flash;
+    AddTracer(world, *weapon);
   }
+}
+
+void AddTracer(World& world, ShooterWeapon& weapon) {
+  GameObject* streak = Object(world, "Tracer", &weapon.gameObject());
+  auto* look = streak->AddComponent<MeshRenderer>();
+  look->mesh = MeshShape::Box;
+  look->size = {0.025f, 0.025f, 1.f};
+  look->material = "Glow";
+  look->color = {1.f, 0.85f, 0.45f, 1.f};
+  look->castShadows = false;
+  streak->AddComponent<TracerScript>()->despawnTime = 0.06f;
+  streak->SetActive(false);
+  weapon.tracer = true;
+  weapon.tracerTemplate = streak;
 }
 
 }  // namespace tps::build

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ShooterWeapon.h"
 #include "platform/core/World.h"
 
 namespace tps::build {
@@ -9,5 +10,8 @@ void BuildShootingFeedback(World& world, GameObject* hud, GameObject* player);
 
 /// A muzzle flash at the front of each of the player's weapons, shown by the weapon after each shot.
 void AddMuzzleFlashes(World& world, GameObject* player);
+
+/// A hidden bullet streak under the weapon, copied for each of its shots and gone a moment later.
+void AddTracer(World& world, ShooterWeapon& weapon);
 
 }  // namespace tps::build

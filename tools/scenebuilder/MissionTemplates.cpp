@@ -1,5 +1,6 @@
 #include "MissionTemplates.h"
 
+#include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "TeamTemplates.h"
 #include "UiObjects.h"
@@ -121,7 +122,7 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   equip->startSlot = 0;
   auto* gun = Object(world, "Gun", hands)->AddComponent<ShooterWeapon>();
   gun->catalogId = kind.weaponId;
-  gun->tracer = false;
+  AddTracer(world, *gun);
   bot->weapon = gun;
   const HeldWeaponLook::Shape shape = HeldWeaponLook::ShapeOf(HeldWeaponLook::ClassOf(*gun));
   auto* model = gun->gameObject().AddComponent<MeshRenderer>();
