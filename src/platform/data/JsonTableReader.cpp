@@ -9,9 +9,6 @@
 namespace tps {
 namespace {
 
-// Thrown by the parser callback to stop at the first value nested too deep.
-struct TooDeep {};
-
 // A table is a few kilobytes; a file past this is not one.
 constexpr size_t kMaxTableBytes = 16 * 1024 * 1024;
 
@@ -39,18 +36,18 @@ bool JsonTableReader::ReadFile(const std::filesystem::path& path, std::string& t
 }
 
 bool JsonTableReader::Parse(std::string_view text, Json& root) {
-  const Json::parser_callback_t depthLimit = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw TooDeep{};
-    return true;
-  };
+  // The same bracket count every JSON reader of the engine makes before parsing; a table's top level is
+  // depth 0, so kMaxDepth levels below it are kMaxDepth + 1 brackets.
+  if (std::string deep; !CheckJsonNesting(text, deep, kMaxDepth + 1)) {
+    Error("", "nested deeper than " + std::to_string(kMaxDepth) +
+                  " levels (a table needs a few; look for brackets that are never closed)");
+    return false;
+  }
   try {
-    root = Json::parse(text.begin(), text.end(), depthLimit);
+    root = Json::parse(text.begin(), text.end());
     return true;
   } catch (const Json::parse_error& e) {
     Error("", std::string("not valid JSON: ") + e.what() + " (fix the syntax at that byte)");
-  } catch (const TooDeep&) {
-    Error("", "nested deeper than " + std::to_string(kMaxDepth) +
-                  " levels (a table needs a few; look for brackets that are never closed)");
   } catch (const std::exception& e) {
     Error("", std::string("cannot be read as JSON: ") + e.what());
   }

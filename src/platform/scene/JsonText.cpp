@@ -5,7 +5,7 @@
 
 namespace tps {
 
-bool CheckJsonNesting(std::string_view text, std::string& error) {
+bool CheckJsonNesting(std::string_view text, std::string& error, int maxDepth) {
   int depth = 0, line = 1, column = 0;
   bool inString = false, escaped = false;
   for (char c : text) {
@@ -26,9 +26,9 @@ bool CheckJsonNesting(std::string_view text, std::string& error) {
     if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) {
+      if (++depth > maxDepth) {
         error = "line " + std::to_string(line) + ", column " + std::to_string(column) +
-                ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                ": nested deeper than " + std::to_string(maxDepth) +
                 " levels (no file of the game needs that; flatten it)";
         return false;
       }

@@ -12,8 +12,8 @@ namespace tps {
 /// nothing that reads, prints or frees a value recursively ever meets a hostile depth.
 inline constexpr int kMaxJsonDepth = 200;
 
-/// False, with where the text first goes deeper than kMaxJsonDepth, when it does.
-bool CheckJsonNesting(std::string_view text, std::string& error);
+/// False, with where the text first goes deeper than `maxDepth` brackets, when it does.
+bool CheckJsonNesting(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth);
 
 /// Reads a whole text file for a JSON reader: a regular file only (a folder, pipe or device is refused),
 /// at most `maxBytes`, and never an exception. False with the reason when it cannot.
