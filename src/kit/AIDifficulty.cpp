@@ -1,7 +1,8 @@
 #include "kit/AIDifficulty.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/scene/SceneNames.h"
 
 namespace tps {
 namespace {
@@ -26,14 +27,8 @@ const AIDifficulty& AIDifficulty::Of(int level) {
 }
 
 std::optional<AIDifficultyLevel> AIDifficulty::Parse(std::string_view name) {
-  for (size_t i = 0; i < kTable.size(); ++i) {
-    const std::string& known = kTable[i].name;
-    if (known.size() != name.size()) continue;
-    bool same = true;
-    for (size_t c = 0; c < name.size() && same; ++c)
-      same = std::tolower(static_cast<unsigned char>(name[c])) == known[c];
-    if (same) return static_cast<AIDifficultyLevel>(i);
-  }
+  for (size_t i = 0; i < kTable.size(); ++i)
+    if (SameIgnoringCase(name, kTable[i].name)) return static_cast<AIDifficultyLevel>(i);
   return std::nullopt;
 }
 

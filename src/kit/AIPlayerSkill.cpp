@@ -1,7 +1,8 @@
 #include "kit/AIPlayerSkill.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/scene/SceneNames.h"
 
 namespace tps {
 namespace {
@@ -25,14 +26,8 @@ const AIPlayerSkill& AIPlayerSkill::Of(int level) {
 }
 
 std::optional<AIPlayerSkillLevel> AIPlayerSkill::Parse(std::string_view name) {
-  for (size_t i = 0; i < kTable.size(); ++i) {
-    const std::string& known = kTable[i].name;
-    if (known.size() != name.size()) continue;
-    bool same = true;
-    for (size_t c = 0; c < name.size() && same; ++c)
-      same = std::tolower(static_cast<unsigned char>(name[c])) == known[c];
-    if (same) return static_cast<AIPlayerSkillLevel>(i);
-  }
+  for (size_t i = 0; i < kTable.size(); ++i)
+    if (SameIgnoringCase(name, kTable[i].name)) return static_cast<AIPlayerSkillLevel>(i);
   return std::nullopt;
 }
 

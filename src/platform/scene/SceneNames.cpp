@@ -47,4 +47,12 @@ std::string DidYouMean(std::string_view word, const std::vector<std::string>& ca
   return best ? " (did you mean \"" + *best + "\"?)" : std::string();
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
 }  // namespace tps
