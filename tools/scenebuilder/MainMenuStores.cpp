@@ -141,9 +141,8 @@ void BuildWeaponPanel(World& w, GameObject* panel, const LoadoutStand& s, Label*
     if (!weapon) continue;
     const float x = i % 2 == 0 ? -131.f : 131.f;
     const float y = -56.f - static_cast<float>(i / 2) * 112.f;
-    Button* button =
-        ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {254, 100}},
-                   {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
+    Button* button = ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {254, 100}},
+                                {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
     Picture(w, &button->gameObject(), "Icon", WeaponSprite(*weapon), {{0.f, 0.5f}, {66, 0}, {96, 54}});
     Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {184, 14}, {136, 40}}, 21,
          TextAnchor::MiddleLeft);
