@@ -11,6 +11,7 @@
 #include "kit/AISight.h"
 #include "kit/AITargets.h"
 #include "kit/CharacterMotor.h"
+#include "kit/GrenadeThrower.h"
 #include "kit/Health.h"
 #include "kit/ShooterWeapon.h"
 #include "kit/ThirdPersonCamera.h"
@@ -25,6 +26,7 @@ namespace tps {
 TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("skill", &AIPlayerDriver::skill);
   type.Field("targetTags", &AIPlayerDriver::targetTags);
+  type.Field("friendTags", &AIPlayerDriver::friendTags);
   type.Field("detectRange", &AIPlayerDriver::detectRange);
   type.Field("fieldOfView", &AIPlayerDriver::fieldOfView);
   type.Field("attackRange", &AIPlayerDriver::attackRange);
@@ -39,6 +41,7 @@ TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("lookPitchDegreesPerUnit", &AIPlayerDriver::lookPitchDegreesPerUnit);
   type.Field("drive", &AIPlayerDriver::drive);
   type.Property("seesTarget", &AIPlayerDriver::seesTarget);
+  type.Property("grenadesThrown", &AIPlayerDriver::grenadesThrown);
 }
 
 namespace {
@@ -54,6 +57,7 @@ constexpr float kDetourTime = 2.f;
 void AIPlayerDriver::Start() {
   health_ = gameObject().GetComponentInParent<Health>();
   motor_ = gameObject().GetComponent<CharacterMotor>();
+  thrower_ = gameObject().GetComponentInChildren<GrenadeThrower>();
   viewYaw_ = ai::YawOf(transform().Forward());
 }
 
@@ -174,7 +178,10 @@ ShooterActions AIPlayerDriver::NextActions() {
   float dt = Time::deltaTime();
   if ((own && own->isDead) || (!tuning.moves && !tuning.shoots) || dt <= 0.f) {
     sees_ = false;
-    if (own && own->isDead) cover_.Reset();
+    if (own && own->isDead) {
+      cover_.Reset();
+      grenades_.Reset();
+    }
     last_ = actions;
     return actions;
   }
@@ -216,6 +223,11 @@ ShooterActions AIPlayerDriver::NextActions() {
   }
 
   glm::vec3 way = tuning.moves ? Heading(*foe, distance, dt) : glm::vec3(0.f);
+  if (GrenadeThrower* thrower = thrower_.Get(); thrower && tuning.shoots) {
+    const AIGrenades::Sighting sighting{foe->transform.Position(), sees_, Time::time() - lastSeen_,
+                                        lastSeenAt_};
+    grenades_.Update(dt, gameObject(), *thrower, sighting, eyeHeight, tuning.cover.grenadeAfter, friendTags);
+  }
   // The view follows the foe it fights (with a drifting aim error), else the way it walks.
   aimClock_ -= dt;
   if (aimClock_ <= 0.f) {

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "kit/AICoverTactics.h"
+#include "kit/AIGrenades.h"
 #include "kit/AIPlayerSkill.h"
 #include "kit/AIStuckWatch.h"
 #include "platform/core/Behaviour.h"
@@ -15,6 +16,7 @@
 namespace tps {
 
 class CharacterMotor;
+class GrenadeThrower;
 class Health;
 class ShooterWeapon;
 class ThirdPersonCamera;
@@ -23,7 +25,8 @@ class ThirdPersonCamera;
 /// (ShooterActions: walk, turn the view, fire, reload) from what the player could see. A player
 /// controller takes it as its action source through NextActions(); with `drive` on (no controller on
 /// the character) it applies the actions itself to the CharacterMotor and the weapon in hand. It takes
-/// cover as its skill says (AICoverTactics), as the bots do.
+/// cover as its skill says (AICoverTactics), as the bots do, and lobs its grenades at a foe that stays
+/// in cover (AIGrenades): the throw is its own, along the arc it chose, whoever applies the rest.
 ///
 /// It keeps its own view heading (`viewYaw`, `viewPitch` positive up): the look it asks for is in look
 /// units as the mouse gives them (x right, y down), turned into degrees at the rates the player's camera
@@ -34,6 +37,8 @@ class AIPlayerDriver : public Behaviour {
   /// An AIPlayerSkillLevel: stand still 0, novice 1, good 2.
   int skill = static_cast<int>(AIPlayerSkillLevel::Good);
   std::vector<std::string> targetTags{"Enemy"};
+  /// Its own side, kept out of its grenades' blasts.
+  std::vector<std::string> friendTags{"CompanionAI"};
   float detectRange = 40;
   /// Full angle of the view it notices foes in, degrees.
   float fieldOfView = 150;
@@ -68,6 +73,8 @@ class AIPlayerDriver : public Behaviour {
   bool seesTarget() const { return sees_; }
   const AIStuckWatch& stuckWatch() const { return stuck_; }
   const AICoverTactics& coverTactics() const { return cover_; }
+  /// Grenades it has thrown at foes in cover (it throws them itself, with the GrenadeThrower it carries).
+  int grenadesThrown() const { return grenades_.thrown(); }
   const ShooterActions& lastActions() const { return last_; }
 
   void Start() override;
@@ -101,10 +108,12 @@ class AIPlayerDriver : public Behaviour {
   glm::vec3 detourGoal_{0.f};
   AIStuckWatch stuck_;
   AICoverTactics cover_;
+  AIGrenades grenades_;
   bool hiding_ = false;
   ShooterActions last_;
   Ref<Health> health_;
   Ref<CharacterMotor> motor_;
+  Ref<GrenadeThrower> thrower_;
 };
 
 }  // namespace tps
