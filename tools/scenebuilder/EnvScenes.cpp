@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AudioObjects.h"
+#include "DebugTools.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
 #include "EnvLooks.h"
@@ -129,6 +130,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   GameObject* hud = BuildMissionHud(world, player);
   BuildDamageIndicators(world, hud, player, camera);
   BuildCombatTextOverlay(world);
+  BuildFloatingPopups(world, hud);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
@@ -139,6 +141,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   SlowMotionOnLastKill(world, placement);
   BuildMissionCutScenes(world, envIndex, placement);
   BuildTeamMatch(world, envIndex, sites, player, hud, gm);
+  BuildDebugTools(world, player);
 }
 
 void BuildEnv1(World& world) {
