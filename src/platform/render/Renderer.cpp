@@ -47,7 +47,9 @@ bool Renderer::BuildPrograms(std::string& error) {
          litShadowed_.Build("lit shadowed", shaders::kLitVertex, litFragment, error,
                             detail + "#define SHADOWS\n") &&
          sky_.Build("sky", shaders::kSkyVertex, skyFragment, error,
-                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : ""));
+                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : "")) &&
+         skinned_.BuildPrograms(shaders::kLitVertex, litFragment, detail, shaders::kShadowVertex,
+                                shaders::kShadowFragment, error);
 }
 
 bool Renderer::Create(std::string& error) {
@@ -92,6 +94,7 @@ void Renderer::Release(bool contextAlive) {
   sky_.Release(contextAlive);
   particle_.Release(contextAlive);
   filter_.Release(contextAlive);
+  skinned_.Release(contextAlive);
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
   shadowMap_.Release(contextAlive);
@@ -218,8 +221,10 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
         sunDir, radius);
   }
   batches_.Build(RenderRegistry::Renderers(), viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
+  const bool skinnedCastersMoved =
+      skinned_.Collect(viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
   const auto& instances = batches_.Instances();
-  stats_.instances = static_cast<int>(batches_.VisibleCount());
+  stats_.instances = static_cast<int>(batches_.VisibleCount()) + skinned_.VisibleCount();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                instances.data(), GL_STREAM_DRAW);
@@ -236,7 +241,8 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
     for (const Batch& b : batches_.ShadowBatches()) stats_.shadowInstances += static_cast<int>(b.count);
   }
   // The map is kept while the sun, its box and every caster stand still.
-  if (shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_)) {
+  const bool castersChanged = shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_);
+  if (shadows && (castersChanged || skinnedCastersMoved)) {
     ++stats_.shadowPasses;
     ++shadowPassesDrawn_;
     shadowMap_.BeginPass();
@@ -247,6 +253,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
     glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(shadowMap_.LightViewProj()));
     DrawBatches(batches_.ShadowBatches());
+    stats_.drawCalls += skinned_.DrawShadows(shadowMap_.LightViewProj());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -262,6 +269,9 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   const GlProgram& lit = shadows ? litShadowed_ : lit_;
   SetLitUniforms(lit, *camera, viewProj);
   stats_.triangles = DrawBatches(batches_.ViewBatches());
+  const GlProgram& skinnedLit = skinned_.LitProgram(shadows);
+  SetLitUniforms(skinnedLit, *camera, viewProj);
+  stats_.drawCalls += skinned_.Draw(skinnedLit, stats_.triangles);
 
   if (camera->drawSky) {
     glDepthMask(GL_FALSE);
