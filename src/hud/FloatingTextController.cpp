@@ -14,7 +14,8 @@ TPS_REFLECT(FloatingTextController, Behaviour) {
   type.Field("popupText", &S::popupText)
       .Field("canvas", &S::canvas)
       .Operation("Initialize", &S::Initialize)
-      .Operation("CreateFloatingText", &S::CreateFloatingText);
+      .Operation("CreateFloatingText", &S::CreateFloatingText)
+      .Operation("CreateFloatingText", &S::ShowText);
 }
 
 void FloatingTextController::Start() {
@@ -37,8 +38,14 @@ GameObjectRef FloatingTextController::CreateFloatingText(std::string text, glm::
   }
   GameObject* popup = Instantiate(*original);
   popup->SetParent(parent, false);
+  // The scene keeps its template hidden: the copy starts its life (and finds its label) when shown.
+  popup->SetActive(true);
   if (auto* floating = popup->GetComponentInChildren<FloatingText>(true)) floating->SetText(std::move(text));
   return popup;
+}
+
+void FloatingTextController::ShowText(std::string text) {
+  CreateFloatingText(std::move(text), transform().Position());
 }
 
 }  // namespace tps

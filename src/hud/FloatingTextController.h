@@ -27,6 +27,8 @@ class FloatingTextController : public Behaviour {
   /// A copy of the popup under the canvas at the template's own place, showing `text`. `location` does
   /// not move it. None (with a warning) before `Initialize` found a canvas, or without a template.
   GameObjectRef CreateFloatingText(std::string text, glm::vec3 location);
+  /// The same for a scene binding, which passes one argument: `CreateFloatingText` with the text alone.
+  void ShowText(std::string text);
 };
 
 }  // namespace tps

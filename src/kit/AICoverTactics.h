@@ -21,6 +21,8 @@ struct AICoverStyle {
   /// It goes round a foe that has hidden for `flankAfter` seconds.
   bool flanks = false;
   float flankAfter = 3.f;
+  /// Seconds a foe must have hidden before it gets a grenade (when the fighter carries any; 0: never).
+  float grenadeAfter = 0.f;
 };
 
 /// One fighter's use of cover, frame by frame: it finds a spot when a fight starts (AICover), runs to

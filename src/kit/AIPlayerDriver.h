@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "kit/AICoverTactics.h"
+#include "kit/AIGrenades.h"
 #include "kit/AIPlayerSkill.h"
 #include "kit/AIStuckWatch.h"
 #include "platform/core/Behaviour.h"
@@ -15,6 +16,7 @@
 namespace tps {
 
 class CharacterMotor;
+class GrenadeThrower;
 class Health;
 class ShooterWeapon;
 class ThirdPersonCamera;
@@ -23,7 +25,8 @@ class ThirdPersonCamera;
 /// (ShooterActions: walk, turn the view, fire, reload) from what the player could see. A player
 /// controller takes it as its action source through NextActions(); with `drive` on (no controller on
 /// the character) it applies the actions itself to the CharacterMotor and the weapon in hand. It takes
-/// cover as its skill says (AICoverTactics), as the bots do.
+/// cover as its skill says (AICoverTactics), as the bots do, and lobs its grenades at a foe that stays
+/// in cover (AIGrenades): the throw is its own, along the arc it chose, whoever applies the rest.
 ///
 /// It keeps its own view heading (`viewYaw`, `viewPitch` positive up): the look it asks for is in look
 /// units as the mouse gives them (x right, y down), turned into degrees at the rates the player's camera
@@ -34,6 +37,8 @@ class AIPlayerDriver : public Behaviour {
   /// An AIPlayerSkillLevel: stand still 0, novice 1, good 2.
   int skill = static_cast<int>(AIPlayerSkillLevel::Good);
   std::vector<std::string> targetTags{"Enemy"};
+  /// Its own side, kept out of its grenades' blasts.
+  std::vector<std::string> friendTags{"CompanionAI"};
   float detectRange = 40;
   /// Full angle of the view it notices foes in, degrees.
   float fieldOfView = 150;
@@ -41,7 +46,9 @@ class AIPlayerDriver : public Behaviour {
   float minDistance = 7;
   float maxDistance = 15;
   float eyeHeight = 1.5f;
+  /// Heights above a foe's feet it aims at: the chest, or the head at a skill that aims there.
   float aimHeight = 1.2f;
+  float headHeight = 1.58f;
   float sightInterval = 0.1f;
   float thinkInterval = 0.25f;
   int sightMask = -1;
@@ -64,10 +71,14 @@ class AIPlayerDriver : public Behaviour {
   /// The way the view looks.
   glm::vec3 ViewDirection() const;
   const AIPlayerSkill& Tuning() const { return AIPlayerSkill::Of(skill); }
+  /// The height above a foe's feet it aims at, at its skill.
+  float AimHeight() const { return Tuning().aimsAtHead ? headHeight : aimHeight; }
   GameObject* target() const { return target_.Get(); }
   bool seesTarget() const { return sees_; }
   const AIStuckWatch& stuckWatch() const { return stuck_; }
   const AICoverTactics& coverTactics() const { return cover_; }
+  /// Grenades it has thrown at foes in cover (it throws them itself, with the GrenadeThrower it carries).
+  int grenadesThrown() const { return grenades_.thrown(); }
   const ShooterActions& lastActions() const { return last_; }
 
   void Start() override;
@@ -76,6 +87,8 @@ class AIPlayerDriver : public Behaviour {
 
  private:
   void Think();
+  void NoticeHit(Health& own);
+  bool Waits(const glm::vec3& foe, float deltaTime);
   glm::vec3 WayTo(const glm::vec3& goal);
   glm::vec3 Heading(GameObject& foe, float distance, float deltaTime);
   void Apply(const ShooterActions& actions);
@@ -101,10 +114,17 @@ class AIPlayerDriver : public Behaviour {
   glm::vec3 detourGoal_{0.f};
   AIStuckWatch stuck_;
   AICoverTactics cover_;
+  AIGrenades grenades_;
   bool hiding_ = false;
   ShooterActions last_;
+  int lastHealth_ = -1;
+  double keepTargetUntil_ = -1;
+  float approachClock_ = 0;
+  float approachDistance_ = 1e9f;
+  bool waiting_ = false;
   Ref<Health> health_;
   Ref<CharacterMotor> motor_;
+  Ref<GrenadeThrower> thrower_;
 };
 
 }  // namespace tps

@@ -8,9 +8,11 @@
 #include <glm/trigonometric.hpp>
 
 #include "kit/AIAim.h"
+#include "kit/AIGrenades.h"
 #include "kit/AIProfile.h"
 #include "kit/AISight.h"
 #include "kit/AITargets.h"
+#include "kit/GrenadeThrower.h"
 #include "kit/Health.h"
 #include "kit/ShooterWeapon.h"
 #include "kit/WeaponEquip.h"
@@ -37,6 +39,7 @@ TPS_REFLECT(AIShooter, Behaviour) {
   type.Field("memoryTime", &AIShooter::memoryTime);
   type.Field("difficulty", &AIShooter::difficulty);
   type.Field("strafeDistance", &AIShooter::strafeDistance);
+  type.Field("friendTags", &AIShooter::friendTags);
   type.Field("sightMask", &AIShooter::sightMask);
   type.Field("handAdjustment", &AIShooter::handAdjustment);
   type.Field("agent", &AIShooter::agent);
@@ -45,6 +48,7 @@ TPS_REFLECT(AIShooter, Behaviour) {
   type.Property("state", &AIShooter::stateValue);
   type.Property("seesTarget", &AIShooter::seesTarget);
   type.Property("coverStep", &AIShooter::coverStepValue);
+  type.Property("grenadesThrown", &AIShooter::grenadesThrown);
   type.Operation("SetMaxHealth", &AIShooter::SetMaxHealth);
   type.Operation("SetHandAdjustment", &AIShooter::SetHandAdjustment);
   type.Operation("SetDifficulty", &AIShooter::SetDifficulty);
@@ -92,6 +96,7 @@ void AIShooter::Start() {
   equip_ = gameObject().GetComponentInChildren<WeaponEquip>();
   if (!weapon && !equip_) weapon = gameObject().GetComponentInChildren<ShooterWeapon>();
   if (!animator) animator = gameObject().GetComponentInChildren<Animator>();
+  thrower_ = gameObject().GetComponentInChildren<GrenadeThrower>();
 }
 
 void AIShooter::OnEnable() {
@@ -305,6 +310,7 @@ void AIShooter::Update() {
     sentGoal_ = glm::vec3(1e9f);
     lastHealth_ = -1;
     cover_.Reset();
+    grenades_.Reset();
   }
   if (own) {
     if (lastHealth_ >= 0 && own->currentHealth < lastHealth_) OnHit(own->lastDamageTaken());
@@ -353,6 +359,12 @@ void AIShooter::Update() {
     legs->updateRotation = !facesFoe;
   }
   if (facesFoe) TurnToward(sees_ ? aimPoint : lastSeenAt_, dt);
+  if (GrenadeThrower* thrower = thrower_.Get()) {
+    AIGrenades::Sighting sighting{current->transform.Position(), sees_, Time::time() - lastSeen_,
+                                  lastSeenAt_};
+    grenades_.Update(dt, gameObject(), *thrower, sighting, eyeHeight, Tuning().cover.grenadeAfter,
+                     friendTags);
+  }
   if (gun) {
     if (fighting)
       Shoot(*gun, eye, aimPoint, dt);

@@ -6,6 +6,7 @@
 
 #include "kit/AICoverTactics.h"
 #include "kit/AIDifficulty.h"
+#include "kit/AIGrenades.h"
 #include "kit/AIStuckWatch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@
 namespace tps {
 
 class Animator;
+class GrenadeThrower;
 class Health;
 class NavMeshAgent;
 class ShooterWeapon;
@@ -28,7 +30,8 @@ enum class AIShooterState { Idle = 0, Chase = 1, Attack = 2, Dead = 3 };
 /// `minDistance` and `maxDistance`, and there steps from side to side while it shoots in bursts. Its
 /// difficulty sets how long it takes to answer a target it has just seen and how far its aim wanders.
 /// With cover near (AICover) it fights from behind it as its difficulty says: hides and peeks out to
-/// shoot, falls back when hurt, goes round a foe that hides (AICoverTactics).
+/// shoot, falls back when hurt, goes round a foe that hides (AICoverTactics), and with a GrenadeThrower
+/// under it lobs grenades at a foe that stays in cover (AIGrenades).
 /// It reloads when empty, or when nothing is in sight and the magazine is low. A bot that makes no
 /// progress toward where it walks for two seconds plans again by way of another spot.
 class AIShooter : public Behaviour {
@@ -55,6 +58,8 @@ class AIShooter : public Behaviour {
   int difficulty = static_cast<int>(AIDifficulty::kDefault);
   /// How far it steps aside while it shoots (when its difficulty strafes).
   float strafeDistance = 2.5f;
+  /// Its own side, kept out of its grenades' blasts; empty: the objects with its own tag.
+  std::vector<std::string> friendTags;
   /// Layers that block its view.
   int sightMask = -1;
   /// The aim layer that bends the hands onto the weapon; the game turns it off (dances, cut-scenes).
@@ -93,6 +98,8 @@ class AIShooter : public Behaviour {
   const AICoverTactics& coverTactics() const { return cover_; }
   /// Times it gave up a way and went by another spot.
   int detours() const { return detours_; }
+  /// Grenades it has thrown at foes in cover (with a GrenadeThrower under it).
+  int grenadesThrown() const { return grenades_.thrown(); }
 
   void Start() override;
   void OnEnable() override;
@@ -140,10 +147,12 @@ class AIShooter : public Behaviour {
   AIStuckWatch stuck_;
   AICoverTactics cover_;
   int detours_ = 0;
+  AIGrenades grenades_;
   int danceCancels_ = 0;
   int shotsSeen_ = 0;
   Ref<Health> health_;
   Ref<WeaponEquip> equip_;
+  Ref<GrenadeThrower> thrower_;
 };
 
 }  // namespace tps

@@ -31,22 +31,25 @@ void Grenade::FixedUpdate() {
   if (exploded_) return;
   float dt = Time::deltaTime();
   if (!resting_ && !gameObject().GetComponent<Rigidbody>()) {
-    velocity += Physics::gravity() * dt;
-    glm::vec3 from = transform().Position();
-    float speed = glm::length(velocity);
-    if (speed > 1e-6f) {
-      glm::vec3 heading = velocity / speed;
+    // The exact step of a fall under gravity, so the flight keeps to the arc it was thrown along
+    // whatever the step's length.
+    const glm::vec3 gravity = Physics::gravity();
+    const glm::vec3 from = transform().Position();
+    const glm::vec3 step = velocity * dt + 0.5f * gravity * dt * dt;
+    velocity += gravity * dt;
+    const float length = glm::length(step);
+    if (length > 1e-6f) {
       QueryFilter filter;
       filter.layerMask = static_cast<uint32_t>(layerMask);
       filter.ignoreObject = thrower.Get();
       RaycastHit contact;
-      if (ShotResolver::Raycast(from, heading, speed * dt, filter, contact)) {
+      if (ShotResolver::Raycast(from, step / length, length, filter, contact)) {
         // It lands and lies there until the fuse runs out.
         transform().SetPosition(contact.point + contact.normal * 0.05f);
         velocity = glm::vec3(0.f);
         resting_ = true;
       } else {
-        transform().SetPosition(from + velocity * dt);
+        transform().SetPosition(from + step);
       }
     }
   }

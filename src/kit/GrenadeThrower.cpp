@@ -42,6 +42,11 @@ GameObject* GrenadeThrower::Throw() {
 }
 
 GameObject* GrenadeThrower::ThrowFrom(const glm::vec3& origin, const glm::vec3& direction) {
+  glm::vec3 heading = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0.f, 0.f, 1.f);
+  return Lob(origin, glm::normalize(heading + glm::vec3(0.f, throwLift, 0.f)) * throwSpeed);
+}
+
+GameObject* GrenadeThrower::Lob(const glm::vec3& origin, const glm::vec3& launch) {
   if (count <= 0) return nullptr;
   --count;
   World& world = World::Current();
@@ -59,8 +64,6 @@ GameObject* GrenadeThrower::ThrowFrom(const glm::vec3& origin, const glm::vec3& 
   grenade->shootByID = shootByID;
   grenade->shooterID = shooterID;
   grenade->thrower = &gameObject();
-  glm::vec3 heading = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0.f, 0.f, 1.f);
-  glm::vec3 launch = glm::normalize(heading + glm::vec3(0.f, throwLift, 0.f)) * throwSpeed;
   if (auto* body = thrown->GetComponent<Rigidbody>())
     body->SetVelocity(launch);
   else

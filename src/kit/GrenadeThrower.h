@@ -39,6 +39,8 @@ class GrenadeThrower : public Behaviour {
   GameObject* Throw();
   /// Throws one from `origin` along `direction` (before the lift is added).
   GameObject* ThrowFrom(const glm::vec3& origin, const glm::vec3& direction);
+  /// Throws one from `origin` with the launch `velocity` as it is (an aimed lob: the AI's arcs).
+  GameObject* Lob(const glm::vec3& origin, const glm::vec3& velocity);
   /// Sets the count (cut to 0..maxCount); the display hears of a change.
   void SetCount(int value);
   void AddGrenades(int amount) { SetCount(count + amount); }

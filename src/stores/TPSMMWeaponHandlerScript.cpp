@@ -126,6 +126,8 @@ void TPSMMWeaponHandlerScript::OnEquipedWeaponByID(int weaponID) {
   if (StoreCoins::Owns(ItemOr(weaponTags, weaponID, std::string()))) {
     SetActive(buyingHolder, false);
     SetActive(nextWeaponHolder, true);
+    // An owned weapon is never shown as locked (the armoury shows the same weapon as owned).
+    SetActive(isLocked, false);
   } else {
     SetActive(buyingHolder, true);
     SetActive(nextWeaponHolder, false);

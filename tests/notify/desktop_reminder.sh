@@ -2,12 +2,11 @@
 # Under dbus-run-session: the stub serves org.freedesktop.Notifications, the game shows a reminder,
 # and the stub's record of the Notify call has the reminder's title, text and icon.
 set -eu
+. "$(dirname "$0")/stub.sh"
 stub=$1 game=$2 assets=$3 script=$4 data=$5
 rm -rf "$data" && mkdir -p "$data"
 out="$data/notify.txt"
-"$stub" "$out" &
-i=0
-while [ ! -e "$out.ready" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+start_stub "$stub" "$out"
 "$game" --headless --assets "$assets" --data-dir "$data" --now 2026-12-24T10:00:00 --script "$script"
 wait
 cat "$out"

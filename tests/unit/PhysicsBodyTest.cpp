@@ -139,31 +139,61 @@ Figure MakeFigure(World& world) {
   return f;
 }
 
+// Both ways a ragdoll can live: limbs solid all along, or without colliders until let go (the kit's
+// characters), when the physics keeps them out of its world.
 TEST_F(PhysicsTest, RagdollLimbsFollowTheirBonesUntilLetGoThenFallTogether) {
   Scene::Floor(world);
-  Figure f = MakeFigure(world);
-  Scene::Step(20);
-  EXPECT_EQ(f.leg->transform.localPosition, glm::vec3(0.f, -0.9f, 0.f))
-      << "kinematic limbs stay on their bones";
-  EXPECT_NEAR(f.leg->GetComponent<Rigidbody>()->position().y, 1.1f, 1e-5f);
-  for (int i = 0; i < 10; ++i) {  // the soldier runs along x
-    f.root->transform.localPosition.x += 0.1f;
+  for (const bool toggleColliders : {false, true}) {
+    SCOPED_TRACE(toggleColliders ? "colliders only while limp" : "solid limbs");
+    Figure f = MakeFigure(world);
+    f.root->transform.localPosition.z = toggleColliders ? 3.f : 0.f;
+    if (toggleColliders) {
+      auto* ragdoll = f.root->GetComponent<Ragdoll>();
+      ragdoll->toggleColliders = true;
+      ragdoll->SetSimulated(false);
+    }
+    Scene::Step(20);
+    EXPECT_EQ(f.leg->transform.localPosition, glm::vec3(0.f, -0.9f, 0.f))
+        << "kinematic limbs stay on their bones";
+    EXPECT_NEAR(f.leg->GetComponent<Rigidbody>()->position().y, 1.1f, 1e-5f);
+    for (int i = 0; i < 10; ++i) {  // the soldier runs along x
+      f.root->transform.localPosition.x += 0.1f;
+      Scene::Step(1);
+    }
+    EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->position().x, 1.f, 1e-5f);
+
+    f.root->GetComponent<Ragdoll>()->SetSimulated(true);
+    Scene::Step(1);
+    EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->velocity().x, 5.f, 0.5f)
+        << "it falls on with the run's speed";
+    Scene::Step(150);
+    for (GameObject* limb : {f.torso, f.leg, f.head}) {
+      EXPECT_LT(limb->transform.Position().y, 0.8f) << limb->name << " fell to the floor";
+      EXPECT_GE(limb->transform.Position().y, 0.f) << limb->name << " lies on the floor, not under it";
+    }
+    glm::vec3 hipOnTorso = f.torso->transform.TransformPoint({0.f, -0.45f, 0.f});
+    glm::vec3 hipOnLeg = f.leg->transform.TransformPoint({0.f, 0.45f, 0.f});
+    EXPECT_LT(glm::length(hipOnTorso - hipOnLeg), 0.05f) << "the hip held the leg to the torso";
+  }
+}
+
+TEST_F(PhysicsTest, AKinematicAnchorWithoutAColliderHoldsAndCarriesWhatHangsFromIt) {
+  GameObject* hook = world.CreateGameObject("Hook");
+  hook->transform.localPosition = {0.f, 5.f, 0.f};
+  hook->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* weight = Scene::Box(world, "Weight", {0.f, 4.f, 0.f}, glm::vec3(0.3f), 2.f);
+  auto* rope = weight->AddComponent<ConeTwistJoint>();
+  rope->connectedBody = hook->GetComponent<Rigidbody>();
+  rope->anchor = {0.f, 1.f, 0.f};
+  Scene::Step(60);
+  EXPECT_NEAR(weight->transform.Position().y, 4.f, 0.05f) << "it hangs, it does not fall";
+  for (int i = 0; i < 50; ++i) {
+    hook->transform.localPosition.x += 0.02f;
     Scene::Step(1);
   }
-  EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->position().x, 1.f, 1e-5f);
-
-  f.root->GetComponent<Ragdoll>()->SetSimulated(true);
-  Scene::Step(1);
-  EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->velocity().x, 5.f, 0.5f)
-      << "it falls on with the run's speed";
-  Scene::Step(150);
-  for (GameObject* limb : {f.torso, f.leg, f.head}) {
-    EXPECT_LT(limb->transform.Position().y, 0.8f) << limb->name << " fell to the floor";
-    EXPECT_GE(limb->transform.Position().y, 0.f) << limb->name << " lies on the floor, not under it";
-  }
-  glm::vec3 hipOnTorso = f.torso->transform.TransformPoint({0.f, -0.45f, 0.f});
-  glm::vec3 hipOnLeg = f.leg->transform.TransformPoint({0.f, 0.45f, 0.f});
-  EXPECT_LT(glm::length(hipOnTorso - hipOnLeg), 0.05f) << "the hip held the leg to the torso";
+  EXPECT_GT(weight->transform.Position().x, 0.5f) << "it went along with the hook";
+  const glm::vec3 held = weight->transform.TransformPoint({0.f, 1.f, 0.f});
+  EXPECT_LT(glm::length(held - hook->transform.Position()), 0.05f) << "still on the hook";
 }
 
 TEST_F(PhysicsTest, VelocityAndKinematicFlagAreReflectedFields) {

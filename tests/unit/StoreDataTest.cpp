@@ -2,6 +2,8 @@
 // the shipped files, what a bad file says, and the character a mission dresses the player as.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -54,7 +56,7 @@ TEST(StoreDataTest, TheShippedTablesHoldEveryStoreItemWithTheFirstRunKeys) {
     EXPECT_TRUE(skins.insert(c.skin).second) << c.name << " shares a skin";
   }
 
-  // The menu-character store's five slots and the list store's ten weapons carry what the stores show.
+  // The menu's ten weapons (both weapon stores) carry what the stores show.
   const WeaponCatalog& weapons = WeaponCatalog::Shared();
   ASSERT_TRUE(weapons.ok());
   for (int id = 0; id < 10; ++id) {
@@ -68,7 +70,25 @@ TEST(StoreDataTest, TheShippedTablesHoldEveryStoreItemWithTheFirstRunKeys) {
   }
   EXPECT_EQ(weapons.FindById(0)->ownershipKey, keys::kPistol1);
   EXPECT_EQ(weapons.FindById(1)->ownershipKey, keys::kIsRifle);
-  for (int id = 0; id < 5; ++id) EXPECT_EQ(weapons.FindById(id)->inMissionId, id) << "menu slot " << id;
+  for (int id = 0; id < 10; ++id) EXPECT_EQ(weapons.FindById(id)->inMissionId, id) << "menu slot " << id;
+
+  // A character's name is no word of a weapon's name ("Viper" beside "Viper 9" read as the gun), and
+  // no two characters share one.
+  std::set<std::string> weaponWords, characterNames;
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (const WeaponData& w : weapons.weapons())
+    for (size_t at = 0; at < w.name.size();) {
+      const size_t space = std::min(w.name.find(' ', at), w.name.size());
+      weaponWords.insert(lower(w.name.substr(at, space - at)));
+      at = space + 1;
+    }
+  for (const CharacterData& c : characters.characters()) {
+    EXPECT_EQ(weaponWords.count(lower(c.name)), 0u) << c.name << " is also a weapon's name";
+    EXPECT_TRUE(characterNames.insert(lower(c.name)).second) << c.name << " names two characters";
+  }
 
   const ShopCatalog& shop = ShopCatalog::Shared();
   ASSERT_TRUE(shop.ok()) << shop.errors().front();

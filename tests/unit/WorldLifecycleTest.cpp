@@ -80,6 +80,21 @@ TEST_F(WorldLifecycle, DisabledBehaviourGetsNoFrameHooksButIsCreated) {
   EXPECT_EQ(r->updates, 1);
 }
 
+// Start runs once, on the frame after the behaviour went live, also for one that comes in while frames
+// run and nothing else changes.
+TEST_F(WorldLifecycle, StartRunsOnceForBehavioursThatComeInLate) {
+  GameObject* first = Recorded("first");
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(Journal(), "first:Awake first:OnEnable first:Start");
+  GameObject* late = Recorded("late");
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(Journal(), "late:Awake late:OnEnable late:Start");
+  EXPECT_EQ(late->GetComponent<HookRecorder>()->updates, 2);
+  EXPECT_EQ(first->GetComponent<HookRecorder>()->updates, 4);
+}
+
 TEST_F(WorldLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNone) {
   GameObject* g = Recorded("g");
   Recorded("kid", g);

@@ -16,8 +16,8 @@ struct EnvSites {
 
 constexpr float kAreaClearRadius = 5.f;
 
-/// Builds the map of `look` under `root` (ground, boundary, every cell of its layout, and the markers
-/// "PlayerStarts/StartN" and "SpawnAreas/AreaN") and returns those places.
+/// Builds the map of `look` under `root` with its theme's grammar (ground, boundary, the theme's
+/// pieces, and the markers "PlayerStarts/StartN" and "SpawnAreas/AreaN") and returns those places.
 EnvSites BuildEnvLayout(World& world, GameObject* root, const EnvLook& look);
 
 }  // namespace tps::build

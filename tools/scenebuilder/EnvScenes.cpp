@@ -129,6 +129,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   GameObject* hud = BuildMissionHud(world, player);
   BuildDamageIndicators(world, hud, player, camera);
   BuildCombatTextOverlay(world);
+  BuildFloatingPopups(world, hud);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   BuildPlayerDance(world, player, hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});

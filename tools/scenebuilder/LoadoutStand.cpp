@@ -24,7 +24,7 @@ void BuildMenuCharacter(World& w, LoadoutStand& s) {
 
   s.playerAnimator = player->AddComponent<Animator>();
   s.playerAnimator->SetController("LoadoutCharacter");
-  // Weapon-table ids 0-4 in equip slots 0-4; the hand shows the equipped one's class.
+  // The menu's weapons in equip slots of their table ids; the hand shows the equipped one's class.
   s.equip = player->AddComponent<WeaponEquip>();
   s.equip->startSlot = 1;
   player->AddComponent<HeldWeaponLook>();

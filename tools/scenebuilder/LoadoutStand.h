@@ -25,7 +25,8 @@ namespace tps::build {
 inline constexpr glm::vec3 kStandPosition{1000.f, 3.5f, 0.f};
 /// The rig's rest view (camera value 0) from the stand: the whole character, facing it.
 inline constexpr glm::vec3 kRigRest{0.f, 0.8f, 4.1f};
-inline constexpr int kMenuWeapons = 5;
+/// Weapon-table ids 0..kMenuWeapons-1: the menu's weapons, the same in the weapons tab and the armoury.
+inline constexpr int kMenuWeapons = 10;
 
 /// What the stores are wired to.
 struct LoadoutStand {

@@ -36,8 +36,6 @@
 namespace tps::build {
 namespace {
 
-constexpr int kListWeapons = 10;
-
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -136,18 +134,20 @@ void BuildWeaponPanel(World& w, GameObject* panel, const LoadoutStand& s, Label*
   for (int i = 0; i < kMenuWeapons; ++i) store->catalogWeaponIDs.push_back(i);
   store->tagName = "WEAPONS";
   store->specNames = {"DAMAGE", "GRIP", "FIRE RATE"};
+  // Two columns: the same weapons as the armoury, in table order.
   GameObject* list = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
   for (int i = 0; i < kMenuWeapons; ++i) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
     if (!weapon) continue;
-    Button* button =
-        ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {0, -60.f - i * 112}, {500, 96}},
-                   {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
-    Picture(w, &button->gameObject(), "Icon", WeaponSprite(*weapon), {{0.f, 0.5f}, {110, 0}, {150, 80}});
-    Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {340, 12}, {270, 50}}, 30,
+    const float x = i % 2 == 0 ? -131.f : 131.f;
+    const float y = -56.f - static_cast<float>(i / 2) * 112.f;
+    Button* button = ItemButton(w, list, "Weapon" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {254, 100}},
+                                {panel, "OnEquipedWeaponByID", std::to_string(i)}, store->highLighter);
+    Picture(w, &button->gameObject(), "Icon", WeaponSprite(*weapon), {{0.f, 0.5f}, {66, 0}, {96, 54}});
+    Text(w, &button->gameObject(), "Caption", Upper(weapon->name), {{0.f, 0.5f}, {184, 14}, {136, 40}}, 21,
          TextAnchor::MiddleLeft);
     Text(w, &button->gameObject(), "FireMode", WeaponData::FireModeName(weapon->autoFire),
-         {{0.f, 0.5f}, {340, -26}, {270, 30}}, 20, TextAnchor::MiddleLeft)
+         {{0.f, 0.5f}, {184, -22}, {136, 26}}, 16, TextAnchor::MiddleLeft)
         ->color = colors::kGold;
     store->btnWeaponSelection.push_back(button);
   }
@@ -272,7 +272,7 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   const Look looks[] = {{"Metal", "ShowcasePistolFire"}, {"Metal", "ShowcaseRifleFire"},
                         {"Metal", "ShowcaseSMGFire"},    {"Wood", "ShowcaseShotgunFire"},
                         {"Metal", "ShowcaseSniperFire"}, {"Cloth_Green", "ShowcaseRPGFire"}};
-  for (int i = 0; i < kListWeapons; ++i) {
+  for (int i = 0; i < kMenuWeapons; ++i) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
     if (!weapon) continue;
     const Look& look = looks[static_cast<int>(weapon->weaponClass)];
@@ -296,7 +296,7 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
 
 void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   auto* store = panel->AddComponent<WeaponSelectionHandler>();
-  for (int i = 0; i < kListWeapons; ++i) store->catalogWeaponIDs.push_back(i);
+  for (int i = 0; i < kMenuWeapons; ++i) store->catalogWeaponIDs.push_back(i);
   BuildShowcase(w, panel, store);
 
   GameObject* info = Box(w, panel, "Info", {{0.f, 0.5f}, {310, -50}, {520, 560}});
@@ -311,7 +311,7 @@ void BuildArmouryPanel(World& w, GameObject* panel, Label* coins) {
   store->weaponInGameAmountTM =
       Text(w, info, "Price", "0", {{0.5f, 1.f}, {40, -280}, {200, 56}}, 40, TextAnchor::MiddleLeft);
   store->weaponInGameAmountTM->color = colors::kGold;
-  Label* bought = Text(w, info, "Purchased", "PURCHASED", {{0.5f, 1.f}, {0, -340}, {400, 50}}, 32);
+  Label* bought = Text(w, info, "Purchased", "OWNED", {{0.5f, 1.f}, {0, -340}, {400, 50}}, 32);
   bought->color = colors::kGood;
   store->unlockData = {Hidden(&bought->gameObject())};
   store->lockedData = {&priceIcon->gameObject(), &store->weaponInGameAmountTM->gameObject()};

@@ -4,11 +4,16 @@
 #include "UiObjects.h"
 #include "hud/DI_System.h"
 #include "hud/DamageIndicator.h"
+#include "hud/FloatingText.h"
+#include "hud/FloatingTextController.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CombatTextOverlay.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
+#include "utilities/EventOnEnableScript.h"
 
 namespace tps::build {
 
@@ -34,6 +39,28 @@ void BuildDamageIndicators(World& world, GameObject* hud, GameObject* player, Ga
 
 void BuildCombatTextOverlay(World& world) {
   CanvasObject(world, "CombatText", 1)->AddComponent<CombatTextOverlay>();
+}
+
+void BuildFloatingPopups(World& world, GameObject* hud) {
+  hud->tag = "MainCanvas";
+  GameObject* holder = Object(world, "FloatingText", hud);
+  auto* controller = holder->AddComponent<FloatingTextController>();
+  // In the upper middle, under the counters and an enemy's health bar: clear of the aim and the controls.
+  GameObject* popup = Box(world, holder, "Popup", {{0.5f, 1.f}, {0.f, -300.f}, {1300.f, 80.f}});
+  Panel(world, popup, "Back", colors::kPanel, "ui_pill")->raycastTarget = false;
+  Label* text = Text(world, popup, "Text", "", {{0.5f, 0.5f}, {}, {1260.f, 70.f}}, 40);
+  text->color = colors::kGold;
+  text->richText = false;
+  auto* animator = popup->AddComponent<Animator>();
+  animator->SetController("FloatingPopup");
+  popup->AddComponent<FloatingText>()->animator = animator;
+  popup->SetActive(false);
+  controller->popupText = popup;
+  // The controller finds the canvas as the scene starts.
+  auto* start = holder->AddComponent<EventOnEnableScript>();
+  start->onEnableTargets = {holder};
+  start->onEnableOperations = {"Initialize"};
+  start->onEnableArguments = {""};
 }
 
 }  // namespace tps::build

@@ -14,4 +14,9 @@ void BuildDamageIndicators(World& world, GameObject* hud, GameObject* player, Ga
 /// numbers of hits on enemies.
 void BuildCombatTextOverlay(World& world);
 
+/// "HUD/FloatingText" with the `FloatingTextController` (it finds the HUD, tagged "MainCanvas", when the
+/// scene starts) and its hidden `Popup`: a gold line under the crosshair that swells and goes after one
+/// play of its clip. Scene bindings call `CreateFloatingText` with the text (the training range's opening).
+void BuildFloatingPopups(World& world, GameObject* hud);
+
 }  // namespace tps::build

@@ -1,5 +1,6 @@
 #include "TeamTemplates.h"
 
+#include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
 #include "kit/AIShooter.h"
@@ -90,7 +91,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   hands->AddComponent<WeaponEquip>()->startSlot = 0;
   auto* gun = Object(world, "Gun", hands)->AddComponent<ShooterWeapon>();
   gun->catalogId = kRowWeapon[row % 4];
-  gun->tracer = false;
+  AddTracer(world, *gun);
   gun->shootByID = team == 0 ? kKindCompanion : kKindPlayerOrBot;
   gun->shooterID = row;
   bot->weapon = gun;

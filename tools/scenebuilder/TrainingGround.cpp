@@ -8,6 +8,7 @@
 
 #include "EnvGeometry.h"
 #include "SceneBuilder.h"
+#include "TrainingRange.h"
 #include "UiObjects.h"
 #include "kit/Health.h"
 #include "mission/LookAroundTrigger.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Humanoid.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "utilities/AnimatorEventTriggererScript.h"
 
 namespace tps::build {
 namespace {
@@ -122,10 +124,12 @@ Animator* BuildShootingBoard(World& world, GameObject* training, const Frame& at
         false)
       ->transform.localRotation = glm::quat(glm::radians(glm::vec3(90.f, 0.f, 0.f)));
   Decor(world, board, "Post", MeshShape::Box, {0.f, 0.45f, 0.1f}, {0.12f, 0.9f, 0.12f}, {"Metal_Dark", {}});
-  // Lies flat until the fire step raises it.
+  // Lies flat until the fire step raises it; the raise ends by switching the animator off again
+  // (`DisableAnimator`), so the board stays up.
   auto* animator = panel->AddComponent<Animator>();
   animator->SetController("ShootingBoard");
   animator->SetEnabled(false);
+  panel->AddComponent<AnimatorEventTriggererScript>();
   panel->transform.localRotation = glm::quat(glm::radians(glm::vec3(-80.f, 0.f, 0.f)));
   return animator;
 }
@@ -159,6 +163,9 @@ void BuildTrainingGround(World& world, const TrainingLinks& links) {
   fire->effect = Decor(world, zone, "Effect", MeshShape::Cylinder, {0.f, 0.04f, 0.f}, {2.6f, 0.06f, 2.6f},
                        {"Glow", {0.35f, 0.9f, 1.f, 1.f}}, false);
   fire->fireBoardAnimator = BuildShootingBoard(world, training, at);
+  BuildTrainingRange(world, training, &fire->fireBoardAnimator->gameObject(),
+                     world.FindByPath("/HUD/FloatingText"),
+                     {at.Ahead(7.f), at.Ahead(15.5f, -2.6f) + glm::vec3(0.f, 1.5f, 0.f), at.yaw});
   fire->tHandler = handler;
   handler->fireTriggerer = zone;
   handler->demoEnemy = BuildPracticeTarget(world, training, at, tutorial);

@@ -15,6 +15,9 @@ struct Collision;
 class Behaviour : public Component {
   TPS_TYPE(Behaviour)
  public:
+  /// The class whose frame hooks count as not overridden.
+  using TpsHookRoot = Behaviour;
+  Behaviour() { isBehaviour_ = true; }
   /// Once, just before the first every-frame hook.
   virtual void Start() {}
   virtual void Update() {}
@@ -44,6 +47,8 @@ class Behaviour : public Component {
  private:
   friend class World;
   bool started_ = false;
+  uint8_t hooks_ = 0;  // FrameHooks() | kHooksKnown, worked out when first listed
+  static constexpr uint8_t kHooksKnown = 0x80;
 };
 
 }  // namespace tps

@@ -14,6 +14,8 @@ class Component : public Object {
  public:
   static const TypeInfo& StaticType();
   virtual const TypeInfo& Type() const { return StaticType(); }
+  /// The frame hooks (the kHook bits) this component's class overrides; see TPS_TYPE.
+  virtual uint8_t FrameHooks() const { return kAllFrameHooks; }
   GameObject& gameObject() const { return *owner_; }
   /// False for a component made on its own and never attached (the scene writer's defaults).
   bool HasGameObject() const { return owner_ != nullptr; }
@@ -36,9 +38,11 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  bool isBehaviour_ = false;  // set by Behaviour, so the frame's lists need no cast
   bool enabled_ = true;
   bool live_ = false;     // between the activated and deactivated hooks
   bool created_ = false;  // the created hook has run

@@ -391,11 +391,15 @@ const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
   if (kept->version != structureVersion_) {
     kept->version = structureVersion_;
     kept->objects.clear();
-    auto look = [&](const GameObject& g) {
-      if (g.tag == tag && g.activeInHierarchy()) kept->objects.push_back(g.GetHandle());
+    // Inactive branches are not walked: nothing in them is active in the hierarchy.
+    auto look = [&](auto& self, const GameObject& g) -> void {
+      if (g.tag == tag) kept->objects.push_back(g.GetHandle());
+      for (auto& child : g.children())
+        if (child->activeSelf()) self(self, *child);
     };
     for (auto& scene : scenes_)
-      for (auto& root : scene->roots_) ForEachObject(*root, look);
+      for (auto& root : scene->roots_)
+        if (root->activeInHierarchy()) look(look, *root);
   }
   return kept->objects;
 }
@@ -509,25 +513,42 @@ void World::RunSystems(Phase phase) {
 
 void World::RebuildBehaviourList() {
   behaviourList_.clear();
-  auto add = [this](const GameObject& g) {
-    for (auto& c : g.components())
-      if (c->live_ && dynamic_cast<Behaviour*>(c.get())) behaviourList_.push_back(c->GetHandle());
+  updateList_.clear();
+  fixedUpdateList_.clear();
+  lateUpdateList_.clear();
+  startList_.clear();
+  // Only active objects hold live components: inactive branches are not walked.
+  auto add = [this](auto& self, const GameObject& g) -> void {
+    for (auto& c : g.components()) {
+      if (!c->live_ || !c->isBehaviour_) continue;
+      auto* b = static_cast<Behaviour*>(c.get());
+      if (!(b->hooks_ & Behaviour::kHooksKnown)) b->hooks_ = b->FrameHooks() | Behaviour::kHooksKnown;
+      const Handle h = b->GetHandle();
+      behaviourList_.push_back(h);
+      if (b->hooks_ & kHookUpdate) updateList_.push_back(h);
+      if (b->hooks_ & kHookFixedUpdate) fixedUpdateList_.push_back(h);
+      if (b->hooks_ & kHookLateUpdate) lateUpdateList_.push_back(h);
+      if (!b->started_) startList_.push_back(h);
+    }
+    for (auto& child : g.children())
+      if (child->activeSelf()) self(self, *child);
   };
   for (auto& scene : scenes_)
     for (auto& root : scene->roots_)
-      if (root->activeInHierarchy()) ForEachObject(*root, add);
+      if (root->activeInHierarchy()) add(add, *root);
   listVersion_ = structureVersion_;
 }
 
 template <class Hook>
-void World::RunBehaviours(const char* hookName, Hook hook) {
+void World::RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook) {
   if (listVersion_ != structureVersion_) RebuildBehaviourList();
   // The list is a snapshot: objects made during the pass wait for the next frame, and anything
-  // switched off or destroyed during it is skipped.
+  // switched off or destroyed during it is skipped. A behaviour is in the list of a frame hook only
+  // when its class overrides that hook.
   // Its storage is kept from pass to pass (a pass run from inside another makes its own).
   std::vector<Handle> list;
   list.swap(spareList_);
-  list.assign(behaviourList_.begin(), behaviourList_.end());
+  list.assign(listed.begin(), listed.end());
   for (Handle h : list) {
     auto* b = static_cast<Behaviour*>(Object::Resolve(h));
     if (!b || !b->live_) continue;
@@ -537,11 +558,14 @@ void World::RunBehaviours(const char* hookName, Hook hook) {
 }
 
 void World::RunStartPass() {
-  RunBehaviours("Start", [](Behaviour& b) {
+  if (listVersion_ == structureVersion_ && startList_.empty()) return;
+  RunBehaviours("Start", startList_, [](Behaviour& b) {
     if (b.started_) return;
     b.started_ = true;
     b.Start();
   });
+  // Behaviours that went live during the pass come in with the lists made anew.
+  if (listVersion_ == structureVersion_) startList_.clear();
 }
 
 void World::Frame(double realSeconds) {
@@ -560,7 +584,7 @@ void World::Frame(double realSeconds) {
   clock.deltaTime = clock.fixedDeltaTime;
   for (int step = 0; step < kMaxFixedStepsPerFrame && clock.accumulator + 1e-9 >= clock.fixedDeltaTime;
        ++step) {
-    RunBehaviours("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+    RunBehaviours("FixedUpdate", fixedUpdateList_, [](Behaviour& b) { b.FixedUpdate(); });
     RunSystems(Phase::FixedStep);
     clock.accumulator -= clock.fixedDeltaTime;
     clock.fixedTime += clock.fixedDeltaTime;
@@ -570,14 +594,14 @@ void World::Frame(double realSeconds) {
   clock.inFixedStep = false;
   clock.deltaTime = static_cast<float>(scaled);
 
-  RunBehaviours("Update", [](Behaviour& b) {
+  RunBehaviours("Update", updateList_, [](Behaviour& b) {
     if (b.started_) b.Update();
   });
   routines_.Tick(clock);
   invokes_.Tick(clock.gameTime, [this](Handle owner, const std::string& operation) {
     if (auto* c = static_cast<Component*>(Object::Resolve(owner))) CallOperation(*c, operation, {}, "Invoke");
   });
-  RunBehaviours("LateUpdate", [](Behaviour& b) {
+  RunBehaviours("LateUpdate", lateUpdateList_, [](Behaviour& b) {
     if (b.started_) b.LateUpdate();
   });
   RunSystems(Phase::AfterUpdate);
@@ -587,11 +611,12 @@ void World::Frame(double realSeconds) {
 }
 
 void World::NotifyAppPaused(bool paused) {
-  RunBehaviours("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+  RunBehaviours("OnApplicationPause", behaviourList_,
+                [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::NotifyAppQuitting() {
-  RunBehaviours("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+  RunBehaviours("OnApplicationQuit", behaviourList_, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 }  // namespace tps

@@ -120,7 +120,7 @@ class World {
                                 const glm::quat* rotation);
   void RunStartPass();
   template <class Hook>
-  void RunBehaviours(const char* hookName, Hook hook);
+  void RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook);
   void RebuildBehaviourList();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -146,7 +146,13 @@ class World {
   InvokeScheduler invokes_;
   std::vector<System> systems_;
   std::vector<PendingDestroy> destroyQueue_;
+  // The live behaviours in scene order, all of them and those of each frame hook; and the ones not
+  // started yet when the lists were made.
   std::vector<Handle> behaviourList_;
+  std::vector<Handle> updateList_;
+  std::vector<Handle> fixedUpdateList_;
+  std::vector<Handle> lateUpdateList_;
+  std::vector<Handle> startList_;
   std::vector<Handle> spareList_;
   uint64_t structureVersion_ = 1;
   uint64_t listVersion_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
 #include "platform/reflect/Reflect.h"
 
 namespace tps {
@@ -20,10 +21,14 @@ TPS_REFLECT(TouchButton, UiSelectable) {
   type.Property("wasPressed", &TouchButton::wasPressed);
   type.Property("isOn", &TouchButton::isOn);
   type.Operation("Press", &TouchButton::Press);
+  type.Operation("PressDown", &TouchButton::PressDown);
   type.Operation("Release", &TouchButton::Release);
 }
 
 namespace {
+
+// The finger of a script's `press`, apart from every real finger and the mouse.
+constexpr int kScriptFinger = -1000;
 
 constexpr std::array<std::string_view, 10> kActionNames = {
     "fire", "aim", "reload", "jump", "crouch", "grenade", "weaponNext", "weaponPrevious", "run", "pause"};
@@ -52,10 +57,28 @@ void TouchButton::Pressed() {
   if (toggle) on_ = !on_;
 }
 
+bool TouchButton::ControlsShown() {
+  const TouchControls* controls = gameObject().GetComponentInParent<TouchControls>();
+  if (!controls || controls->isShown()) return true;
+  if (!warnedHidden_) {
+    warnedHidden_ = true;
+    Log::Warning(gameObject().Path() +
+                 " (TouchButton): pressed while the touch controls are hidden (they show on a touch screen, "
+                 "or on a desktop started with --touch); the press does nothing");
+  }
+  return false;
+}
+
 void TouchButton::Press() {
-  if (!CanBeUsed()) return;
+  if (!CanBeUsed() || !ControlsShown()) return;
   tapFrame_ = Input::FrameIndex();
   Pressed();
+}
+
+void TouchButton::PressDown() {
+  if (!CanBeUsed() || !ControlsShown() || HoldsFinger(kScriptFinger)) return;
+  fingers_.push_back(kScriptFinger);
+  if (fingers_.size() == 1) Pressed();
 }
 
 bool TouchButton::isHeld() const {

@@ -26,6 +26,8 @@ class TouchButton : public UiSelectable {
 
   /// What a tap does (the scenario runner's `tap`): nothing unless the button can be used.
   void Press();
+  /// A scripted finger goes down and holds it until Release (the scenario runner's `press`).
+  void PressDown();
   /// A finger holds it (or a tap did this frame).
   bool isHeld() const;
   /// Went down this frame.
@@ -49,8 +51,11 @@ class TouchButton : public UiSelectable {
   enum class Kind { Fire, Aim, Reload, Jump, Crouch, Grenade, WeaponNext, WeaponPrevious, Run, Pause, None };
   void Pressed();
   Kind ActionKind() const;
+  /// False, said once in the log, when its controls are hidden: a press then does nothing.
+  bool ControlsShown();
 
   mutable bool warned_ = false;
+  bool warnedHidden_ = false;
   std::vector<int> fingers_;
   int64_t pressFrame_ = -1;
   int64_t tapFrame_ = -1;

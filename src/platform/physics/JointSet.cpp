@@ -40,6 +40,15 @@ void JointSet::Clear(btDiscreteDynamicsWorld& dynamics) {
   joints_.clear();
 }
 
+void JointSet::MarkPinning(const std::vector<std::unique_ptr<BodyRecord>>& bodies) const {
+  for (auto& b : bodies) b->pinsMoving = false;
+  for (auto& j : joints_) {
+    if (!j->constraint || !j->a || !j->b || j->a->kinematic == j->b->kinematic) continue;
+    j->a->pinsMoving = true;
+    j->b->pinsMoving = true;
+  }
+}
+
 void JointSet::Drop(JointRecord& j, btDiscreteDynamicsWorld& dynamics) {
   if (j.constraint) {
     dynamics.removeConstraint(j.constraint.get());

@@ -21,6 +21,9 @@ class JointSet {
   /// Forms, re-forms or drops each joint's constraint as its bodies and settings now are.
   void Sync(btDiscreteDynamicsWorld& dynamics);
   void Clear(btDiscreteDynamicsWorld& dynamics);
+  /// Marks `pinsMoving` on each body that a formed joint ties to a body of the other kind (kinematic to
+  /// simulated, or the other way); clears it on the rest of `bodies`.
+  void MarkPinning(const std::vector<std::unique_ptr<BodyRecord>>& bodies) const;
 
  private:
   static void Drop(JointRecord& joint, btDiscreteDynamicsWorld& dynamics);

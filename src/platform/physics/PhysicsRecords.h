@@ -82,6 +82,11 @@ struct BodyRecord {
   /// Kinematic: the pose last given to Bullet. Dynamic: the pose last read from Bullet.
   PhysicsPose pose;
   glm::vec3 velocityBeforeStep{0.f};
+  /// Kept out of Bullet's world: a kinematic body without solid shapes (a living character's ragdoll
+  /// limb) can touch nothing and be met by no query, so the broadphase need not follow it.
+  bool parked = false;
+  /// A joint ties it to a body of the other kind, which it moves or is moved by: never parked.
+  bool pinsMoving = false;
 };
 
 struct JointRecord {

@@ -66,7 +66,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(&world) {
 PhysicsWorld::~PhysicsWorld() {
   joints_.Clear(*dynamics_);
   for (auto& b : bodies_) {
-    dynamics_->removeRigidBody(b->body.get());
+    if (!b->parked) dynamics_->removeRigidBody(b->body.get());
     b->rigidbody->velocity_ = ToGlm(b->body->getLinearVelocity());
     b->rigidbody->angularVelocity_ = ToGlm(b->body->getAngularVelocity());
     b->rigidbody->record_ = nullptr;
@@ -304,7 +304,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody, bool quiet) {
   rigidbody.angularVelocity_ = ToGlm(b->body->getAngularVelocity());
   std::vector<TriggerPair> exits = tracker_.Forget(b->serial, nullptr);
   joints_.ForgetBody(b, *dynamics_);
-  dynamics_->removeRigidBody(b->body.get());
+  if (!b->parked) dynamics_->removeRigidBody(b->body.get());
+  b->parked = false;
   std::vector<ColliderRecord*> riders = b->solids;
   for (auto& c : colliders_)
     if (c->body == b && c->object) riders.push_back(c.get());
@@ -357,13 +358,27 @@ void PhysicsWorld::RebuildBodyShape(BodyRecord& b) {
   BodySettings::ApplyContinuous(b);
   if (inWorld) dynamics_->addRigidBody(&body, kGroup, kMask);
   body.activate(true);
+  if (b.parked) UpdateParking(b);  // solids make it part of the world again, for queries too
   ForgetQuerySync();
+}
+
+void PhysicsWorld::UpdateParking(BodyRecord& b) {
+  const bool park = b.kinematic && b.solids.empty() && !b.pinsMoving;
+  if (park == b.parked) return;
+  b.parked = park;
+  if (park) {
+    dynamics_->removeRigidBody(b.body.get());
+    return;
+  }
+  dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
+  b.body->activate(true);
 }
 
 void PhysicsWorld::SetKinematic(BodyRecord& b, bool kinematic) {
   if (b.kinematic == kinematic) return;
   btRigidBody& body = *b.body;
-  dynamics_->removeRigidBody(&body);
+  if (!b.parked) dynamics_->removeRigidBody(&body);
+  b.parked = false;  // back in the world; the next step's sync parks it again if it should be
   b.kinematic = kinematic;
   const GameObject& object = b.rigidbody->gameObject();
   PhysicsPose pose = Unscaled(PhysicsPose::Of(object));
@@ -392,6 +407,7 @@ void PhysicsWorld::Refresh(btCollisionObject& object) {
 }
 
 void PhysicsWorld::RefreshBody(BodyRecord& b) {
+  if (b.parked) return;  // filtered anew when it comes back
   dynamics_->removeRigidBody(b.body.get());
   dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
   b.body->activate(true);
@@ -414,6 +430,10 @@ void PhysicsWorld::Step(float seconds) {
   if (!(seconds > 0)) return;
   stepping_ = true;
   SyncAll();
+  // Bullet works out a kinematic body's velocity from its move when it steps; a parked one gets the
+  // same, so it lets go with the motion it had when it turns simulated (a ragdoll going limp).
+  for (auto& b : bodies_)
+    if (b->parked) b->body->saveKinematicState(seconds);
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
   ContactTracker::StepEvents events = tracker_.Collect(*dispatcher_, filter_);
@@ -427,6 +447,8 @@ void PhysicsWorld::SyncAll() {
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
   joints_.Sync(*dynamics_);
+  joints_.MarkPinning(bodies_);
+  for (auto& b : bodies_) UpdateParking(*b);
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& r) {
@@ -501,7 +523,7 @@ void PhysicsWorld::SyncBody(BodyRecord& b) {
       b.pose = pose;
       // Only the target pose: Bullet derives the body's velocity from the move when it steps.
       body.setWorldTransform(ToBt(pose));
-      dynamics_->updateSingleAabb(&body);
+      if (!b.parked) dynamics_->updateSingleAabb(&body);
     }
     if (b.compound && body.getCollisionShape() == b.compound.get()) {
       // Colliders on animated children (a head on its bone) move within the body.

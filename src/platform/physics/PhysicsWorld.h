@@ -68,6 +68,8 @@ class PhysicsWorld {
   /// Removes and adds a Bullet object again, so its pairs are filtered anew.
   void Refresh(btCollisionObject& object);
   void RefreshBody(BodyRecord& body);
+  /// Takes a body out of Bullet's world while it can meet nothing, and puts it back when it can.
+  void UpdateParking(BodyRecord& body);
   void MoveStandalone(ColliderRecord& record, const PhysicsPose& pose);
   void SyncCollider(ColliderRecord& record);
   void SyncBody(BodyRecord& body);

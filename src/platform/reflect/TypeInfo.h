@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/reflect/Value.h"
@@ -97,12 +100,49 @@ struct TypeRegistrar {
 
 }  // namespace tps
 
-/// Inside a component class: declares its reflection table accessors.
-#define TPS_TYPE(T)                              \
- public:                                         \
-  static const ::tps::TypeInfo& StaticType();    \
-  const ::tps::TypeInfo& Type() const override { \
-    return StaticType();                         \
-  }                                              \
-                                                 \
+namespace tps {
+
+/// The every-frame hooks a behaviour class overrides (bits), so the frame's passes skip the others.
+inline constexpr uint8_t kHookUpdate = 1;
+inline constexpr uint8_t kHookFixedUpdate = 2;
+inline constexpr uint8_t kHookLateUpdate = 4;
+inline constexpr uint8_t kAllFrameHooks = 7;
+
+namespace detail {
+template <class C>
+constexpr C* DeclaringClass(void (C::*)()) {
+  return nullptr;
+}
+template <class Root, class Update, class Fixed, class Late>
+constexpr uint8_t FrameHooksFrom(Update update, Fixed fixed, Late late) {
+  auto own = [](auto hook) { return !std::is_same_v<decltype(DeclaringClass(hook)), Root*>; };
+  return static_cast<uint8_t>((own(update) ? kHookUpdate : 0) | (own(fixed) ? kHookFixedUpdate : 0) |
+                              (own(late) ? kHookLateUpdate : 0));
+}
+}  // namespace detail
+
+}  // namespace tps
+
+/// Inside a component class: declares its reflection table accessors. `FrameHooks` tells which frame
+/// hooks the class itself (not an unreflected subclass, which gets all) overrides.
+#define TPS_TYPE(T)                                                                                       \
+ public:                                                                                                  \
+  static const ::tps::TypeInfo& StaticType();                                                             \
+  const ::tps::TypeInfo& Type() const override {                                                          \
+    return StaticType();                                                                                  \
+  }                                                                                                       \
+  uint8_t FrameHooks() const override {                                                                   \
+    return typeid(*this) == typeid(T) ? TpsFrameHooks<>() : ::tps::kAllFrameHooks;                        \
+  }                                                                                                       \
+                                                                                                          \
+ private:                                                                                                 \
+  template <class Self = T>                                                                               \
+  uint8_t TpsFrameHooks() const {                                                                         \
+    if constexpr (requires { typename Self::TpsHookRoot; })                                               \
+      return ::tps::detail::FrameHooksFrom<typename Self::TpsHookRoot>(&Self::Update, &Self::FixedUpdate, \
+                                                                       &Self::LateUpdate);                \
+    else                                                                                                  \
+      return 0;                                                                                           \
+  }                                                                                                       \
+                                                                                                          \
  private:

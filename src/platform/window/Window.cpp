@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
@@ -24,7 +27,7 @@
 namespace tps {
 namespace {
 
-#if defined(__ANDROID__) || defined(TPS_GLES)
+#if defined(__ANDROID__) || defined(TPS_GLES) || defined(__EMSCRIPTEN__)
 constexpr bool kGles = true;
 #else
 constexpr bool kGles = false;
@@ -82,6 +85,9 @@ bool MakeContext(std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(state->window, state->context);
+#if defined(__EMSCRIPTEN__)
+  return true;  // the browser paces the frames (App::RunFrames draws in its animation frame callback)
+#endif
   // Late swaps tear rather than wait a whole frame, where the driver allows it.
   if (state->vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!state->vsync) SDL_GL_SetSwapInterval(0);
@@ -202,6 +208,11 @@ bool Window::Open(App& app, std::string& error) {
     return false;
   }
   UpdateScreen();
+#if defined(__EMSCRIPTEN__)
+  // A phone's browser: the on-screen controls from the first frame, not only after the first touch.
+  if (EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; }))
+    Input::SetTouchScreenFirst();
+#endif
   if (!options.screenshot.empty()) {
     state->screenshot = options.screenshot;
     state->screenshotFrame = options.frames > 0 ? options.frames : 1;
@@ -249,14 +260,16 @@ bool Window::PumpEvents() {
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+#if !defined(__EMSCRIPTEN__)
   // In the background a phone gives no time to draw: wait for the way back, waking each second for
-  // the work that goes on there (reminders coming due).
+  // the work that goes on there (reminders coming due). A hidden page is not called at all by the browser.
   while (state->paused && !state->quit) {
     if (SDL_WaitEventTimeout(&e, 1000))
       HandleEvent(e);
     else
       BackgroundWork::Run();
   }
+#endif
   state->input.ApplyCursorLock();
   return !state->quit;
 }
