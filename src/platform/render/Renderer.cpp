@@ -100,6 +100,7 @@ void Renderer::Release(bool contextAlive) {
   shadowMap_.Release(contextAlive);
   shadowCasters_.Clear();
   target_.Release(contextAlive);
+  pictureTarget_.Release(contextAlive);
   if (contextAlive) {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
@@ -191,9 +192,31 @@ void Renderer::Render(glm::ivec2 pixelSize) {
 }
 
 void Renderer::RenderScene(glm::ivec2 pixelSize) {
+  DrawView(pixelSize, Camera::Main(), true);
+}
+
+bool Renderer::RenderToPixels(const Camera& camera, glm::ivec2 size, std::vector<unsigned char>& rgba) {
+  if (!ready_ || size.x <= 0 || size.y <= 0) return false;
+  if (qualityVersion_ != RenderQuality::Version()) ApplyQuality();
+  pictureTarget_.Ensure(size);
+  pictureTarget_.Bind();
+  DrawView(size, &camera, false);
+  std::vector<unsigned char> upsideDown(static_cast<size_t>(size.x) * size.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // GL's rows run bottom up.
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  rgba.resize(upsideDown.size());
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y)), row,
+                rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+  return true;
+}
+
+void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters) {
   GLint framebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  Camera* camera = Camera::Main();
   glViewport(0, 0, pixelSize.x, pixelSize.y);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
@@ -202,7 +225,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   if (!camera) {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawFilters();
+    if (filters) DrawFilters();
     return;
   }
   const float aspect = static_cast<float>(pixelSize.x) / static_cast<float>(std::max(pixelSize.y, 1));
@@ -297,7 +320,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   DrawParticles(*camera, viewProj);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  DrawFilters();
+  if (filters) DrawFilters();
   glBindVertexArray(0);
 }
 

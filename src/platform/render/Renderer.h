@@ -46,6 +46,10 @@ class Renderer {
   /// Draws a frame into the current framebuffer of `pixelSize` pixels.
   void Render(glm::ivec2 pixelSize);
   void RenderScene(glm::ivec2 pixelSize);
+  /// Draws the scene from `camera` (enabled or not) into an offscreen square of `size` pixels, without
+  /// the screen filters, and reads it back: `rgba` gets size x size pixels, top row first. Leaves the
+  /// window's framebuffer bound. False when the renderer is not ready.
+  bool RenderToPixels(const Camera& camera, glm::ivec2 size, std::vector<unsigned char>& rgba);
   const RenderStats& Stats() const { return stats_; }
   /// Frames whose shadow map was drawn, since the renderer was made.
   int ShadowPassesDrawn() const { return shadowPassesDrawn_; }
@@ -66,6 +70,8 @@ class Renderer {
 
  private:
   bool BuildPrograms(std::string& error);
+  /// One view into the bound framebuffer; the main view also gets the screen filters.
+  void DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters);
   /// Takes a changed `RenderQuality::Current`: programs, shadow map and scale.
   void ApplyQuality();
   const GlMesh& MeshFor(const MeshKey& key);
@@ -82,6 +88,7 @@ class Renderer {
   ShadowMap shadowMap_;
   ShadowCasterSnapshot shadowCasters_;
   RenderTarget target_;
+  RenderTarget pictureTarget_;  // RenderToPixels
   float renderScale_ = 1.f;
   float defaultScale_ = 1.f;
   bool scaleFixed_ = false;  // SetRenderScale (TPS_RENDER_SCALE) outranks the quality's scale

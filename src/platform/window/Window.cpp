@@ -16,8 +16,10 @@
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputBridge.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/SpriteCamera.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/ImGuiLayer.h"
 #include "platform/window/LifecycleEvent.h"
@@ -277,6 +279,13 @@ bool Window::PumpEvents() {
 void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
+  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+    std::vector<unsigned char> rgba;
+    const Camera* camera = picture->SourceCamera();
+    if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
+      picture->Rendered(rgba);
+  }
   state->renderer.Render(Screen::PixelSize());
   state->stats.UiStart();
   bool fontsChanged = false;
