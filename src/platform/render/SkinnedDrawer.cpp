@@ -38,7 +38,7 @@ void SkinnedDrawer::Release(bool contextAlive) {
     }
   meshes_.clear();
   items_.clear();
-  lastCasters_.clear();
+  casters_ = 0;
 }
 
 const SkinnedDrawer::Mesh& SkinnedDrawer::MeshFor(const SkinnedMeshRenderer& renderer) {
@@ -78,9 +78,9 @@ const SkinnedDrawer::Mesh& SkinnedDrawer::MeshFor(const SkinnedMeshRenderer& ren
   return meshes_.back();
 }
 
-bool SkinnedDrawer::Collect(const glm::mat4& viewProj, const glm::mat4* shadowViewProj) {
+void SkinnedDrawer::Collect(const glm::mat4& viewProj, const glm::mat4* shadowViewProj) {
   items_.clear();
-  casters_.clear();
+  casters_ = 0;
   visible_ = 0;
   for (const SkinnedMeshRenderer* r : RenderRegistry::SkinnedRenderers()) {
     Item item{r, {}, false, false};
@@ -93,16 +93,9 @@ bool SkinnedDrawer::Collect(const glm::mat4& viewProj, const glm::mat4* shadowVi
         shadowViewProj && r->castShadows && SceneBatches::SphereInside(*shadowViewProj, centre, radius);
     if (!item.inView && !item.casts) continue;
     if (item.inView) ++visible_;
-    if (item.casts) {
-      casters_.push_back(static_cast<float>(static_cast<int>(r->mesh)));
-      for (const glm::mat4& m : item.palette)
-        casters_.insert(casters_.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
-    }
+    if (item.casts) ++casters_;
     items_.push_back(item);
   }
-  const bool moved = casters_ != lastCasters_;
-  std::swap(casters_, lastCasters_);
-  return moved;
 }
 
 void SkinnedDrawer::DrawItem(const Item& item, GLint bones) {

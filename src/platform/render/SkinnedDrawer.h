@@ -30,8 +30,9 @@ class SkinnedDrawer {
   void Release(bool contextAlive);
 
   /// This frame's renderers: those inside the view, and the casters inside the sun's box (none when
-  /// `shadowViewProj` is null). True when a caster moved, appeared or left since the last frame.
-  bool Collect(const glm::mat4& viewProj, const glm::mat4* shadowViewProj);
+  /// `shadowViewProj` is null). Characters breathe even standing, so every caster counts as moving.
+  void Collect(const glm::mat4& viewProj, const glm::mat4* shadowViewProj);
+  bool HasCasters() const { return casters_ > 0; }
   const GlProgram& LitProgram(bool shadows) const { return shadows ? litShadowed_ : lit_; }
   /// Draws the casters with the skinned shadow program; returns the draws made.
   int DrawShadows(const glm::mat4& lightViewProj);
@@ -59,7 +60,7 @@ class SkinnedDrawer {
   GlProgram lit_, litShadowed_, shadow_;
   std::vector<Mesh> meshes_;
   std::vector<Item> items_;
-  std::vector<float> casters_, lastCasters_;
+  int casters_ = 0;
   int visible_ = 0;
 };
 
