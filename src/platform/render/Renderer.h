@@ -12,6 +12,7 @@
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedDrawer.h"
 
 namespace tps {
 
@@ -24,7 +25,7 @@ struct RenderStats {
   int shadowInstances = 0;
   int particles = 0;
   int triangles = 0;     // of the lit meshes in the view, instances counted
-  int shadowPasses = 0;  // 0 when the shadow map of an earlier frame was still right
+  int shadowPasses = 0;  // still casters drawn: 0 when the map of an earlier frame was still right
 };
 
 /// Draws the live render components from the main camera with forward shading: the sun's shadow map,
@@ -50,8 +51,10 @@ class Renderer {
   /// window's framebuffer bound. False when the renderer is not ready.
   bool RenderToPixels(const Camera& camera, glm::ivec2 size, std::vector<unsigned char>& rgba);
   const RenderStats& Stats() const { return stats_; }
-  /// Frames whose shadow map was drawn, since the renderer was made.
+  /// Frames whose shadow map's still casters were drawn, since the renderer was made.
   int ShadowPassesDrawn() const { return shadowPassesDrawn_; }
+  /// Frames that drew moving casters over a copy of the still ones.
+  int MovingShadowPassesDrawn() const { return movingShadowPassesDrawn_; }
   /// Draws the scene at this fraction of the window's pixels (0.25..1) and stretches it to fit; the UI
   /// stays sharp. 1 draws straight into the window.
   void SetRenderScale(float scale);
@@ -94,8 +97,9 @@ class Renderer {
   RenderQuality quality_;
   unsigned qualityVersion_ = 0;
   SceneBatches batches_;
+  SkinnedDrawer skinned_;
   RenderStats stats_;
-  int shadowPassesDrawn_ = 0;
+  int shadowPassesDrawn_ = 0, movingShadowPassesDrawn_ = 0;
   std::vector<float> particleData_;
 };
 

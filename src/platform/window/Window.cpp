@@ -179,8 +179,10 @@ bool Window::Open(App& app, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // The scene has a depth buffer of its own (the renderer's offscreen target); the window only takes the
+  // copy of it and the UI, which a software rasteriser draws faster into a colour-only framebuffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   // Shaders can be held to GLSL ES 3.00 on a desktop too, to check they will build on phones.
   const char* es = std::getenv("TPS_RENDER_GLSL_ES");
   GlProgram::SetUseEs(kGles || (es && *es && std::string(es) != "0"));
