@@ -8,6 +8,12 @@ endif()
 if(NOT TARGET PkgConfig::SndFile)
   pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 endif()
+# The web build plays the clips a native build made, packed at /generated/audio (cmake/web/Programs.cmake).
+if(EMSCRIPTEN)
+  tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile
+              DEFINES TPS_GENERATED_AUDIO_DIR="/generated/audio")
+  return()
+endif()
 set(TPS_GENERATED_AUDIO_DIR ${CMAKE_BINARY_DIR}/generated/audio)
 tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile
             DEFINES TPS_GENERATED_AUDIO_DIR="${TPS_GENERATED_AUDIO_DIR}")

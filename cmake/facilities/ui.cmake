@@ -7,7 +7,16 @@ endif()
 if(NOT TARGET PkgConfig::Stb)
   pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 endif()
-pkg_check_modules(UiFreetype REQUIRED IMPORTED_TARGET freetype2)
+if(NOT TARGET PkgConfig::UiFreetype)
+  pkg_check_modules(UiFreetype REQUIRED IMPORTED_TARGET freetype2)
+endif()
+# The web build shows the pictures a native build drew and the fonts of fonts-dejavu-core, packed at
+# /generated/sprites and /fonts (cmake/web/Programs.cmake).
+if(EMSCRIPTEN)
+  tps_backend(window DIRS platform/ui LIBS PkgConfig::ImGui PkgConfig::Stb PkgConfig::UiFreetype
+              DEFINES TPS_GENERATED_SPRITES_DIR="/generated/sprites" TPS_UI_FONT_DIR="/fonts")
+  return()
+endif()
 set(TPS_GENERATED_SPRITES_DIR ${CMAKE_BINARY_DIR}/generated/sprites)
 # Widgets and the window use each other (the UI follows the screen, touch controls are widgets): one backend.
 tps_backend(window DIRS platform/ui LIBS PkgConfig::ImGui PkgConfig::Stb PkgConfig::UiFreetype

@@ -2,14 +2,21 @@
 # SDL2 opens the window and reads input, libepoxy loads OpenGL, Dear ImGui (with its SDL2 and OpenGL3
 # backends, which Debian builds into libimgui.a) draws the overlays, stb_image_write saves screenshots.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
-if(NOT TARGET PkgConfig::ImGui)
-  pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
-endif()
-pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+# The web build has SDL2 from Debian's source with its Emscripten backend and GLES 3 on WebGL 2 in place
+# of libepoxy (cmake/web/BackendLibraries.cmake); the checks below run in the native build only.
+foreach(module SDL2:sdl2 Epoxy:epoxy ImGui:imgui Stb:stb)
+  string(REPLACE ":" ";" module ${module})
+  list(GET module 0 prefix)
+  list(GET module 1 package)
+  if(NOT TARGET PkgConfig::${prefix})
+    pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET ${package})
+  endif()
+endforeach()
 tps_backend(window DIRS platform/window platform/render platform/input
             LIBS PkgConfig::SDL2 PkgConfig::Epoxy PkgConfig::ImGui PkgConfig::Stb ${CMAKE_DL_LIBS})
+if(EMSCRIPTEN)
+  return()
+endif()
 
 # The screenshot test: the testbed's render scene under a virtual X server, at two window sizes. The
 # checker starts the app and reads the picture back; it reports "skipped" (77) when xvfb-run is absent.

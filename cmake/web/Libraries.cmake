@@ -1,7 +1,7 @@
 # The kernel's libraries for the web build. Emscripten brings its own libc and libc++, so no folder of the
 # host's /usr/include may reach the compiler: the header-only libraries (nlohmann-json, GLM, from Debian's
 # packages) are linked into a folder of their own, and SQLite is compiled from Debian's source package
-# (fetched here with `apt-get source`; scripts/install-deps with TPS_PRESET=web adds the deb-src lines).
+# (fetched with `apt-get source`, cmake/web/DebianSource.cmake). The backends' libraries: BackendLibraries.cmake.
 enable_language(C)
 # The engine reports bad files by exceptions; Emscripten leaves catching out unless asked.
 add_compile_options(-fexceptions)
@@ -31,22 +31,8 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 # SQLite: Debian's source tree, made into the single-file amalgamation by its own makefile (tclsh and the
 # host's C compiler), then compiled by Emscripten.
-set(debian_src ${CMAKE_BINARY_DIR}/debian-src)
-file(GLOB sqlite_src_dirs LIST_DIRECTORIES true ${debian_src}/sqlite3-*)
-list(FILTER sqlite_src_dirs EXCLUDE REGEX "\\.(dsc|tar\\..*)$")
-if(NOT sqlite_src_dirs)
-  file(MAKE_DIRECTORY ${debian_src})
-  message(STATUS "web build: fetching Debian's source of sqlite3")
-  execute_process(COMMAND apt-get source -qq sqlite3 WORKING_DIRECTORY ${debian_src}
-                  RESULT_VARIABLE fetched OUTPUT_QUIET ERROR_VARIABLE fetch_errors)
-  file(GLOB sqlite_src_dirs LIST_DIRECTORIES true ${debian_src}/sqlite3-*)
-  list(FILTER sqlite_src_dirs EXCLUDE REGEX "\\.(dsc|tar\\..*)$")
-  if(NOT fetched EQUAL 0 OR NOT sqlite_src_dirs)
-    message(FATAL_ERROR "web build: `apt-get source sqlite3` failed (run TPS_PRESET=web scripts/install-deps, "
-                        "which adds the deb-src lines): ${fetch_errors}")
-  endif()
-endif()
-list(GET sqlite_src_dirs 0 sqlite_src)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianSource.cmake)
+tps_debian_source(sqlite3 sqlite_src)
 set(sqlite_amalgamation ${CMAKE_BINARY_DIR}/sqlite-amalgamation)
 file(MAKE_DIRECTORY ${sqlite_amalgamation})
 add_custom_command(
@@ -64,3 +50,5 @@ set_target_properties(tps_sqlite3 PROPERTIES COMPILE_OPTIONS "-w;-fexceptions")
 target_compile_definitions(tps_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION)
 target_include_directories(tps_sqlite3 SYSTEM INTERFACE ${sqlite_amalgamation})
 add_library(SQLite::SQLite3 ALIAS tps_sqlite3)
+
+include(${CMAKE_CURRENT_LIST_DIR}/BackendLibraries.cmake)

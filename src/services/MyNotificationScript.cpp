@@ -1,9 +1,8 @@
 #include "services/MyNotificationScript.h"
 
-#include <charconv>
-
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/device/NumberText.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/services/NotificationService.h"
 #include "platform/store/Prefs.h"
@@ -64,9 +63,7 @@ int64_t MyNotificationScript::Now() const {
 }
 
 std::string MyNotificationScript::ChannelOf(float hours) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, hours);
-  return std::string(text, result.ptr);
+  return ShortestFloatText(hours);
 }
 
 void MyNotificationScript::RegisterChannel(const std::string& id) {

@@ -1,9 +1,11 @@
 // The seven environment scenes from their files: every level of the level table is there with its enemy
 // total, its way of being won and its spawners wave by wave, and the navigation mesh takes a walker
-// from each level's start to every one of its spawn points; a finger on the HUD's hold button holds the
-// pick-up.
+// from each level's start to every one of its spawn points, pick-ups and barrel spots; a finger on the
+// HUD's hold button holds the pick-up; the team-match spawn points of both teams reach each other and
+// every raised floor of the map is reached on foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshHit.h"
+#include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
@@ -156,6 +159,8 @@ TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) 
     for (EnemySpawner* spawner : level->GetComponentsInChildren<EnemySpawner>(true))
       goals.push_back(spawner->gameObject().transform.Position());
     if (GameObject* pickUp = level->Find("PickUp")) goals.push_back(pickUp->transform.Position());
+    if (GameObject* weapon = level->Find("WeaponPickUp")) goals.push_back(weapon->transform.Position());
+    for (const auto& spot : level->Find("BarrelSpots")->children()) goals.push_back(spot->transform.Position());
     if (GameObject* ending = level->Find("Ending")) goals.push_back(ending->transform.Position());
     for (const glm::vec3& goal : goals) {
       NavMeshPath path;
@@ -167,6 +172,54 @@ TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) 
           << plan_.scene << " level " << l + 1 << " to " << goal.x << ", " << goal.z;
     }
   }
+}
+
+// Every team-match spawn point of team A reaches every point of team B, so the two sides can meet.
+TEST_P(EnvironmentScene, TheTeamsSpawnPointsReachEachOther) {
+  auto* surface = FindObjectOfType<NavMeshSurface>();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_TRUE(surface->EnsureBuilt());
+  GameObject* teamA = world_.FindByPath("/TeamLayout/TeamAPos");
+  GameObject* teamB = world_.FindByPath("/TeamLayout/TeamBPos");
+  ASSERT_NE(teamA, nullptr);
+  ASSERT_NE(teamB, nullptr);
+  ASSERT_EQ(teamA->children().size(), 4u);
+  ASSERT_EQ(teamB->children().size(), 4u);
+  for (const auto& a : teamA->children())
+    for (const auto& b : teamB->children()) {
+      const glm::vec3 from = a->transform.Position(), to = b->transform.Position();
+      NavMeshPath path;
+      ASSERT_TRUE(NavMesh::CalculatePath(from, to, path)) << a->Path();
+      EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << a->Path() << " to " << b->Path();
+      ASSERT_FALSE(path.corners.empty());
+      EXPECT_LT(glm::distance(path.corners.back(), to), 0.5f) << a->Path() << " to " << b->Path();
+    }
+}
+
+// The raised floors of a map (roofs, decks, catwalks: walkable tops above head height and at least two
+// metres across) are reached on foot from the first start, so their lines of sight are in play.
+TEST_P(EnvironmentScene, EveryRaisedFloorIsReachedFromTheStart) {
+  auto* surface = FindObjectOfType<NavMeshSurface>();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_TRUE(surface->EnsureBuilt());
+  GameObject* environment = world_.FindByPath("/Environment");
+  ASSERT_NE(environment, nullptr);
+  const glm::vec3 start = world_.FindByPath("/Environment/PlayerStarts/Start1")->transform.Position();
+  int raised = 0;
+  for (NavMeshSource* source : environment->GetComponentsInChildren<NavMeshSource>(true)) {
+    if (!source->walkable || source->shape != "box") continue;
+    const glm::vec3 size = source->size;
+    const glm::vec3 top =
+        source->gameObject().transform.Position() + glm::vec3(0.f, source->size.y / 2.f, 0.f);
+    if (top.y < 1.8f || std::min(size.x, size.z) < 2.f) continue;
+    ++raised;
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(start, top, path)) << source->gameObject().Path();
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << source->gameObject().Path();
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_LT(glm::distance(path.corners.back(), top), 0.6f) << source->gameObject().Path();
+  }
+  EXPECT_GT(raised, 0) << "a map with no height to fight from";
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenEnvironments, EnvironmentScene, ::testing::Range(0, 7),

@@ -25,7 +25,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   streets.hazard = P("Ground", 0.35f, 0.25f, 0.18f);
   streets.vehicles = {C(0.75f, 0.12f, 0.1f), C(0.15f, 0.3f, 0.7f), C(0.9f, 0.9f, 0.88f)};
   streets.waterHazard = false;
-  streets.map = {"B.S.BB", "C.T.CS", ".PHR..", "BC.T.B", "S.C.PH", "BR.S.B"};
+  streets.layoutSeed = 1717;
 
   EnvLook& port = looks[1];
   port.title = "Harbour";
@@ -46,7 +46,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   port.cloudCover = 0.55f;
   port.ambientSky = C(0.45f, 0.5f, 0.58f);
   port.ambientGround = C(0.24f, 0.26f, 0.27f);
-  port.map = {"HHHHHH", "S.T.CS", ".C.B.P", "TR.S.T", "P.C.B.", "BS.TCP"};
+  port.layoutSeed = 2024;
 
   EnvLook& desert = looks[2];
   desert.title = "Desert village";
@@ -69,7 +69,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   desert.fogDensity = 0.01f;
   desert.cloudCover = 0.12f;
   desert.ambientSky = C(0.5f, 0.54f, 0.62f);
-  desert.map = {"BTS.BT", ".C.B.S", "PB.H.C", "T.R.B.", "S.C.TP", "B.SBR."};
+  desert.layoutSeed = 3303;
 
   EnvLook& snow = looks[3];
   snow.title = "Snow base";
@@ -91,7 +91,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   snow.skyHorizon = C(0.88f, 0.9f, 0.94f);
   snow.fogDensity = 0.022f;
   snow.cloudCover = 0.7f;
-  snow.map = {"T.S.BT", "BC.R.S", "P.H.C.", ".T.B.P", "SC.H.T", "B.S.CB"};
+  snow.layoutSeed = 4111;
 
   EnvLook& jungle = looks[4];
   jungle.title = "Jungle camp";
@@ -113,7 +113,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   jungle.skyHorizon = C(0.72f, 0.82f, 0.72f);
   jungle.fogDensity = 0.028f;
   jungle.cloudCover = 0.5f;
-  jungle.map = {"TTS.BT", "T.CH.S", "PB.H.T", "T.R.C.", "S.TB.P", "TS.T.T"};
+  jungle.layoutSeed = 5059;
 
   EnvLook& refinery = looks[5];
   refinery.title = "Refinery";
@@ -135,7 +135,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   refinery.fogDensity = 0.018f;
   refinery.cloudCover = 0.45f;
   refinery.ambientGround = C(0.3f, 0.22f, 0.16f);
-  refinery.map = {"TSB.TS", ".C.T.C", "PT.H.B", "B.R.T.", "S.C.TP", "TB.S.H"};
+  refinery.layoutSeed = 6007;
 
   EnvLook& night = looks[6];
   night.title = "Night district";
@@ -158,7 +158,7 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
   night.fogDensity = 0.02f;
   night.cloudCover = 0.25f;
   night.streetLights = true;
-  night.map = {"BS.TBS", "T.C.R.", "PB.H.T", ".T.C.B", "S.BT.P", "B.STHB"};
+  night.layoutSeed = 7741;
   return looks;
 }
 

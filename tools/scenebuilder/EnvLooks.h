@@ -1,6 +1,7 @@
 #pragma once
 // What each of the seven environments looks like and how its ground is laid out.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -12,10 +13,7 @@ namespace tps::build {
 /// The theme of an environment's landmark props.
 enum class EnvTheme { Streets, Port, Desert, Snow, Jungle, Refinery, Night };
 
-/// One environment's materials, light, sky and fog, and its map: six rows of six 16 m cells, north (+z)
-/// first, west (-x) at the left of each row. Cells:
-///   P player start   S enemy spawn area   B building   R deck with a ramp   H hazard (water or a pit)
-///   C cover (a vehicle, crates, a low wall)   T landmark props of the theme   . open ground
+/// One environment's materials, light, sky and fog, and the seed its theme's map grammar draws from.
 struct EnvLook {
   std::string title;
   EnvTheme theme = EnvTheme::Streets;
@@ -32,7 +30,7 @@ struct EnvLook {
   float fogDensity = 0.008f;
   float cloudCover = 0.35f;
   bool streetLights = false;  // point lights on the lamp posts
-  std::array<const char*, 6> map;
+  uint64_t layoutSeed = 1;
 };
 
 constexpr int kEnvironments = 7;

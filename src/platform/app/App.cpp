@@ -7,6 +7,9 @@
 #include <iostream>
 
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "platform/app/BenchRegistry.h"
 #include "platform/app/DataFolder.h"
@@ -19,6 +22,7 @@
 #include "platform/device/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StorageSync.h"
 #include "platform/time/Time.h"
 
 namespace tps {
@@ -57,7 +61,10 @@ void App::StepFrame(double realSeconds) {
 
 void App::OnAppPaused(bool paused) {
   world_->NotifyAppPaused(paused);
-  if (paused) store_.OnAppPaused();
+  if (!paused) return;
+  store_.OnAppPaused();
+  // Every saved file (reminders, the leaderboard), whatever committed it.
+  StorageSync::Request();
 }
 
 void App::FreshData() {
@@ -111,7 +118,46 @@ int App::RunLoop() {
   return 0;
 }
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+
+struct BrowserFrames {
+  App* app = nullptr;
+  int left = 0;  // 0: until the game quits
+  double last = 0.0;
+};
+
+void BrowserFrame(void* arg) {
+  auto& frames = *static_cast<BrowserFrames*>(arg);
+  App& app = *frames.app;
+  bool more = app.PumpEvents();
+  if (more) {
+    const double now = emscripten_get_now() / 1000.0;
+    app.StepFrame(now - frames.last);
+    frames.last = now;
+    more = !Device::QuitRequested() && (frames.left == 0 || --frames.left > 0);
+  }
+  if (more) return;
+  emscripten_cancel_main_loop();
+  app.Shutdown(true);
+  StorageSync::Request();
+  Log::Info("app: the game stopped; the page stays");
+}
+
+}  // namespace
+#endif
+
 void App::RunFrames(int frames) {
+#if defined(__EMSCRIPTEN__)
+  // A page must hand control back to the browser between frames: they run in its animation frame
+  // callback, and the caller's code after this call never runs (the page lives until it is closed).
+  if (IsRealtime()) {
+    static BrowserFrames browser;
+    browser = {this, frames, emscripten_get_now() / 1000.0};
+    emscripten_set_main_loop_arg(BrowserFrame, &browser, 0, 1);
+    return;
+  }
+#endif
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   for (int frame = 0; frames == 0 || frame < frames; ++frame) {

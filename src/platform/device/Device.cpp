@@ -1,6 +1,10 @@
 #include "platform/device/Device.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +87,14 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t count) {
   return value;
 }
 
+#if defined(__EMSCRIPTEN__)
+// In a browser the link opens in a new tab of the player's browser, cut off from the game's page.
+bool StartOpener(const std::string&, std::string_view link) {
+  const std::string text(link);
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, text.c_str());
+  return true;
+}
+#else
 void ReapFinished(std::vector<pid_t>& pids) {
   std::erase_if(pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
@@ -110,6 +122,7 @@ bool StartOpener(const std::string& program, std::string_view link) {
   }
   return true;
 }
+#endif
 
 }  // namespace
 

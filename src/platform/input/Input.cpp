@@ -144,6 +144,10 @@ bool Input::TouchScreenFirst() {
   return State().touchFirst;
 }
 
+void Input::SetTouchScreenFirst() {
+  State().touchFirst = true;
+}
+
 int64_t Input::FrameIndex() {
   return FrameCounter();
 }

@@ -65,6 +65,8 @@ class Input {
 
   /// True once a finger touched the screen before any mouse button or movement: a touch device.
   static bool TouchScreenFirst();
+  /// The device's main pointer is a finger (a phone's browser says so before the first touch).
+  static void SetTouchScreenFirst();
   /// Counts finished frames (EndFrame calls); edges that code keeps itself are stamped with it.
   /// Reset does not restart it, so an old stamp never reads as this frame.
   static int64_t FrameIndex();

@@ -1,5 +1,23 @@
 #include "platform/services/DesktopNotifier.h"
 
+#if defined(__EMSCRIPTEN__)
+// A page has no session bus: reminders are kept in the store and shown by a native start.
+namespace tps {
+
+DesktopNotifier::~DesktopNotifier() = default;
+
+bool DesktopNotifier::Connect(std::string& why) {
+  why = "a browser has no desktop notification service";
+  return false;
+}
+
+bool DesktopNotifier::Show(const std::string&, const Notification&, const std::string&, std::string& why) {
+  why = "a browser has no desktop notification service";
+  return false;
+}
+
+}  // namespace tps
+#else
 #include <dbus/dbus.h>
 
 #include <cstdlib>
@@ -102,3 +120,4 @@ bool DesktopNotifier::Show(const std::string& appName, const Notification& notif
 }
 
 }  // namespace tps
+#endif

@@ -6,6 +6,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/store/DatabaseFiles.h"
+#include "platform/store/StorageSync.h"
 
 namespace tps {
 namespace fs = std::filesystem;
@@ -331,6 +332,7 @@ void SettingsStore::Commit() {
     return;
   }
   ClearPending();
+  StorageSync::Request();
   if (!reportedErrors_.empty()) {
     Log::Info("settings: saved to " + file_.string() + " again");
     reportedErrors_.clear();

@@ -20,6 +20,13 @@ LifecycleChange LifecycleChangeOf(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           return LifecycleChange::ToForeground;
+#if defined(__EMSCRIPTEN__)
+        // The page hidden (another tab, the phone's home screen, the tab closing) and shown again.
+        case SDL_WINDOWEVENT_HIDDEN:
+          return LifecycleChange::ToBackground;
+        case SDL_WINDOWEVENT_SHOWN:
+          return LifecycleChange::ToForeground;
+#endif
         case SDL_WINDOWEVENT_FOCUS_LOST:
           return LifecycleChange::FocusLost;
         default:

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputBridge.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/SpriteCamera.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/ImGuiLayer.h"
 #include "platform/window/LifecycleEvent.h"
@@ -24,7 +29,7 @@
 namespace tps {
 namespace {
 
-#if defined(__ANDROID__) || defined(TPS_GLES)
+#if defined(__ANDROID__) || defined(TPS_GLES) || defined(__EMSCRIPTEN__)
 constexpr bool kGles = true;
 #else
 constexpr bool kGles = false;
@@ -82,6 +87,9 @@ bool MakeContext(std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(state->window, state->context);
+#if defined(__EMSCRIPTEN__)
+  return true;  // the browser paces the frames (App::RunFrames draws in its animation frame callback)
+#endif
   // Late swaps tear rather than wait a whole frame, where the driver allows it.
   if (state->vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!state->vsync) SDL_GL_SetSwapInterval(0);
@@ -171,8 +179,10 @@ bool Window::Open(App& app, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // The scene has a depth buffer of its own (the renderer's offscreen target); the window only takes the
+  // copy of it and the UI, which a software rasteriser draws faster into a colour-only framebuffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   // Shaders can be held to GLSL ES 3.00 on a desktop too, to check they will build on phones.
   const char* es = std::getenv("TPS_RENDER_GLSL_ES");
   GlProgram::SetUseEs(kGles || (es && *es && std::string(es) != "0"));
@@ -202,6 +212,11 @@ bool Window::Open(App& app, std::string& error) {
     return false;
   }
   UpdateScreen();
+#if defined(__EMSCRIPTEN__)
+  // A phone's browser: the on-screen controls from the first frame, not only after the first touch.
+  if (EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; }))
+    Input::SetTouchScreenFirst();
+#endif
   if (!options.screenshot.empty()) {
     state->screenshot = options.screenshot;
     state->screenshotFrame = options.frames > 0 ? options.frames : 1;
@@ -249,14 +264,16 @@ bool Window::PumpEvents() {
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+#if !defined(__EMSCRIPTEN__)
   // In the background a phone gives no time to draw: wait for the way back, waking each second for
-  // the work that goes on there (reminders coming due).
+  // the work that goes on there (reminders coming due). A hidden page is not called at all by the browser.
   while (state->paused && !state->quit) {
     if (SDL_WaitEventTimeout(&e, 1000))
       HandleEvent(e);
     else
       BackgroundWork::Run();
   }
+#endif
   state->input.ApplyCursorLock();
   return !state->quit;
 }
@@ -264,6 +281,13 @@ bool Window::PumpEvents() {
 void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
+  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+    std::vector<unsigned char> rgba;
+    const Camera* camera = picture->SourceCamera();
+    if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
+      picture->Rendered(rgba);
+  }
   state->renderer.Render(Screen::PixelSize());
   state->stats.UiStart();
   bool fontsChanged = false;
