@@ -26,6 +26,8 @@ class UiTestReceiver : public Behaviour {
   void TakeFlag(bool v) { lastFlag = v, Note(std::string("TakeFlag:") + (v ? "true" : "false")); }
   /// Notes the slider's object name and value ("TakeSlider:Volume:0.5").
   void TakeSlider(Slider* slider);
+  /// Two arguments: "TakeObjectAndInt:NAME:3".
+  void TakeObjectAndInt(GameObject* object, int v);
   /// Destroys the receiver's own object at once (a binding that pulls the rug).
   void DestroySelf();
 
