@@ -18,6 +18,7 @@
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/window/Screen.h"
 
 namespace tps {
@@ -241,21 +242,34 @@ TEST_F(RenderComponentsTest, CharactersAreBuiltFromNamedPartsOnce) {
   auto* body = root->AddComponent<Humanoid>();
   body->shirt = "Cloth_Red";
   root->SetActive(true);
-  for (const char* part :
-       {"Body/Torso", "Body/Head/HeadMesh", "Body/Head/Hair", "Body/ArmL/ArmLMesh", "Body/ArmR/ArmRMesh",
-        "Body/ArmR/Weapon", "Body/LegL/LegLMesh", "Body/LegR/LegRMesh"}) {
+  for (const char* part : {"Body/Head/HeadMesh", "Body/Head/Hair", "Body/Head/EyeL", "Body/Head/EyeR",
+                           "Body/Head/BrowL", "Body/ArmR/ForearmR/WeaponSocket/Weapon"}) {
     GameObject* found = root->Find(part);
     ASSERT_NE(found, nullptr) << part;
     EXPECT_NE(found->GetComponent<MeshRenderer>(), nullptr) << part;
   }
-  EXPECT_EQ(root->Find("Body/Torso")->GetComponent<MeshRenderer>()->material, "Cloth_Red");
+  // One skinned body; the bones it follows are where the rest pose puts them.
+  auto* skin = root->Find("Body/Torso")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->material, "Cloth_Red");
+  const std::pair<SkinBone, const char*> joints[] = {{SkinBone::Head, "Body/Head"},
+                                                     {SkinBone::ForearmL, "Body/ArmL/ForearmL"},
+                                                     {SkinBone::ShinR, "Body/LegR/ShinR"}};
+  for (const auto& [bone, path] : joints) {
+    GameObject* found = root->Find(path);
+    ASSERT_NE(found, nullptr) << path;
+    EXPECT_LT(glm::distance(found->transform.Position(), HumanoidJoints::Position(bone, body->height)), 1e-4f)
+        << path;
+  }
   // Standing on the root: the head is near the top of the height asked for.
   const float headTop = root->Find("Body/Head/Hair")->transform.Position().y;
   EXPECT_NEAR(headTop, body->height, 0.15f);
 
   body->shirt = "Cloth_Green";
+  body->hair = "Hair_Black";
   body->ApplyMaterials();
-  EXPECT_EQ(root->Find("Body/ArmL/ArmLMesh")->GetComponent<MeshRenderer>()->material, "Cloth_Green");
+  EXPECT_EQ(skin->material, "Cloth_Green");
+  EXPECT_EQ(root->Find("Body/Head/BrowL")->GetComponent<MeshRenderer>()->material, "Hair_Black");
 
   // A copy of a built character keeps its one body.
   GameObject* copy = world_.Instantiate(*root);

@@ -3,7 +3,7 @@
 #include "CharacterParts.h"
 #include "SceneBuilder.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/SpriteCamera.h"
 #include "stores/CharacterCatalog.h"
 
@@ -33,7 +33,7 @@ void BuildCharacterPortraits(World& w) {
     GameObject* figure = Object(w, "Figure", spot);
     DressedCharacter dressed = BuildDressedCharacter(w, figure, characters[i].bodyMaterial);
     for (size_t f = 0; f < dressed.faces.size(); ++f) dressed.faces[f]->SetActive(f == i);
-    dressed.torso->GetComponent<MeshRenderer>()->material = characters[i].bodyMaterial;
+    dressed.torso->GetComponent<SkinnedMeshRenderer>()->material = characters[i].bodyMaterial;
     for (const GameObjectRef& holster : dressed.holsters) holster->SetActive(false);
 
     // Head and shoulders, a little from the side.

@@ -47,7 +47,9 @@ bool Renderer::BuildPrograms(std::string& error) {
          litShadowed_.Build("lit shadowed", shaders::kLitVertex, litFragment, error,
                             detail + "#define SHADOWS\n") &&
          sky_.Build("sky", shaders::kSkyVertex, skyFragment, error,
-                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : ""));
+                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : "")) &&
+         skinned_.BuildPrograms(shaders::kLitVertex, litFragment, detail, shaders::kShadowVertex,
+                                shaders::kShadowFragment, error);
 }
 
 bool Renderer::Create(std::string& error) {
@@ -92,6 +94,7 @@ void Renderer::Release(bool contextAlive) {
   sky_.Release(contextAlive);
   particle_.Release(contextAlive);
   filter_.Release(contextAlive);
+  skinned_.Release(contextAlive);
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
   shadowMap_.Release(contextAlive);
@@ -238,8 +241,9 @@ void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters
         sunDir, radius);
   }
   batches_.Build(RenderRegistry::Renderers(), viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
+  skinned_.Collect(viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
   const auto& instances = batches_.Instances();
-  stats_.instances = static_cast<int>(batches_.VisibleCount());
+  stats_.instances = static_cast<int>(batches_.VisibleCount()) + skinned_.VisibleCount();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                instances.data(), GL_STREAM_DRAW);
@@ -257,9 +261,9 @@ void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters
       for (const Batch& b : *list) stats_.shadowInstances += static_cast<int>(b.count);
   }
   // The still casters' layer is kept while the sun, its box and every one of them stand still; the
-  // moving casters are drawn over a copy of it each frame they are there.
+  // moving casters (skinned characters among them) are drawn over a copy of it each frame they are there.
   const bool stillChanged = shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_);
-  const bool moving = shadows && !batches_.MovingShadowBatches().empty();
+  const bool moving = shadows && (!batches_.MovingShadowBatches().empty() || skinned_.HasCasters());
   if (stillChanged || moving) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -277,6 +281,7 @@ void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters
       ++movingShadowPassesDrawn_;
       shadowMap_.BeginMovingPass();
       DrawBatches(batches_.MovingShadowBatches());
+      stats_.drawCalls += skinned_.DrawShadows(shadowMap_.LightViewProj());
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -293,6 +298,9 @@ void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters
   const GlProgram& lit = shadows ? litShadowed_ : lit_;
   SetLitUniforms(lit, *camera, viewProj);
   stats_.triangles = DrawBatches(batches_.ViewBatches());
+  const GlProgram& skinnedLit = skinned_.LitProgram(shadows);
+  SetLitUniforms(skinnedLit, *camera, viewProj);
+  stats_.drawCalls += skinned_.Draw(skinnedLit, stats_.triangles);
 
   if (camera->drawSky) {
     glDepthMask(GL_FALSE);

@@ -12,6 +12,7 @@
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedDrawer.h"
 
 namespace tps {
 
@@ -96,6 +97,7 @@ class Renderer {
   RenderQuality quality_;
   unsigned qualityVersion_ = 0;
   SceneBatches batches_;
+  SkinnedDrawer skinned_;
   RenderStats stats_;
   int shadowPassesDrawn_ = 0, movingShadowPassesDrawn_ = 0;
   std::vector<float> particleData_;
