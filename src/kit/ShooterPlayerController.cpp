@@ -14,12 +14,14 @@
 #include "kit/ShotResolver.h"
 #include "kit/ThirdPersonCamera.h"
 #include "kit/WeaponEquip.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/input/InputActions.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 
 namespace tps {
 namespace {
@@ -30,6 +32,7 @@ constexpr glm::vec3 kUp{0.f, 1.f, 0.f};
 
 TPS_REFLECT(ShooterPlayerController, Behaviour) {
   type.Field("camera", &ShooterPlayerController::camera);
+  type.Field("grenadeButton", &ShooterPlayerController::grenadeButton);
   type.Field("autoFireEnabled", &ShooterPlayerController::autoFireEnabled);
   type.Field("enemyTag", &ShooterPlayerController::enemyTag);
   type.Field("crouchHeight", &ShooterPlayerController::crouchHeight);
@@ -107,7 +110,15 @@ void ShooterPlayerController::Update() {
   SwitchWeapons(actions_);
   UpdateAim(view);
   Shoot(actions_);
-  if (actions_.grenadePressed) ThrowGrenade();
+  if (actions_.grenadePressed) GrenadeAction();
+}
+
+void ShooterPlayerController::GrenadeAction() {
+  if (Button* button = grenadeButton.Get(); button && button->gameObject().activeInHierarchy()) {
+    if (button->CanBeUsed()) button->Press();
+    return;
+  }
+  ThrowGrenade();
 }
 
 void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPersonCamera* view) {
@@ -122,6 +133,9 @@ void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPer
   if (crouching_) move *= crouchSpeedScale;
   motor->SetMoveInput(move);
   motor->SetRunning(actions.run && !crouching_ && !actions.aimHeld);
+  // The body runs while it moves and stands aiming while it does not.
+  if (Animator* animator = gameObject().GetComponent<Animator>(); animator && animator->HasParameter("isRun"))
+    animator->SetBool("isRun", glm::length(move) > 0.1f);
   if (actions.jumpPressed && !crouching_) motor->Jump();
   FaceView(yaw);
 }

@@ -89,6 +89,8 @@ TEST_F(UiWidgetTest, BindingsCallOperationsByNameWithTheirArgument) {
       {"TakeFlag", "true", "TakeFlag:true"},
       {"TakeText", "\"Play now\"", "TakeText:Play now"},
       {"TakeText", "\"say \\\"hi\\\"\"", "TakeText:say \"hi\""},
+      {"TakeText", "\"one, two\"", "TakeText:one, two"},
+      {"TakeObjectAndInt", "/Receiver, 4", "TakeObjectAndInt:Receiver:4"},
   };
   Button* button = UiTestBuilder::ButtonAt(canvas, "Play", {0, 0}, {100, 50});
   std::string expected;
@@ -117,6 +119,8 @@ TEST_F(UiWidgetTest, ABadBindingIsReportedAndTheOthersStillRun) {
       {{Target()}, {"TakeInt"}, {"three"}, "\"three\" is not a value"},
       {{Target()}, {"TakeInt"}, {"\"3\""}, "TakeInt: argument 1: expected int"},
       {{Target()}, {"TakeText"}, {"\"open"}, "unfinished text"},
+      {{Target()}, {"TakeObjectAndInt"}, {"/Nowhere, 4"}, "no object at /Nowhere"},
+      {{Target()}, {"TakeObjectAndInt"}, {"/Receiver,"}, "an empty value in"},
       {{Target(), Target()}, {"Count"}, {""}, "3 targets, 2 operations and 2 arguments"},
   };
   for (const Case& c : cases) {
@@ -180,6 +184,14 @@ TEST_F(UiWidgetTest, ASliderKeepsItsLimitsAndPassesItsValue) {
   object->SetActive(false);
   slider->SetValue(11);
   EXPECT_FLOAT_EQ(receiver->lastFloat, 14.f) << "an inactive slider changes silently";
+
+  // An operation that takes a slider gets the slider that changed (a settings screen's SetMusic).
+  auto* music = UiTestBuilder::Centered(canvas, "Music", {0, 100}, {400, 40})->AddComponent<Slider>();
+  music->onValueChangedTargets = {Target()};
+  music->onValueChangedOperations = {"TakeSlider"};
+  receiver->journal.clear();
+  music->SetValue(0.5f);
+  EXPECT_EQ(receiver->journal, "TakeSlider:Music:0.5");
 }
 
 TEST_F(UiWidgetTest, AFieldKeepsToItsCharacterLimit) {

@@ -187,9 +187,12 @@ GameObject* BuildLevelPlacement(World& world, int envIndex, const LevelPlan::Env
     level->SetActive(false);
     manager->levels.emplace_back(level);
 
-    glm::vec3 start = sites.starts[index % sites.starts.size()];
+    const size_t startIndex = index % sites.starts.size();
+    glm::vec3 start = sites.starts[startIndex];
     std::vector<glm::vec3> areas = AreasFor(sites, start, levelIndex);
-    GameObject* marker = Marker(world, level, "Start", start, YawTowards(start, areas.front()));
+    const float yaw = sites.startYaws[startIndex];
+    GameObject* marker =
+        Marker(world, level, "Start", start, std::isnan(yaw) ? YawTowards(start, areas.front()) : yaw);
     auto* handler = level->AddComponent<LevelHandlerScript>();
     handler->fpsPlayerPos = marker;
     handler->isControllerDisable = true;
@@ -197,7 +200,9 @@ GameObject* BuildLevelPlacement(World& world, int envIndex, const LevelPlan::Env
     GameObject* enemies = BuildEnemies(world, level, levelPlan, levelIndex, areas, start);
     BuildBarrelSpots(world, level, areas, levelIndex);
     if (levelPlan.pickUpMakesKillBased) BuildPickUp(world, level, areas[1 % areas.size()]);
-    if (LevelHasWeaponPickUp(levelIndex)) BuildWeaponPickUp(world, level, levelIndex, start, areas.front());
+    // The weapon lies ahead of the way the player starts looking.
+    const glm::vec3 ahead = start + marker->transform.localRotation * glm::vec3(0.f, 0.f, 10.f);
+    if (LevelHasWeaponPickUp(levelIndex)) BuildWeaponPickUp(world, level, levelIndex, start, ahead);
     if (levelPlan.scriptedEnding) BuildScriptedEnding(world, level, areas.front(), start, enemies, links);
   }
   return holder;

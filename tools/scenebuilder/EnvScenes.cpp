@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AudioObjects.h"
+#include "CharacterParts.h"
+#include "DebugTools.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
 #include "EnvLooks.h"
@@ -117,6 +119,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   const EnvLook& look = LookOf(envIndex);
   const LevelPlan::Environment& plan = Plan()[static_cast<size_t>(envIndex)];
 
+  BuildCharacterTheme(world, look.theme);
   GameObject* player = BuildMissionPlayer(world);
   GameObject* camera = BuildSkyAndSun(world, look, player);
   GameObject* environment = Object(world, "Environment");
@@ -140,6 +143,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   SlowMotionOnLastKill(world, placement);
   BuildMissionCutScenes(world, envIndex, placement);
   BuildTeamMatch(world, envIndex, sites, player, hud, gm);
+  BuildDebugTools(world, player);
 }
 
 void BuildEnv1(World& world) {

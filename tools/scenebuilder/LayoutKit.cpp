@@ -27,18 +27,17 @@ GameObject* LayoutKit::Site(const std::string& name, glm::vec3 centre, float yaw
   return Marker(world, cells_, name, centre, yaw);
 }
 
-void LayoutKit::Start(int column, int row) {
+void LayoutKit::Start(int column, int row, float yaw) {
   const glm::vec3 c = Cell(column, row);
   sites_.starts.push_back(c);
+  sites_.startYaws.push_back(yaw);
   GameObject* start = Site("StartCover", c);
   SolidBox(world, start, "LowWall", {-4.f, 0.6f, 4.5f}, {3.f, 1.2f, 0.5f}, look.wall);
   SolidBox(world, start, "LowWall", {4.f, 0.6f, -4.5f}, {3.f, 1.2f, 0.5f}, look.wall);
   if (look.streetLights) BuildLamp(world, start, look, {5.5f, 0.f, 5.5f});
 }
 
-void LayoutKit::SpawnArea(int column, int row) {
-  const glm::vec3 c = Cell(column, row);
-  const int variant = column * 7 + row * 3;
+void LayoutKit::SpawnAreaAt(glm::vec3 c, int variant) {
   sites_.areas.push_back(c);
   GameObject* area = Site("AreaCover", c);
   // Cover stays outside kAreaClearRadius: the spawn points ring the centre.

@@ -1,5 +1,6 @@
 #include "MissionTemplates.h"
 
+#include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "TeamTemplates.h"
@@ -102,7 +103,17 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   auto* look = enemy->AddComponent<Humanoid>();
   look->shirt = kind.shirt;
   look->height = kHeight;
-  if (kind.health > 120) look->head = MeshShape::Box;
+  look->hairStyle = HairStyle::Buzz;
+  if (kind.health > 120) {
+    // The boss is armoured whatever the place.
+    look->head = MeshShape::Box;
+    look->outfit = Outfit::Armour;
+    look->outfitMaterial = "Metal_Dark";
+    look->headwear = Headwear::Helmet;
+    look->headwearMaterial = "Metal_Dark";
+  } else {
+    look->themed = true;
+  }
   // Idle, run, aim and fire poses on the built body; the bot sets "isRun", "isAim" and "isFire".
   auto* animator = enemy->AddComponent<Animator>();
   animator->SetController("Humanoid");
@@ -180,6 +191,7 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
     handler->smokes.emplace_back(smoke);
   }
   HealthCanvas(world, enemy, handler);
+  if (kind.health > 120) AddFoeMarker(world, enemy, *health, kHeight + 0.5f);
   return enemy;
 }
 

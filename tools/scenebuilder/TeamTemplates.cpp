@@ -1,5 +1,6 @@
 #include "TeamTemplates.h"
 
+#include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
@@ -70,6 +71,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   auto* look = fighter->AddComponent<Humanoid>();
   look->shirt = team == 0 ? "Cloth_Blue" : "Cloth_Red";
   look->height = kHeight;
+  look->themed = true;
   auto* animator = fighter->AddComponent<Animator>();
   animator->SetController("Humanoid");
   auto* bot = fighter->AddComponent<AIShooter>();
@@ -108,6 +110,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
     NameTag(world, fighter, companion);
   } else {
     fighter->AddComponent<TDM_EnemyController>()->companionID = row;
+    AddFoeMarker(world, fighter, *health, kHeight + 0.5f);
   }
   return fighter;
 }

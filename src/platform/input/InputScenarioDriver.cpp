@@ -28,8 +28,20 @@ class InputScenarioDriver final : public ScenarioInput {
 
   int PadButtonOf(std::string_view name) const override {
     static const std::map<std::string_view, GamepadButton> names{
-        {"a", GamepadButton::South}, {"b", GamepadButton::East},    {"x", GamepadButton::West},
-        {"y", GamepadButton::North}, {"back", GamepadButton::Back}, {"start", GamepadButton::Start}};
+        {"a", GamepadButton::South},
+        {"b", GamepadButton::East},
+        {"x", GamepadButton::West},
+        {"y", GamepadButton::North},
+        {"back", GamepadButton::Back},
+        {"start", GamepadButton::Start},
+        {"dpad up", GamepadButton::DpadUp},
+        {"dpad down", GamepadButton::DpadDown},
+        {"dpad left", GamepadButton::DpadLeft},
+        {"dpad right", GamepadButton::DpadRight},
+        {"left shoulder", GamepadButton::LeftShoulder},
+        {"right shoulder", GamepadButton::RightShoulder},
+        {"left stick", GamepadButton::LeftStick},
+        {"right stick", GamepadButton::RightStick}};
     const auto found = names.find(name);
     return found == names.end() ? -1 : static_cast<int>(found->second);
   }
@@ -37,6 +49,8 @@ class InputScenarioDriver final : public ScenarioInput {
   void SetKey(std::string_view name, bool down) override { Input::SetKeyHeld(KeyFromName(name), down); }
 
   void SetPointer(glm::vec2 at, bool down) override {
+    // In a window the system cursor goes there too, so the window's own motion events agree with it.
+    Input::RequestMouseWarp(at);
     if (down)
       Input::SimulatePointerDown(at);
     else
