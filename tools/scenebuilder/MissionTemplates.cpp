@@ -1,5 +1,6 @@
 #include "MissionTemplates.h"
 
+#include "EffectObjects.h"
 #include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
@@ -196,6 +197,7 @@ GameObject* BuildExplosion(World& world) {
   fire->material = "Glow";
   fire->color = {1.f, 0.55f, 0.15f, 1.f};
   fire->castShadows = false;
+  AddBlastParticles(world, blast, 2.f);
   return blast;
 }
 
@@ -222,6 +224,7 @@ GameObject* BuildGrenadeBlast(World& world) {
   fire->material = "Glow";
   fire->color = {1.f, 0.6f, 0.2f, 1.f};
   fire->castShadows = false;
+  AddBlastParticles(world, blast, 2.f);
   return blast;
 }
 
@@ -230,6 +233,7 @@ GameObject* BuildGamePlayData(World& world) {
   GameObject* data = world.CreateRootIn(world.TemplateScene(), "GamePlayData");
   Object(world, "Cameras", data);
   Object(world, "Lights", data);
+  AddImpactEffects(world, data);
   return data;
 }
 
