@@ -18,8 +18,9 @@ namespace {
 
 constexpr float kChest = 1.2f;
 constexpr float kEye = 1.5f;
-// Cover counts when still geometry stands this near in front of the foe, seen from the thrower's eye.
-constexpr float kCoverDepth = 4.f;
+// The foe is in cover when still geometry stands between, anywhere but this near the thrower (what
+// it stands behind itself is no cover of the foe's).
+constexpr float kOwnSide = 1.5f;
 // The arc is followed in steps of this many seconds, for at most this long.
 constexpr float kArcStep = 0.1f;
 constexpr float kLongestFlight = 4.f;
@@ -82,8 +83,13 @@ bool AIGrenades::ArcClears(const glm::vec3& from, const glm::vec3& velocity, con
     const float length = glm::length(step);
     if (length > 1e-4f) {
       RaycastHit hit;
-      if (ShotResolver::Raycast(at, step / length, length, filter, hit))
-        return glm::length(hit.point - to) <= landing;
+      if (ShotResolver::Raycast(at, step / length, length, filter, hit)) {
+        // It lands by the foe on the ground (or on the foe); a wall's face in the way is the cover
+        // itself, however near.
+        const GameObject* struck = hit.gameObject.Get();
+        const bool onFoe = struck && struck->GetComponentInParent<Health>();
+        return (hit.normal.y > 0.5f || onFoe) && glm::length(hit.point - to) <= landing;
+      }
     }
     at = ahead;
     // Coming down below the foe: it fell on open ground by it, or beyond.
@@ -97,7 +103,8 @@ AIGrenades::Verdict AIGrenades::Plan(const Situation& now, const Rules& rules, g
   if (verdict != Verdict::Throw) return verdict;
   // Only a foe behind something is worth it: one that walked off into the open is followed instead.
   const glm::vec3 eye = now.feet + glm::vec3(0.f, kEye, 0.f);
-  if (!AICover::Shielded(eye, now.foe + glm::vec3(0.f, kChest, 0.f), kCoverDepth, now.self))
+  const float range = glm::length(now.foe + glm::vec3(0.f, kChest, 0.f) - eye);
+  if (!AICover::Shielded(eye, now.foe + glm::vec3(0.f, kChest, 0.f), range - kOwnSide, now.self))
     return Verdict::NotInCover;
   const float gravity = -Physics::gravity().y;
   const float landing = kLandingShare * now.blastRadius;

@@ -5,6 +5,7 @@
 #include "../testbed/UiTestReceiver.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchLookArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -93,6 +94,32 @@ TEST_F(UiPointerTest, TheTopMostTargetTakesTheTouch) {
   front->GetComponent<Canvas>()->SetEnabled(false);
   lastBox->SetActive(false);
   EXPECT_EQ(UiEventSystem::HitTest(At(300, 0)), backBox);
+}
+
+TEST_F(UiPointerTest, AWideTouchAreaGivesWayToAButtonUnderIt) {
+  // The touch controls' look area over the right half, above a HUD with a button, a picture and a
+  // screen-wide catch under it: only the button inside the area takes its touch.
+  GameObject* hud = UiTestBuilder::Canvas("Hud", 1);
+  GameObject* touch = UiTestBuilder::Canvas("Touch", 2);
+  GameObject* look = UiTestBuilder::Box(touch, "Look", {0.5f, 0.f}, {1.f, 1.f}, {0, 0}, {0, 0});
+  look->AddComponent<TouchLookArea>();
+  NotingButton(hud, "Pause", {800, 400}, {100, 100});
+  GameObject* panel = UiTestBuilder::Centered(hud, "Panel", {500, 0}, {200, 200});
+  panel->AddComponent<Image>();
+  GameObject* icon = UiTestBuilder::Centered(hud->Find("Pause"), "Icon", {0, 0}, {40, 40});
+  icon->AddComponent<Image>();
+
+  EXPECT_EQ(UiEventSystem::HitTest(At(820, 400)), hud->Find("Pause"));
+  EXPECT_EQ(UiEventSystem::HitTest(At(800, 400)), icon) << "the button's own parts count as the button";
+  EXPECT_EQ(UiEventSystem::HitTest(At(500, 0)), look) << "a picture under the area leaves it the touch";
+  EXPECT_EQ(UiEventSystem::HitTest(At(300, -300)), look);
+  UiEventSystem::Click(At(820, 400));
+  EXPECT_EQ(receiver->lastText, "Pause");
+
+  GameObject* catchAll = UiTestBuilder::Box(hud, "CatchAll", {0.f, 0.f}, {1.f, 1.f}, {0, 0}, {0, 0});
+  catchAll->AddComponent<Image>();
+  catchAll->AddComponent<Button>();
+  EXPECT_EQ(UiEventSystem::HitTest(At(300, -300)), look) << "a button as big as the area does not take it";
 }
 
 TEST_F(UiPointerTest, ATapOnAButtonsPartsClicksTheButton) {
@@ -199,6 +226,33 @@ TEST_F(UiPointerTest, DraggingAListScrollsItInsteadOfClickingItsButton) {
 
   UiEventSystem::Click(At(0, -200));
   EXPECT_EQ(receiver->calls, 1) << "rows outside the view cannot be tapped";
+}
+
+// Headless, the frame lays out only the way to widgets with a layout hook while nothing comes or goes;
+// a row that grows in between still moves the rows below it.
+TEST_F(UiPointerTest, TheFramesLayoutKeepsAStackedListInOrderWhenARowGrows) {
+  Ui::Start(true);
+  GameObject* view = UiTestBuilder::Centered(canvas, "View", {0, 0}, {400, 300});
+  UiTestBuilder::Centered(canvas, "Title", {0, 300}, {400, 60});
+  auto* scroll = view->AddComponent<ScrollView>();
+  scroll->stackChildren = true;
+  scroll->spacing = 10;
+  scroll->padding = 5;
+  GameObject* content = UiTestBuilder::Box(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  std::vector<UiRect*> rows;
+  for (const char* name : {"Row0", "Row1", "Row2"}) {
+    rows.push_back(NotingButton(content, name, {0, 0}, {0, 100})->gameObject().GetComponent<UiRect>());
+    rows.back()->sizeDelta = {0, 100};
+  }
+  Frame();
+  Frame();
+  const float top = rows[0]->anchoredPosition.y;
+  EXPECT_FLOAT_EQ(rows[1]->anchoredPosition.y, top - 100 - scroll->spacing);
+  rows[0]->sizeDelta.y = 250;
+  Frame();
+  EXPECT_FLOAT_EQ(rows[1]->anchoredPosition.y, top - 250 - scroll->spacing);
+  EXPECT_FLOAT_EQ(rows[2]->anchoredPosition.y, top - 350 - 2 * scroll->spacing);
+  EXPECT_FLOAT_EQ(scroll->contentHeight(), 450 + 2 * scroll->spacing + 2 * scroll->padding);
 }
 
 TEST_F(UiPointerTest, ASliderFollowsTheFinger) {
