@@ -114,7 +114,13 @@ std::span<const std::string_view> EnumNames(Outfit) {
 
 void BuildHumanHead(GameObject& head, const HeadLook& look, float height) {
   const float s = height / 1.8f;
-  Mesh(head, "HeadMesh", look.shape, {0, 0.13f, 0.012f}, {0.2f, 0.24f, 0.22f}, look.skin, s);
+  if (look.shape == MeshShape::Box) {
+    // A square head: a round skull over a square jaw.
+    Mesh(head, "HeadMesh", MeshShape::Sphere, {0, 0.14f, 0.008f}, {0.2f, 0.22f, 0.215f}, look.skin, s);
+    Mesh(head, "Jaw", MeshShape::Box, {0, 0.072f, 0.02f}, {0.16f, 0.085f, 0.165f}, look.skin, s);
+  } else {
+    Mesh(head, "HeadMesh", look.shape, {0, 0.13f, 0.012f}, {0.2f, 0.24f, 0.22f}, look.skin, s);
+  }
   // The small features are boxes: a sphere is fourteen times the triangles and reads the same at a
   // few metres.
   Mesh(head, "Nose", MeshShape::Box, {0, 0.115f, 0.12f}, {0.026f, 0.04f, 0.03f}, look.skin, s, {-12, 0, 0});
@@ -167,9 +173,18 @@ void BuildHumanoid(GameObject& root, const HumanoidLook& look) {
   Bone(*legL, "ShinL", SkinBone::ShinL, h);
   GameObject* legR = Bone(*body, "LegR", SkinBone::LegR, h);
   Bone(*legR, "ShinR", SkinBone::ShinR, h);
-  if (look.holdsWeapon)
-    Mesh(*socket, "Weapon", MeshShape::Box, {0.f, 0.02f, 0.12f}, {0.07f, 0.12f, 0.55f}, look.weapon,
-         h / 1.8f);
+  if (look.holdsWeapon) {
+    // The receiver, and the parts a weapon's look shapes (HeldWeaponLook): barrel, grip, magazine, sight.
+    const float s = h / 1.8f;
+    GameObject& w =
+        Mesh(*socket, "Weapon", MeshShape::Box, {0.f, 0.02f, 0.12f}, {0.07f, 0.12f, 0.55f}, look.weapon, s)
+            ->gameObject();
+    Mesh(w, "Barrel", MeshShape::Cylinder, {0.f, 0.02f, 0.35f}, {0.035f, 0.16f, 0.035f}, look.weapon, s,
+         {90, 0, 0});
+    Mesh(w, "Grip", MeshShape::Box, {0.f, -0.08f, -0.1f}, {0.05f, 0.11f, 0.05f}, look.weapon, s, {-15, 0, 0});
+    Mesh(w, "Magazine", MeshShape::Box, {0.f, -0.09f, 0.06f}, {0.04f, 0.12f, 0.06f}, look.weapon, s);
+    Mesh(w, "Sight", MeshShape::Box, {0.f, 0.08f, -0.02f}, {0.03f, 0.04f, 0.12f}, "Metal_Dark", s);
+  }
   ApplyHumanoidLook(root, look);
 }
 
