@@ -1,7 +1,10 @@
 #include "mission/GameManagerScript.h"
 
 #include <array>
+#include <cmath>
 #include <sstream>
+
+#include <glm/trigonometric.hpp>
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
@@ -225,7 +228,9 @@ void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
   // The camera took its yaw from the player when it started, before the level placed the player.
   ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
   if (playerPos && view && view->target == player) {
-    view->LookBehind(player->transform.EulerAngles().y);
+    // The heading from the forward axis: Euler angles give a turn past a quarter as (180, 180 - yaw, 180).
+    const glm::vec3 ahead = player->transform.Forward();
+    view->LookBehind(glm::degrees(std::atan2(ahead.x, ahead.z)));
   }
 }
 
