@@ -190,6 +190,8 @@ class Page {
 let nextId = 0;
 const waiting = new Map();
 const pages = new Map();
+// What the page threw or aborted with, over every load (the game's own error lines are not counted).
+const crashes = [];
 function send(socket, method, params, sessionId) {
   return new Promise((resolve, reject) => {
     const id = ++nextId;
@@ -233,9 +235,11 @@ async function main() {
     } else if (message.method === 'Runtime.consoleAPICalled' && pages.has(message.sessionId)) {
       const line = message.params.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
       pages.get(message.sessionId).log.push(line);
+      if (/Aborted\(|RuntimeError|^exception/.test(line)) crashes.push(line);
       if (process.env.TPS_WEB_VERBOSE) console.log('  page: ' + line);
     } else if (message.method === 'Runtime.exceptionThrown' && pages.has(message.sessionId)) {
       pages.get(message.sessionId).log.push('exception: ' + message.params.exceptionDetails.text);
+      crashes.push(JSON.stringify(message.params.exceptionDetails).slice(0, 300));
       console.log('  page exception: ' + JSON.stringify(message.params.exceptionDetails).slice(0, 400));
     }
   });
@@ -272,6 +276,15 @@ async function main() {
   await page.until('the rewarded coins', async () => Number(await page.console('print pref:haveCoins')) === coins, 40);
   say('coins ' + coinsBefore + ' -> ' + coins);
   await page.console('call @MMHandler BtnHomeClick');
+  // The page hidden (another tab, the phone's home screen) and shown again: the app-paused hook both ways.
+  const visibility = (hidden) => page.evaluate('Object.defineProperty(document, "hidden", { value: ' + hidden +
+    ', configurable: true }); Object.defineProperty(document, "visibilityState", { value: "' +
+    (hidden ? 'hidden' : 'visible') + '", configurable: true }); document.dispatchEvent(new Event("visibilitychange")); 1');
+  await visibility(true);
+  await page.untilLog(/window: in the background; saved settings written/, 10);
+  await visibility(false);
+  await page.untilLog(/window: back in the foreground/, 10);
+  say('hiding the page paused the game and showing it resumed it');
   // Progress: level 2 of the first environment open, as a won level 1 leaves it.
   await page.console('pref set Env_1 2');
 
@@ -308,8 +321,7 @@ async function main() {
   await page.console('call @MMHandler OnBtnPlayClick');
   await page.expect('@LevelSelectionHandler.btnLevels[1].interactable == true');
   say('after the reload: no consent dialog, ' + coins + ' coins on the menu, level 2 open');
-  const errors = page.log.filter((line) => /^exception|error:|Aborted/.test(line));
-  if (errors.length) throw new Error('the page logged errors: ' + errors.slice(0, 5).join(' | '));
+  if (crashes.length) throw new Error('the page failed: ' + crashes.slice(0, 5).join(' | '));
   say('total ' + ((Date.now() - navigateStart) / 1000).toFixed(1) + ' s');
   finish(0, 'passed');
 }

@@ -26,10 +26,12 @@ PageConsole& Console() {
   return console;
 }
 
-const FacilityRegistrar kPageConsole{Facility{
-    "page console", 1000,
-    [](App& app) { Console().runner = std::make_unique<ScenarioRunner>(ScenarioHost::ForApp(app), Console().out); },
-    [](App&) { Console().runner.reset(); }}};
+const FacilityRegistrar kPageConsole{Facility{"page console", 1000,
+                                              [](App& app) {
+                                                Console().runner = std::make_unique<ScenarioRunner>(
+                                                    ScenarioHost::ForApp(app), Console().out);
+                                              },
+                                              [](App&) { Console().runner.reset(); }}};
 
 }  // namespace
 }  // namespace tps
