@@ -34,6 +34,7 @@ TPS_REFLECT(AIPlayerDriver, Behaviour) {
   type.Field("maxDistance", &AIPlayerDriver::maxDistance);
   type.Field("eyeHeight", &AIPlayerDriver::eyeHeight);
   type.Field("aimHeight", &AIPlayerDriver::aimHeight);
+  type.Field("headHeight", &AIPlayerDriver::headHeight);
   type.Field("sightInterval", &AIPlayerDriver::sightInterval);
   type.Field("thinkInterval", &AIPlayerDriver::thinkInterval);
   type.Field("sightMask", &AIPlayerDriver::sightMask);
@@ -51,6 +52,9 @@ using ai::YawOf;
 
 constexpr float kRepathTime = 0.5f;
 constexpr float kDetourTime = 2.f;
+// Seconds it keeps to a foe that shot it from out of sight.
+constexpr double kKeepShooter = 2.0;
+constexpr float kApproachCheck = 1.f;
 
 }  // namespace
 
@@ -99,6 +103,38 @@ void AIPlayerDriver::Think() {
   target_ = best;
 }
 
+// Shot by a foe it does not see, it turns to that one, as a player would to the damage indicator.
+void AIPlayerDriver::NoticeHit(Health& own) {
+  const bool hit = lastHealth_ >= 0 && own.currentHealth < lastHealth_;
+  lastHealth_ = own.currentHealth;
+  if (!hit || sees_) return;
+  GameObject* from = own.lastDamageTaken().sender.Get();
+  for (GameObject* g = from; g; g = g->parent())
+    if (std::find(targetTags.begin(), targetTags.end(), g->tag) != targetTags.end()) {
+      if (g != target_.Get()) {
+        target_ = g;
+        sinceLook_ = 1e9f;
+      }
+      lastSeen_ = Time::time();
+      lastSeenAt_ = g->transform.Position();
+      keepTargetUntil_ = Time::time() + kKeepShooter;  // before the nearest is chosen again
+      return;
+    }
+}
+
+// A foe that comes closer is waited for where it will walk into the view, rather than met round a
+// corner; one that keeps its distance is gone to.
+bool AIPlayerDriver::Waits(const glm::vec3& foe, float deltaTime) {
+  approachClock_ -= deltaTime;
+  const float d = FlatDistance(transform().Position(), foe);
+  if (approachClock_ <= 0.f) {
+    approachClock_ = kApproachCheck;
+    waiting_ = d < approachDistance_ - 0.5f;
+    approachDistance_ = d;
+  }
+  return waiting_;
+}
+
 // The flat direction toward the next corner of the way to `goal` over the navigation mesh (straight
 // at it when there is no mesh).
 glm::vec3 AIPlayerDriver::WayTo(const glm::vec3& goal) {
@@ -144,6 +180,8 @@ glm::vec3 AIPlayerDriver::Heading(GameObject& foe, float distance, float deltaTi
   } else if (cover.active) {
     goal = cover.goal;
     if (FlatDistance(here, goal) > 0.3f) way = WayTo(goal);
+  } else if (!sees_ && Waits(there, deltaTime)) {
+    way = glm::vec3(0.f);
   } else if (!sees_ || distance > maxDistance) {
     way = WayTo(there);
   } else if (distance < minDistance) {
@@ -187,9 +225,11 @@ ShooterActions AIPlayerDriver::NextActions() {
   }
   sinceThink_ += dt;
   sinceLook_ += dt;
+  if (own) NoticeHit(*own);
   GameObject* foe = target_.Get();
   Health* foeHealth = foe ? AITargets::HealthOf(*foe) : nullptr;
-  if (sinceThink_ >= thinkInterval || !foe || (foeHealth && foeHealth->isDead) || !foe->activeInHierarchy()) {
+  const bool gone = !foe || (foeHealth && foeHealth->isDead) || !foe->activeInHierarchy();
+  if (gone || (sinceThink_ >= thinkInterval && Time::time() >= keepTargetUntil_)) {
     sinceThink_ = 0;
     Think();
     foe = target_.Get();
@@ -204,7 +244,7 @@ ShooterActions AIPlayerDriver::NextActions() {
 
   glm::vec3 here = transform().Position();
   glm::vec3 eye = here + glm::vec3(0.f, eyeHeight, 0.f);
-  glm::vec3 aimPoint = foe->transform.Position() + glm::vec3(0.f, aimHeight, 0.f);
+  glm::vec3 aimPoint = foe->transform.Position() + glm::vec3(0.f, AimHeight(), 0.f);
   glm::vec3 toFoe = aimPoint - eye;
   float distance = glm::length(toFoe);
   if (sinceLook_ >= sightInterval) {
@@ -240,6 +280,8 @@ ShooterActions AIPlayerDriver::NextActions() {
     wantPitch = glm::degrees(std::atan2(toFoe.y, std::hypot(toFoe.x, toFoe.z))) + glm::degrees(aimOffset_.y);
   } else if (glm::dot(way, way) > 0.f) {
     wantYaw = YawOf(way);
+  } else if (waiting_) {
+    wantYaw = YawOf(toFoe);  // toward where the foe comes from
   }
   float step = tuning.turnSpeed * dt;
   float yawTurn = std::clamp(std::remainder(wantYaw - viewYaw_, 360.f), -step, step);

@@ -46,7 +46,9 @@ class AIPlayerDriver : public Behaviour {
   float minDistance = 7;
   float maxDistance = 15;
   float eyeHeight = 1.5f;
+  /// Heights above a foe's feet it aims at: the chest, or the head at a skill that aims there.
   float aimHeight = 1.2f;
+  float headHeight = 1.58f;
   float sightInterval = 0.1f;
   float thinkInterval = 0.25f;
   int sightMask = -1;
@@ -69,6 +71,8 @@ class AIPlayerDriver : public Behaviour {
   /// The way the view looks.
   glm::vec3 ViewDirection() const;
   const AIPlayerSkill& Tuning() const { return AIPlayerSkill::Of(skill); }
+  /// The height above a foe's feet it aims at, at its skill.
+  float AimHeight() const { return Tuning().aimsAtHead ? headHeight : aimHeight; }
   GameObject* target() const { return target_.Get(); }
   bool seesTarget() const { return sees_; }
   const AIStuckWatch& stuckWatch() const { return stuck_; }
@@ -83,6 +87,8 @@ class AIPlayerDriver : public Behaviour {
 
  private:
   void Think();
+  void NoticeHit(Health& own);
+  bool Waits(const glm::vec3& foe, float deltaTime);
   glm::vec3 WayTo(const glm::vec3& goal);
   glm::vec3 Heading(GameObject& foe, float distance, float deltaTime);
   void Apply(const ShooterActions& actions);
@@ -111,6 +117,11 @@ class AIPlayerDriver : public Behaviour {
   AIGrenades grenades_;
   bool hiding_ = false;
   ShooterActions last_;
+  int lastHealth_ = -1;
+  double keepTargetUntil_ = -1;
+  float approachClock_ = 0;
+  float approachDistance_ = 1e9f;
+  bool waiting_ = false;
   Ref<Health> health_;
   Ref<CharacterMotor> motor_;
   Ref<GrenadeThrower> thrower_;

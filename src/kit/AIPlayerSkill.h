@@ -27,6 +27,8 @@ struct AIPlayerSkill {
   float fireCone = 4.f;
   /// How it fights from cover.
   AICoverStyle cover;
+  /// It aims at the head rather than the chest.
+  bool aimsAtHead = false;
 
   static constexpr int kLevels = 4;
   static const AIPlayerSkill& Of(AIPlayerSkillLevel level);

@@ -61,6 +61,8 @@ void HeldWeaponLook::Show(const ShooterWeapon* weapon) {
   Shape shape = ShapeOf(shownClass_);
   renderer->mesh = shape.mesh;
   renderer->size = shape.size * scale;
+  // The socket is the palm: the weapon sits a little above it, reaching forward from its grip.
+  held->transform.localPosition = glm::vec3(0.f, 0.02f, 0.25f * shape.size.z) * scale;
 }
 
 void HeldWeaponLook::Start() {

@@ -14,14 +14,15 @@ class ShooterWeapon;
 class WeaponEquip;
 
 /// Shows the weapon in a part-built character's hands: the held-weapon part (BuildHumanoid's
-/// Body/ArmR/Weapon) takes the shape of the equipped weapon's class and is hidden with none in hand.
+/// Body/ArmR/ForearmR/WeaponSocket/Weapon) takes the shape of the equipped weapon's class, with its grip
+/// in the hand (a quarter of its length from the back), and is hidden with none in hand.
 class HeldWeaponLook : public Behaviour {
   TPS_TYPE(HeldWeaponLook)
  public:
   /// None: the WeaponEquip on or under this object.
   Ref<WeaponEquip> equip;
   /// The part drawn, by path from this object.
-  std::string part = "Body/ArmR/Weapon";
+  std::string part = "Body/ArmR/ForearmR/WeaponSocket/Weapon";
 
   struct Shape {
     MeshShape mesh = MeshShape::Box;

@@ -22,6 +22,9 @@ struct PartPlan {
   const char* part;
   const char* mesh;
   Fit fit;
+  // Without that mesh (a skinned body): the collider's size and centre on a 1.8 m character.
+  glm::vec3 size;
+  glm::vec3 centre;
   float massShare;
   // The joint to the Body at the part's pivot: swing either way across its axis, and twist.
   float swing1;
@@ -31,18 +34,15 @@ struct PartPlan {
 
 // Shares of the mass after common body-segment tables, rounded; the limbs hang along -y.
 constexpr PartPlan kPlans[] = {
-    {"Body", "Torso", Fit::Box, 0.45f, 0, 0, 0},
-    {"Head", "HeadMesh", Fit::Sphere, 0.08f, 35, 35, 30},
-    {"ArmL", "ArmLMesh", Fit::Capsule, 0.05f, 80, 80, 30},
-    {"ArmR", "ArmRMesh", Fit::Capsule, 0.05f, 80, 80, 30},
-    {"LegL", "LegLMesh", Fit::Capsule, 0.185f, 60, 25, 10},
-    {"LegR", "LegRMesh", Fit::Capsule, 0.185f, 60, 25, 10},
+    {"Body", "Torso", Fit::Box, {0.34f, 0.62f, 0.24f}, {0, 0.3f, 0}, 0.45f, 0, 0, 0},
+    {"Head", "HeadMesh", Fit::Sphere, {0.22f, 0.24f, 0.22f}, {0, 0.13f, 0}, 0.08f, 35, 35, 30},
+    {"ArmL", "ArmLMesh", Fit::Capsule, {0.11f, 0.6f, 0.11f}, {0, -0.28f, 0}, 0.05f, 80, 80, 30},
+    {"ArmR", "ArmRMesh", Fit::Capsule, {0.11f, 0.6f, 0.11f}, {0, -0.28f, 0}, 0.05f, 80, 80, 30},
+    {"LegL", "LegLMesh", Fit::Capsule, {0.16f, 0.9f, 0.16f}, {0, -0.43f, 0}, 0.185f, 60, 25, 10},
+    {"LegR", "LegRMesh", Fit::Capsule, {0.16f, 0.9f, 0.16f}, {0, -0.43f, 0}, 0.185f, 60, 25, 10},
 };
 
-void FitCollider(GameObject& part, const GameObject& mesh, Fit fit) {
-  glm::vec3 size(0.2f);
-  if (const auto* renderer = mesh.GetComponent<MeshRenderer>()) size = renderer->size;
-  glm::vec3 center = mesh.transform.localPosition;
+void FitCollider(GameObject& part, glm::vec3 size, glm::vec3 center, Fit fit) {
   switch (fit) {
     case Fit::Box: {
       auto* box = part.AddComponent<BoxCollider>();
@@ -72,6 +72,8 @@ void FitCollider(GameObject& part, const GameObject& mesh, Fit fit) {
 Ragdoll* RagdollBuilder::Build(GameObject& character, float totalMass) {
   GameObject* body = character.Find("Body");
   if (!body) return nullptr;
+  // The hips of a 1.8 m character are 0.95 m up.
+  const float scale = body->transform.localPosition.y > 0 ? body->transform.localPosition.y / 0.95f : 1.f;
   Rigidbody* torso = nullptr;
   std::vector<Ref<Rigidbody>> limbs;
   for (const PartPlan& plan : kPlans) {
@@ -80,7 +82,12 @@ Ragdoll* RagdollBuilder::Build(GameObject& character, float totalMass) {
     auto* rigidbody = part->GetComponent<Rigidbody>();
     if (!rigidbody) {
       part->layer = character.layer;
-      if (const GameObject* mesh = part->Find(plan.mesh)) FitCollider(*part, *mesh, plan.fit);
+      const GameObject* mesh = part->Find(plan.mesh);
+      const auto* renderer = mesh ? mesh->GetComponent<MeshRenderer>() : nullptr;
+      if (renderer)
+        FitCollider(*part, renderer->size, mesh->transform.localPosition, plan.fit);
+      else
+        FitCollider(*part, plan.size * scale, plan.centre * scale, plan.fit);
       rigidbody = part->AddComponent<Rigidbody>();
       rigidbody->SetKinematic(true);
       rigidbody->mass = totalMass * plan.massShare;

@@ -14,6 +14,7 @@
 #include "kit/ShotResolver.h"
 #include "kit/ThirdPersonCamera.h"
 #include "kit/WeaponEquip.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/input/InputActions.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -122,6 +123,9 @@ void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPer
   if (crouching_) move *= crouchSpeedScale;
   motor->SetMoveInput(move);
   motor->SetRunning(actions.run && !crouching_ && !actions.aimHeld);
+  // The body runs while it moves and stands aiming while it does not.
+  if (Animator* animator = gameObject().GetComponent<Animator>(); animator && animator->HasParameter("isRun"))
+    animator->SetBool("isRun", glm::length(move) > 0.1f);
   if (actions.jumpPressed && !crouching_) motor->Jump();
   FaceView(yaw);
 }

@@ -39,7 +39,7 @@ float PitchTo(const glm::vec3& d) {
 void TellView(AIPlayerDriver& driver, const ThirdPersonCamera& view) {
   float yaw = view.yaw(), pitch = -view.pitch();
   if (GameObject* foe = driver.target()) {
-    glm::vec3 aim = foe->transform.Position() + glm::vec3(0.f, driver.aimHeight, 0.f);
+    glm::vec3 aim = foe->transform.Position() + glm::vec3(0.f, driver.AimHeight(), 0.f);
     glm::vec3 eye = driver.transform().Position() + glm::vec3(0.f, driver.eyeHeight, 0.f);
     glm::vec3 camera = view.transform().Position();
     if (glm::length(aim - camera) > 1.f) {
@@ -115,9 +115,10 @@ AIPlayerDriver* AutoplayPilot::Attach(GameObject& player, int skill) {
   driver->drive = false;
   driver->skill = skill;
   driver->detectRange = 200;  // the whole map: the enemies come from its far side
-  // It fights a little further out than the bots do: their aim error spreads more there.
-  driver->minDistance = 12;
-  driver->maxDistance = 22;
+  // It fights from about the edge of the enemies' reach (25 m) and beyond: their aim error spreads
+  // over more than a body there, while its own still holds on one.
+  driver->minDistance = 20;
+  driver->maxDistance = 30;
   // The look comes out in degrees on both axes; the camera's units follow below.
   driver->lookDegreesPerUnit = 1.f;
   driver->lookPitchDegreesPerUnit = 1.f;

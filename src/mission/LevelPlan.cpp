@@ -45,6 +45,10 @@ LevelPlan::Level LevelPlan::GenerateLevel(const LevelTable& table, const LevelTa
       environment.HasHealthCurve()
           ? std::round(environment.healthFrom + (environment.healthTo - environment.healthFrom) * along)
           : 0.f;
+  const float bossHealth =
+      table.bossHealthTo > 0.f
+          ? std::round(table.bossHealthFrom + (table.bossHealthTo - table.bossHealthFrom) * along)
+          : 0.f;
   const float accuracy =
       environment.HasAccuracyCurve()
           ? environment.accuracyFrom + (environment.accuracyTo - environment.accuracyFrom) * along
@@ -72,11 +76,12 @@ LevelPlan::Level LevelPlan::GenerateLevel(const LevelTable& table, const LevelTa
     s.spawnTime = static_cast<float>(inWave) * stagger;
     s.afterKills = threshold;
     s.wave = wave;
-    s.health = bossSlot ? 0.f : health;
-    // A share of the enemies fights a step better, growing with the curve (the golden ratio spreads it).
-    if (accuracy >= 0.f && !bossSlot) {
-      const float share = std::fmod(static_cast<float>(i) * 0.618034f, 1.f);
-      s.difficulty = std::clamp(static_cast<int>(std::floor(accuracy + share)), 0, 2);
+    s.health = bossSlot ? bossHealth : health;
+    // A share of the enemies fights a step better, growing with the curve (the golden ratio spreads it);
+    // the boss as the better half of its level, never below normal.
+    if (accuracy >= 0.f) {
+      const float share = bossSlot ? 0.5f : std::fmod(static_cast<float>(i) * 0.618034f, 1.f);
+      s.difficulty = std::clamp(static_cast<int>(std::floor(accuracy + share)), bossSlot ? 1 : 0, 2);
     }
     out.spawners.push_back(s);
     ++inWave;

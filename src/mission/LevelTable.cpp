@@ -151,9 +151,12 @@ void ReadTable(FieldReader& r, const Json& top, LevelTable& table) {
   ReadTypes(r, top, table);
 
   if (const Json* boss = r.Member(top, "", "boss", "{\"type\": 3, \"everyLevels\": 7}");
-      boss && r.Object(*boss, "/boss", {"type", "everyLevels"}, "{\"type\": 3, \"everyLevels\": 7}")) {
+      boss &&
+      r.Object(*boss, "/boss", {"type", "everyLevels", "health"}, "{\"type\": 3, \"everyLevels\": 7}")) {
     r.Int(*boss, "/boss", "type", table.bossType, 0, LevelTable::kEnemyTypes - 1);
     r.Int(*boss, "/boss", "everyLevels", table.bossEveryLevels, 0, kMostLevels);
+    ReadRange(r, *boss, "/boss", "health", LevelTable::kLowestCurveHealth, 5000.f, table.bossHealthFrom,
+              table.bossHealthTo);
   }
   if (const Json* waves = r.Member(
           top, "", "waves", "{\"opening\": ..., \"size\": ..., \"leftStanding\": ..., \"stagger\": ...}");

@@ -43,6 +43,8 @@ class LevelTable {
   std::vector<TypeEntry> types;
   int bossType = 3;
   int bossEveryLevels = 7;
+  /// The boss's health from the first level to the last; 0: the boss template's own.
+  float bossHealthFrom = 0, bossHealthTo = 0;
   int randomSpawnerEvery = 0;
   int openingWave = 3;
   int waveSize = 3;

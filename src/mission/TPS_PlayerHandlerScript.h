@@ -9,7 +9,7 @@
 
 namespace tps {
 
-class MeshRenderer;
+class SkinnedMeshRenderer;
 class WeaponEquip;
 
 /// The game's side of the player character: dressed as the character chosen in the store, the companion
@@ -27,7 +27,7 @@ class TPS_PlayerHandlerScript : public Behaviour, public PlayerWeaponLink {
   int PlayerID = 0;
   /// Material names by character index.
   std::vector<std::string> playerBodyMat;
-  Ref<MeshRenderer> playerbody;
+  Ref<SkinnedMeshRenderer> playerbody;
   std::vector<GameObjectRef> playerBodyHead;
   GameObjectRef foxModel;
   std::vector<GameObjectRef> foxPos;

@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "stores/CharacterCatalog.h"
@@ -123,6 +124,10 @@ void TPSMMCharacterHandlerScript::Dress(int characterID) {
   SetActiveAt(characterFaceObj, characterID, true);
   const std::string* material = Item(bodyMat, characterID);
   if (material && playerBody) {
+    if (auto* skinned = playerBody->GetComponent<SkinnedMeshRenderer>()) {
+      skinned->SetMaterial(*material);
+      return;
+    }
     auto* body = playerBody->GetComponent<MeshRenderer>();
     if (!body) body = playerBody->GetComponentInChildren<MeshRenderer>(true);
     if (body) body->SetMaterial(*material);

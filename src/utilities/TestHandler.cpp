@@ -12,7 +12,8 @@ TPS_REFLECT(TestHandler, Behaviour) {
 
 void TestHandler::Start() {
   if (GameObject* original = env.Get())
-    Instantiate(*original);
+    // A template kept in the scene is hidden; its copy is the one to try.
+    Instantiate(*original, original->transform.Position(), original->transform.Rotation())->SetActive(true);
   else
     Log::Warning("TestHandler: " + gameObject().Path() + " has no env to spawn");
 }

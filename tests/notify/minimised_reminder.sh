@@ -8,7 +8,7 @@ command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; e
 rm -rf "$data" && mkdir -p "$data"
 out="$data/notify.txt"
 start_stub "$stub" "$out"
-LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' "$tests" --gtest_filter='MinimisedReminder.*'
+xvfb-run -a -s '-screen 0 1280x720x24' "$tests" --gtest_filter='MinimisedReminder.*'
 wait
 cat "$out"
 grep -qx "title=Back to the front" "$out"

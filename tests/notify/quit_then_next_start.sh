@@ -8,7 +8,7 @@ stub=$1 game=$2 assets=$3 scripts=$4 data=$5
 command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }
 rm -rf "$data" && mkdir -p "$data"
 first="$data/first.log"
-LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --assets "$assets" --data-dir "$data" \
+xvfb-run -a -s '-screen 0 1280x720x24' "$game" --assets "$assets" --data-dir "$data" \
   --now 2026-12-24T10:00:00 --script "$scripts/quit_schedules.scn" >"$first" 2>&1 || { cat "$first"; exit 1; }
 cat "$first"
 grep -q "notify: no desktop notification service" "$first"

@@ -1,8 +1,8 @@
 // The seven environment scenes from their files: every level of the level table is there with its enemy
 // total, its way of being won and its spawners wave by wave, and the navigation mesh takes a walker
-// from each level's start to every one of its spawn points; a finger on the HUD's hold button holds the
-// pick-up; the team-match spawn points of both teams reach each other and every raised floor of the map
-// is reached on foot.
+// from each level's start to every one of its spawn points, pick-ups and barrel spots; a finger on the
+// HUD's hold button holds the pick-up; the team-match spawn points of both teams reach each other and
+// every raised floor of the map is reached on foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +159,8 @@ TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) 
     for (EnemySpawner* spawner : level->GetComponentsInChildren<EnemySpawner>(true))
       goals.push_back(spawner->gameObject().transform.Position());
     if (GameObject* pickUp = level->Find("PickUp")) goals.push_back(pickUp->transform.Position());
+    if (GameObject* weapon = level->Find("WeaponPickUp")) goals.push_back(weapon->transform.Position());
+    for (const auto& spot : level->Find("BarrelSpots")->children()) goals.push_back(spot->transform.Position());
     if (GameObject* ending = level->Find("Ending")) goals.push_back(ending->transform.Position());
     for (const glm::vec3& goal : goals) {
       NavMeshPath path;

@@ -52,7 +52,9 @@ class KitPlayerCombatTest : public PlayerTest {
     target = dummy->AddComponent<Health>();
     Frames(1);
   }
-  MeshRenderer* HeldPart() const { return player->Find("Body/ArmR/Weapon")->GetComponent<MeshRenderer>(); }
+  MeshRenderer* HeldPart() const {
+    return player->Find("Body/ArmR/ForearmR/WeaponSocket/Weapon")->GetComponent<MeshRenderer>();
+  }
 
   WeaponEquip* equip = nullptr;
   HeldWeaponLook* look = nullptr;

@@ -17,6 +17,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/window/Screen.h"
 
 namespace tps {
@@ -92,8 +94,9 @@ TEST_F(RenderComponentsTest, DrawListsKeepWhatIsInViewGroupedByMesh) {
   EXPECT_EQ(batches.ViewBatches()[0].count, 2u);
   EXPECT_EQ(batches.ViewBatches().back().mesh.shape, MeshShape::Plane);  // floors last
   int shadowCasters = 0;
-  for (const Batch& b : batches.ShadowBatches()) shadowCasters += static_cast<int>(b.count);
-  EXPECT_EQ(shadowCasters, 2);  // the ball casts none and the floor has nothing under it
+  for (const Batch& b : batches.MovingShadowBatches()) shadowCasters += static_cast<int>(b.count);
+  EXPECT_EQ(shadowCasters, 2);                   // the ball casts none and the floor has nothing under it
+  EXPECT_TRUE(batches.ShadowBatches().empty());  // new casters count as moving
   // The colour drawn is the material's times the tint.
   const InstanceData& tinted = batches.Instances()[batches.ViewBatches()[0].first + 1];
   EXPECT_FLOAT_EQ(tinted.color.r, MaterialLibrary::Get("Default").color.r * 0.5f);
@@ -102,9 +105,10 @@ TEST_F(RenderComponentsTest, DrawListsKeepWhatIsInViewGroupedByMesh) {
   batches.Build(all, camera->ViewProjection(), nullptr);
   EXPECT_EQ(batches.VisibleCount(), 4u);
   EXPECT_TRUE(batches.ShadowBatches().empty());
+  EXPECT_TRUE(batches.MovingShadowBatches().empty());
 }
 
-TEST_F(RenderComponentsTest, ShadowMapIsRedrawnOnlyWhenTheSunOrACasterMoves) {
+TEST_F(RenderComponentsTest, StillCastersAreRedrawnOnlyWhenTheSunOrOneOfThemChanges) {
   GameObject* eye = world_.CreateGameObject("Eye");
   Camera* camera = eye->AddComponent<Camera>();
   MeshRenderer* box = Renderer({0, 0, 10});
@@ -118,20 +122,45 @@ TEST_F(RenderComponentsTest, ShadowMapIsRedrawnOnlyWhenTheSunOrACasterMoves) {
     batches.Build({box, ball, shadowless}, camera->ViewProjection(), &sunBox);
     return casters.Changed(sunBox, batches);
   };
-  EXPECT_TRUE(changed());  // the first frame draws it
+  auto moving = [&] {
+    int n = 0;
+    for (const Batch& b : batches.MovingShadowBatches()) n += static_cast<int>(b.count);
+    return n;
+  };
+  // New casters are moving ones until they have stood still for a while; then the still layer takes them.
+  EXPECT_TRUE(changed());
+  EXPECT_EQ(moving(), 2);
+  for (int i = 1; i < SceneBatches::kStillFrames; ++i) changed();
+  EXPECT_TRUE(changed());
+  EXPECT_EQ(moving(), 0);
   EXPECT_FALSE(changed());
   shadowless->gameObject().transform.localPosition.x = -3;  // casts nothing
   shadowless->color = Color{1, 0, 0, 1};
   EXPECT_FALSE(changed());
+  // A caster that moves leaves the still layer (drawn once more without it) for the moving list.
   ball->gameObject().transform.localPosition.y = 0.01f;
   EXPECT_TRUE(changed());
+  EXPECT_EQ(moving(), 1);
+  ball->gameObject().transform.localPosition.y = 0.02f;
   EXPECT_FALSE(changed());
+  EXPECT_EQ(moving(), 1);
+  for (int i = 1; i < SceneBatches::kStillFrames; ++i) EXPECT_FALSE(changed());
+  EXPECT_TRUE(changed());  // back in the still layer
+  EXPECT_EQ(moving(), 0);
   ball->mesh = MeshShape::Box;  // the same place, another mesh
   EXPECT_TRUE(changed());
   sunBox = glm::ortho(-40.f, 40.f, -40.f, 40.f, -50.f, 50.f);  // the sun's box followed the camera
   EXPECT_TRUE(changed());
   casters.Clear();  // a new map
   EXPECT_TRUE(changed());
+}
+
+TEST(ShadowMapTest, TheBoxMovesInSteps) {
+  // A 40 m map of 1024 texels moves in steps of 2.5 m, so a walking camera keeps it for a while.
+  const glm::vec3 down(0.2f, -1.f, 0.1f);
+  const glm::mat4 first = ShadowMap::BoxFor({0.3f, 0, 0.2f}, down, 20.f, 1024);
+  EXPECT_EQ(ShadowMap::BoxFor({0.6f, 0.1f, 0.4f}, down, 20.f, 1024), first);
+  EXPECT_NE(ShadowMap::BoxFor({5.f, 0, 3.f}, down, 20.f, 1024), first);
 }
 
 TEST(RenderScaleTest, SoftwareRasterisersStartWithFewerPixels) {
@@ -213,21 +242,34 @@ TEST_F(RenderComponentsTest, CharactersAreBuiltFromNamedPartsOnce) {
   auto* body = root->AddComponent<Humanoid>();
   body->shirt = "Cloth_Red";
   root->SetActive(true);
-  for (const char* part :
-       {"Body/Torso", "Body/Head/HeadMesh", "Body/Head/Hair", "Body/ArmL/ArmLMesh", "Body/ArmR/ArmRMesh",
-        "Body/ArmR/Weapon", "Body/LegL/LegLMesh", "Body/LegR/LegRMesh"}) {
+  for (const char* part : {"Body/Head/HeadMesh", "Body/Head/Hair", "Body/Head/EyeL", "Body/Head/EyeR",
+                           "Body/Head/BrowL", "Body/ArmR/ForearmR/WeaponSocket/Weapon"}) {
     GameObject* found = root->Find(part);
     ASSERT_NE(found, nullptr) << part;
     EXPECT_NE(found->GetComponent<MeshRenderer>(), nullptr) << part;
   }
-  EXPECT_EQ(root->Find("Body/Torso")->GetComponent<MeshRenderer>()->material, "Cloth_Red");
+  // One skinned body; the bones it follows are where the rest pose puts them.
+  auto* skin = root->Find("Body/Torso")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->material, "Cloth_Red");
+  const std::pair<SkinBone, const char*> joints[] = {{SkinBone::Head, "Body/Head"},
+                                                     {SkinBone::ForearmL, "Body/ArmL/ForearmL"},
+                                                     {SkinBone::ShinR, "Body/LegR/ShinR"}};
+  for (const auto& [bone, path] : joints) {
+    GameObject* found = root->Find(path);
+    ASSERT_NE(found, nullptr) << path;
+    EXPECT_LT(glm::distance(found->transform.Position(), HumanoidJoints::Position(bone, body->height)), 1e-4f)
+        << path;
+  }
   // Standing on the root: the head is near the top of the height asked for.
   const float headTop = root->Find("Body/Head/Hair")->transform.Position().y;
   EXPECT_NEAR(headTop, body->height, 0.15f);
 
   body->shirt = "Cloth_Green";
+  body->hair = "Hair_Black";
   body->ApplyMaterials();
-  EXPECT_EQ(root->Find("Body/ArmL/ArmLMesh")->GetComponent<MeshRenderer>()->material, "Cloth_Green");
+  EXPECT_EQ(skin->material, "Cloth_Green");
+  EXPECT_EQ(root->Find("Body/Head/BrowL")->GetComponent<MeshRenderer>()->material, "Hair_Black");
 
   // A copy of a built character keeps its one body.
   GameObject* copy = world_.Instantiate(*root);

@@ -81,5 +81,35 @@ TEST(UiSpriteTest, AMissingListIsReportedWithTheFix) {
   EXPECT_EQ(registry.Find("flag_00"), nullptr);
 }
 
+// A picture drawn while the game runs (a sprite camera's) joins the list by name, in name order, and
+// replaces itself when drawn again; each change is counted for the atlas. Bad sizes are ignored.
+TEST(UiSpriteTest, ADrawnPictureIsListedAndReplacedWhenDrawnAgain) {
+  SpriteRegistry registry;
+  std::string error;
+  ASSERT_TRUE(registry.Load(SpriteRegistry::GeneratedFolder(), error)) << error;
+  const size_t before = registry.All().size();
+  const unsigned version = registry.version();
+  registry.SetDrawn("portrait_test", 2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
+  ASSERT_NE(registry.Find("portrait_test"), nullptr);
+  EXPECT_EQ(registry.All().size(), before + 1);
+  EXPECT_TRUE(std::is_sorted(registry.All().begin(), registry.All().end(),
+                             [](const SpriteInfo& a, const SpriteInfo& b) { return a.name < b.name; }));
+  EXPECT_NE(registry.Find("flag_00"), nullptr);  // the index still finds the generated ones
+  std::vector<unsigned char> rgba;
+  ASSERT_TRUE(registry.LoadPixels(*registry.Find("portrait_test"), rgba, error)) << error;
+  EXPECT_EQ(rgba[4], 5);
+
+  registry.SetDrawn("portrait_test", 1, 1, {9, 9, 9, 255});
+  EXPECT_EQ(registry.All().size(), before + 1);
+  EXPECT_EQ(registry.Find("portrait_test")->width, 1);
+  ASSERT_TRUE(registry.LoadPixels(*registry.Find("portrait_test"), rgba, error));
+  EXPECT_EQ(rgba, (std::vector<unsigned char>{9, 9, 9, 255}));
+  EXPECT_EQ(registry.version(), version + 2);
+
+  registry.SetDrawn("portrait_bad", 2, 2, {1, 2, 3});  // too few pixels
+  EXPECT_EQ(registry.Find("portrait_bad"), nullptr);
+  EXPECT_EQ(registry.version(), version + 2);
+}
+
 }  // namespace
 }  // namespace tps

@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Humanoid.h"
 #include "platform/render/MeshRenderer.h"
+#include "utilities/WeaponAnimHandler.h"
 
 namespace tps::build {
 namespace {
@@ -72,6 +73,9 @@ LegacyAnimation* Weapon(World& world, GameObject* walker, const std::string& nam
                         std::vector<std::string> clips, bool shown, std::vector<GameObjectRef>& muzzles) {
   GameObject* weapon = Object(world, name, walker);
   weapon->transform.localPosition = {0.25f, 1.4f, 0.6f};
+  // The end of its hide clip switches it off (`DisabledWeapon`); off, it waits at the hip, out of the
+  // view, until the fire clip of its next turn brings it up.
+  weapon->AddComponent<WeaponAnimHandler>()->DisabledPos = walker->Find("Holster");
   auto* body = weapon->AddComponent<MeshRenderer>();
   body->size = size;
   body->material = "Metal_Dark";
@@ -127,6 +131,7 @@ void BuildAttractScene(World& world) {
   head->AddComponent<Camera>();
   walk->headBobber = bob;
 
+  Object(world, "Holster", walker)->transform.localPosition = {0.25f, 0.8f, 0.15f};
   std::vector<GameObjectRef> muzzles;
   weapons->pdrAnimation =
       Weapon(world, walker, "PDR", {0.08f, 0.16f, 0.45f}, {"PDRfire", "PDRreload", "PDRhide"}, true, muzzles);
@@ -209,6 +214,8 @@ void BuildAttractScene(World& world) {
     actions->allObj.push_back(enemyObject);
     actions->allObj.push_back(trigger);
   }
+  // The pistol put away at stop 3 comes back with everything else when the loop starts over.
+  actions->allObj.push_back(weapons->pdrModel);
 }
 
 }  // namespace tps::build

@@ -16,7 +16,47 @@ MeshShape HeadShape(const std::string& name) {
   return MeshShape::Sphere;
 }
 
+// Hair, headwear and outfit by store order: every character a different silhouette.
+struct Dress {
+  HairStyle hair;
+  Headwear headwear;
+  const char* headwearMaterial;
+  Outfit outfit;
+  const char* outfitMaterial;
+};
+const Dress kDresses[] = {
+    {HairStyle::Short, Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Khaki"},       // Ranger
+    {HairStyle::Buzz, Headwear::Bandana, "Cloth_Red", Outfit::Scarf, "Cloth_Black"},    // Viper
+    {HairStyle::Short, Headwear::Beanie, "Cloth_Grey", Outfit::Coat, "Cloth_Grey"},     // Ghost
+    {HairStyle::Mohawk, Headwear::None, "Cloth_Black", Outfit::Vest, "Cloth_Black"},    // Blaze
+    {HairStyle::Long, Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Orange"},   // Nomad
+    {HairStyle::Short, Headwear::Cap, "Cloth_Orange", Outfit::Backpack, "Cloth_Grey"},  // Falcon
+    {HairStyle::Buzz, Headwear::Helmet, "Cloth_Olive", Outfit::Armour, "Cloth_Olive"},  // Titan
+    {HairStyle::Short, Headwear::Goggles, "Glow_Red", Outfit::Vest, "Cloth_Grey"},      // Shadow
+    {HairStyle::Buzz, Headwear::Helmet, "Metal_Dark", Outfit::Armour, "Metal_Dark"},    // Reaper
+    {HairStyle::Buzz, Headwear::Beret, "Cloth_Red", Outfit::Backpack, "Cloth_Navy"},    // Striker
+    {HairStyle::Mohawk, Headwear::Goggles, "Glass", Outfit::Coat, "Cloth_Black"},       // Phantom
+};
+
 }  // namespace
+
+HumanoidLook CharacterLook(size_t index) {
+  HumanoidLook look;
+  const auto& characters = CharacterCatalog::Shared().characters();
+  if (index < characters.size()) {
+    look.head = HeadShape(characters[index].head);
+    look.skin = characters[index].skin;
+    look.hair = characters[index].hair;
+    look.shirt = characters[index].bodyMaterial;
+  }
+  const Dress& dress = kDresses[index % std::size(kDresses)];
+  look.hairStyle = dress.hair;
+  look.headwear = dress.headwear;
+  look.headwearMaterial = dress.headwearMaterial;
+  look.outfit = dress.outfit;
+  look.outfitMaterial = dress.outfitMaterial;
+  return look;
+}
 
 DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const std::string& shirt) {
   DressedCharacter dressed;
@@ -24,26 +64,23 @@ DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const st
   if (!look) look = character->AddComponent<Humanoid>();
   look->shirt = shirt;
   look->pants = "Cloth_Black";
+  look->outfit = Outfit::None;
+  look->headwear = Headwear::None;
   BuildHumanoid(*character, look->Look());
-  // The sleeves stay dark: a character's body material goes on the torso only.
-  character->Find("Body/ArmL/ArmLMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
-  character->Find("Body/ArmR/ArmRMesh")->GetComponent<MeshRenderer>()->material = "Cloth_Black";
   dressed.torso = character->Find("Body/Torso");
 
+  // The generic head goes: each character brings its own face, hair, headwear and outfit piece.
   GameObject* head = character->Find("Body/Head");
-  const MeshRenderer* headMesh = head->Find("HeadMesh")->GetComponent<MeshRenderer>();
-  const glm::vec3 headAt = head->Find("HeadMesh")->transform.localPosition;
-  const glm::vec3 headSize = headMesh->size;
-  const glm::vec3 hairAt = head->Find("Hair")->transform.localPosition;
-  const glm::vec3 hairSize = head->Find("Hair")->GetComponent<MeshRenderer>()->size;
-  w.DestroyImmediate(head->Find("HeadMesh"));
-  w.DestroyImmediate(head->Find("Hair"));
+  while (!head->children().empty()) w.DestroyImmediate(head->children().back().get());
   GameObject* faces = Object(w, "Faces", head);
   const auto& characters = CharacterCatalog::Shared().characters();
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject* face = Object(w, "Face" + std::to_string(i), faces);
-    MeshPart(w, face, "HeadMesh", HeadShape(characters[i].head), headAt, headSize, characters[i].skin);
-    MeshPart(w, face, "Hair", MeshShape::Box, hairAt, hairSize, characters[i].hair);
+    HumanoidLook dress = CharacterLook(i);
+    dress.pants = look->pants;
+    dress.trim = look->trim;
+    BuildHumanHead(*face, dress.Head(), look->height);
+    AddOutfit(*face, "Outfit", dress.outfit, dress);
     face->SetActive(i == 0);
     dressed.faces.push_back(face);
     dressed.bodyMaterials.push_back(characters[i].bodyMaterial);
@@ -51,16 +88,16 @@ DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const st
 
   GameObject* body = character->Find("Body");
   GameObject* pistol = Object(w, "Holster0", body);
-  pistol->transform.localPosition = {0.29f, 0.02f, 0.f};
-  MeshPart(w, pistol, "Model", MeshShape::Box, {0, 0, 0}, {0.06f, 0.2f, 0.12f}, "Metal_Dark");
+  pistol->transform.localPosition = {0.2f, 0.f, 0.02f};
+  MeshPart(w, pistol, "Model", MeshShape::Box, {0, 0, 0}, {0.05f, 0.18f, 0.11f}, "Metal_Dark");
   GameObject* rifle = Object(w, "Holster1", body);
-  rifle->transform.localPosition = {0.f, 0.38f, -0.18f};
+  rifle->transform.localPosition = {0.f, 0.36f, -0.17f};
   rifle->transform.localRotation = Degrees(0, 0, 35);
-  MeshPart(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.8f, 0.1f}, "Metal_Dark");
+  MeshPart(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.07f, 0.78f, 0.09f}, "Metal_Dark");
   GameObject* shotgun = Object(w, "Holster2", body);
-  shotgun->transform.localPosition = {0.f, 0.36f, -0.22f};
+  shotgun->transform.localPosition = {0.f, 0.34f, -0.2f};
   shotgun->transform.localRotation = Degrees(0, 0, -35);
-  MeshPart(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.09f, 0.7f, 0.1f}, "Wood");
+  MeshPart(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.68f, 0.09f}, "Wood");
   dressed.holsters = {pistol, rifle, shotgun};
   return dressed;
 }

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/World.h"
+#include "platform/render/Humanoid.h"
 #include "platform/render/MeshShape.h"
 
 namespace tps {
@@ -20,7 +21,7 @@ namespace tps::build {
 struct DressedCharacter {
   /// One head (face and hair) per character of the store, under Body/Head/Faces; the first is shown.
   std::vector<GameObjectRef> faces;
-  /// Body/Torso, the part whose material a character's body material replaces.
+  /// Body/Torso, the skinned body whose material a character's body material replaces.
   GameObject* torso = nullptr;
   /// The body material of every character, in store order.
   std::vector<std::string> bodyMaterials;
@@ -29,8 +30,12 @@ struct DressedCharacter {
   std::vector<GameObjectRef> holsters;
 };
 
-/// Builds a character on `character` (BuildHumanoid, dark sleeves) with a head for every character of
-/// the store and the three stowed weapon models.
+/// How the store's character `index` is told apart beyond its body material: hair, headwear and the
+/// outfit piece worn under its head object.
+HumanoidLook CharacterLook(size_t index);
+
+/// Builds a character on `character` (BuildHumanoid) with a head for every character of the store (its
+/// face, hair, headwear and outfit piece under Body/Head/Faces/FaceN) and the three stowed weapon models.
 DressedCharacter BuildDressedCharacter(World& world, GameObject* character, const std::string& shirt);
 
 /// A companion model named `name` under `parent` (a root when null), standing on its origin and facing

@@ -8,9 +8,11 @@
 namespace tps::build {
 
 /// The places of a built map the levels use: player starts and the centres of the enemy spawn areas,
-/// each kept clear of cover within kAreaClearRadius.
+/// each kept clear of cover within kAreaClearRadius. A start faces `startYaws` degrees (the way its
+/// ground opens), or the level's first spawn area where that is NaN.
 struct EnvSites {
   std::vector<glm::vec3> starts;
+  std::vector<float> startYaws;
   std::vector<glm::vec3> areas;
 };
 

@@ -187,9 +187,12 @@ GameObject* BuildLevelPlacement(World& world, int envIndex, const LevelPlan::Env
     level->SetActive(false);
     manager->levels.emplace_back(level);
 
-    glm::vec3 start = sites.starts[index % sites.starts.size()];
+    const size_t startIndex = index % sites.starts.size();
+    glm::vec3 start = sites.starts[startIndex];
     std::vector<glm::vec3> areas = AreasFor(sites, start, levelIndex);
-    GameObject* marker = Marker(world, level, "Start", start, YawTowards(start, areas.front()));
+    const float yaw = sites.startYaws[startIndex];
+    GameObject* marker =
+        Marker(world, level, "Start", start, std::isnan(yaw) ? YawTowards(start, areas.front()) : yaw);
     auto* handler = level->AddComponent<LevelHandlerScript>();
     handler->fpsPlayerPos = marker;
     handler->isControllerDisable = true;

@@ -26,6 +26,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Humanoid.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Label.h"
 
 namespace tps::build {
@@ -43,7 +44,7 @@ void DressPlayer(World& world, GameObject* player, TPS_PlayerHandlerScript* hand
   DressedCharacter dressed = BuildDressedCharacter(world, player, "Cloth_Blue");
   handler->playerBodyHead = dressed.faces;
   handler->playerBodyMat = dressed.bodyMaterials;
-  handler->playerbody = dressed.torso->GetComponent<MeshRenderer>();
+  handler->playerbody = dressed.torso->GetComponent<SkinnedMeshRenderer>();
   handler->weaponModelHolder = dressed.holsters;
   // The pistol starts in the hands, so its holster starts empty.
   dressed.holsters.front()->SetActive(false);

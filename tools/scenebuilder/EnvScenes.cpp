@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AudioObjects.h"
+#include "DebugTools.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
 #include "EnvLooks.h"
@@ -140,6 +141,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   SlowMotionOnLastKill(world, placement);
   BuildMissionCutScenes(world, envIndex, placement);
   BuildTeamMatch(world, envIndex, sites, player, hud, gm);
+  BuildDebugTools(world, player);
 }
 
 void BuildEnv1(World& world) {

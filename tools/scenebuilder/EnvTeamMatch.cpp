@@ -30,6 +30,8 @@
 #include "team/TDMVictoryDefeatScript.h"
 #include "team/TPS_InGameStatisticSetterScript.h"
 #include "utilities/AutoDisabler.h"
+#include "utilities/DisableObjOnDisableScript.h"
+#include "utilities/ToEnableOrDisableInteractionScript.h"
 
 namespace tps::build {
 namespace {
@@ -114,6 +116,8 @@ TeamHud BuildTeamHud(World& w, GameObject* hud) {
     person->richText = false;
     person->color = kFoeText;
     line->AddComponent<AutoDisabler>()->time = 4.f;
+    // A line hidden with the HUD (a cut scene, a result) is old news when the HUD comes back.
+    line->AddComponent<DisableObjOnDisableScript>();
     t.feed->killHolder.emplace_back(Hidden(line));
     t.feed->killBy.emplace_back(by);
     t.feed->killPerson.emplace_back(person);
@@ -129,6 +133,11 @@ TeamHud BuildTeamHud(World& w, GameObject* hud) {
   t.countDown = Hidden(Box(w, t.root, "RespawnCountDown", {{0.5f, 0.5f}, {0.f, 0.f}, {520.f, 260.f}}));
   Panel(w, t.countDown, "Back", colors::kPanel, "ui_panel");
   Text(w, t.countDown, "Caption", "Back in the fight in", {{0.5f, 1.f}, {0.f, -60.f}, {480.f, 60.f}}, 36);
+  // While the player waits to come back there is nothing to aim, throw or dance with.
+  auto* waiting = t.countDown->AddComponent<ToEnableOrDisableInteractionScript>();
+  waiting->objToDisable = {hud->Find("Crosshair")};
+  for (const char* name : {"GrenadeButton", "Dance"})
+    waiting->btnToDisable.emplace_back(hud->Find(name)->GetComponent<Button>());
   auto* spawn = t.countDown->AddComponent<TDMPlayerSpawnHandler>();
   spawn->timerText = Text(w, t.countDown, "Count", "5", {{0.5f, 0.5f}, {0.f, -30.f}, {200.f, 110.f}}, 96);
 

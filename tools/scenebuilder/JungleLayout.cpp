@@ -107,13 +107,36 @@ void BuildJungleLayout(LayoutKit& kit) {
   SolidBox(kit.world, fire, "Log", {2.4f, 0.3f, -1.f}, {0.7f, 0.6f, 3.f}, kit.look.cover, -15.f);
   Hut(kit, {24.f, 0.f, 26.f}, 0);
 
+  // The forest closes in along the walls, and undergrowth fills the banks.
+  for (int i = 0; i < 20; ++i) {
+    const int edge = kit.random.Below(4);
+    const float along = kit.random.Range(-44.f, 44.f);
+    const float out = kit.random.Range(42.f, 45.f);
+    const glm::vec3 at = edge == 0   ? glm::vec3(along, 0.f, out)
+                         : edge == 1 ? glm::vec3(out, 0.f, along)
+                         : edge == 2 ? glm::vec3(along, 0.f, -out)
+                                     : glm::vec3(-out, 0.f, along);
+    if (!kit.Clear(at, 1.f)) continue;
+    kit.Reserve(at, 2.f);
+    Tree(kit, at);
+  }
+  for (int i = 0; i < 30; ++i) {
+    const float x = kit.random.Range(-45.f, 45.f);
+    const float z = kit.random.Range(-45.f, 45.f);
+    const float size = kit.random.Range(1.8f, 3.2f);
+    if (!kit.Clear({x, 0.f, z}, size / 2.f)) continue;
+    Decor(kit.world, kit.Site("Bush", {x, 0.f, z}), "Leaves", MeshShape::Sphere, {0.f, size * 0.35f, 0.f},
+          {size, size * 0.8f, size}, {"Cloth_Green", {0.4f, 0.75f, 0.35f, 1.f}});
+  }
+
   // Thick growth everywhere the paths leave room: trees (their trunks collide), bushes (drawn only:
   // they hide a body but stop no bullet), logs and rocks for cover.
-  for (int i = 0; i < 34; ++i) {
+  for (int i = 0; i < 70; ++i) {
     const float x = kit.random.Range(-45.f, 45.f);
     const float z = kit.random.Range(-45.f, 45.f);
     const glm::vec3 at{x, 0.f, z};
-    if (!kit.Clear(at, 2.5f)) continue;
+    if (!kit.Clear(at, 1.5f)) continue;
+    kit.Reserve(at, 1.5f);
     const int kind = kit.random.Below(5);
     if (kind < 2) {
       Tree(kit, at);

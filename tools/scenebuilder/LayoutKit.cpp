@@ -27,9 +27,10 @@ GameObject* LayoutKit::Site(const std::string& name, glm::vec3 centre, float yaw
   return Marker(world, cells_, name, centre, yaw);
 }
 
-void LayoutKit::Start(int column, int row) {
+void LayoutKit::Start(int column, int row, float yaw) {
   const glm::vec3 c = Cell(column, row);
   sites_.starts.push_back(c);
+  sites_.startYaws.push_back(yaw);
   GameObject* start = Site("StartCover", c);
   SolidBox(world, start, "LowWall", {-4.f, 0.6f, 4.5f}, {3.f, 1.2f, 0.5f}, look.wall);
   SolidBox(world, start, "LowWall", {4.f, 0.6f, -4.5f}, {3.f, 1.2f, 0.5f}, look.wall);

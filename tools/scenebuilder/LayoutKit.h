@@ -3,6 +3,7 @@
 // areas (their markers, their cover and the clearings kept round them), holes in the ground (hazards
 // and trenches), the ground and the boundary, and the seeded dice. A theme's grammar places its own
 // pieces around these.
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,8 @@ class LayoutKit {
   /// A named group of pieces under "Cells", at `centre`.
   GameObject* Site(const std::string& name, glm::vec3 centre, float yaw = 0.f);
   /// A player start on the cell, with two low walls beside it; nothing else is placed within
-  /// kStartClearRadius of it.
-  void Start(int column, int row);
+  /// kStartClearRadius of it. It faces `yaw` degrees, or without one the level's first spawn area.
+  void Start(int column, int row, float yaw = std::numeric_limits<float>::quiet_NaN());
   /// An enemy spawn area on the cell, barricades at its corners; its centre stays clear.
   void SpawnArea(int column, int row);
   /// A hazard: a hole in the ground holding water or a fall, its trigger tagged "Dead".

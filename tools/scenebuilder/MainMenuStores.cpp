@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AudioObjects.h"
+#include "CharacterPortraits.h"
 #include "LoadoutStand.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
@@ -196,14 +197,17 @@ void BuildCharacterPanel(World& w, GameObject* panel, const LoadoutStand& s, Lab
   store->specNames = {"AGILITY", "POWER", "RECOVERY"};
   GameObject* grid = Box(w, panel, "List", {{0.f, 0.5f}, {310, -50}, {520, 560}});
   const auto& characters = CharacterCatalog::Shared().characters();
+  // Each tile shows the character's portrait (drawn from its figure when the menu starts) over its name.
   for (size_t i = 0; i < characters.size(); ++i) {
     const float x = -170.f + static_cast<float>(i % 3) * 170.f;
-    const float y = -60.f - static_cast<float>(i / 3) * 112.f;
+    const float y = -68.f - static_cast<float>(i / 3) * 138.f;
     Button* button =
-        ItemButton(w, grid, "Character" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {160, 96}},
+        ItemButton(w, grid, "Character" + std::to_string(i), "", {{0.5f, 1.f}, {x, y}, {160, 130}},
                    {panel, "SelectCharacterByTheirID", std::to_string(i)}, store->highlighter);
+    Picture(w, &button->gameObject(), "Portrait", PortraitSprite(static_cast<int>(i)),
+            {{0.5f, 1.f}, {4, -50}, {88, 88}});
     Label* name = Text(w, &button->gameObject(), "Caption", Upper(characters[i].name),
-                       {{0.5f, 0.5f}, {4, 0}, {140, 60}}, 26);
+                       {{0.5f, 0.f}, {4, 20}, {150, 30}}, 21);
     name->fontStyle = Label::FontStyle::Bold;
   }
   SidePanel side = BuildSidePanel(w, panel, 3);

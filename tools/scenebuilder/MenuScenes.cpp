@@ -2,6 +2,7 @@
 
 #include "AttractScene.h"
 #include "AudioObjects.h"
+#include "CharacterPortraits.h"
 #include "MainMenuScreens.h"
 #include "MainMenuStores.h"
 #include "ReminderObjects.h"
@@ -93,6 +94,7 @@ void BuildMainMenu(World& world) {
 
   BuildAttractScene(world);
   BuildLoadoutStores(menu);
+  BuildCharacterPortraits(world);
   WireLoadoutButtons(menu);
   // The quit question goes over everything else on the menu, the title and both bars included.
   hub->screen[11]->SetParent(canvas, false);

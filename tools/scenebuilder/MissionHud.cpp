@@ -38,6 +38,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiInputDelay.h"
 #include "utilities/AutoDisabler.h"
+#include "utilities/DisableObjOnDisableScript.h"
 
 namespace tps::build {
 namespace {
@@ -200,6 +201,8 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
   badgeTimer->isHeadshotAnim = true;
 
   GameObject* popup = Hidden(Box(world, hud, "Popup", {{0.5f, 0.5f}, {0.f, 330.f}, {900.f, 90.f}}));
+  // A message hidden with the HUD (a cut scene takes the screen) does not come back stale after it.
+  popup->AddComponent<DisableObjOnDisableScript>();
   Panel(world, popup, "Back", colors::kPanel, "ui_rounded");
   Text(world, popup, "Text", "", {{0.5f, 0.5f}, {}, {860.f, 80.f}}, 40);
   Box(world, hud, "Popups", {{0.5f, 0.5f}, {0.f, 250.f}, {600.f, 300.f}});

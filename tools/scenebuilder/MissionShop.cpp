@@ -11,6 +11,7 @@
 #include "kit/WeaponCatalog.h"
 #include "menu/RewardedCashScreenScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/PadShortcut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +22,20 @@
 
 namespace tps::build {
 namespace {
+
+// While play holds the pad, the HUD's buttons it cannot point at answer a pad button, which a small
+// prompt beside them names while a pad is connected.
+void AddPadShortcut(World& world, Button* button, const char* padButton, const char* caption) {
+  GameObject* object = &button->gameObject();
+  GameObject* prompt = Box(world, object, "PadPrompt", {{0.f, 0.5f}, {-80.f, 0.f}, {140.f, 44.f}});
+  Panel(world, prompt, "Pill", colors::kShade, "ui_pill");
+  Text(world, prompt, "Caption", caption, {{0.5f, 0.5f}, {}, {130.f, 40.f}}, 20)->fontStyle =
+      Label::FontStyle::Bold;
+  prompt->SetActive(false);
+  auto* shortcut = object->AddComponent<PadShortcut>();
+  shortcut->padButton = padButton;
+  shortcut->prompt = prompt;
+}
 
 // The shop's equip operation per category, in the table's order.
 const char* const kEquipOperations[] = {"EquipPistolWeapon",  "EquipRifleWeapon",  "EquipSMGWeapon",
@@ -159,8 +174,9 @@ GameObject* BuildInventory(World& world, GameObject* hud, GameObject* player) {
                                     ->gameObject());
   ButtonAt(world, panelObject, "Close", "X", {{1.f, 1.f}, {-35.f, -35.f}, {60.f, 60.f}},
            {{panelObject, "DisableScreen", ""}}, colors::kBad);
-  ButtonAt(world, hud, "InventoryButton", "GUNS", {{1.f, 1.f}, {-90.f, -275.f}, {150.f, 80.f}},
-           {{panelObject, "EnableScreen", ""}});
+  Button* open = ButtonAt(world, hud, "InventoryButton", "GUNS", {{1.f, 1.f}, {-90.f, -275.f}, {150.f, 80.f}},
+                          {{panelObject, "EnableScreen", ""}});
+  AddPadShortcut(world, open, "dpad down", "D-PAD DOWN");
   return panelObject;
 }
 
@@ -237,8 +253,9 @@ void BuildMissionShop(World& world, GameObject* hud, GameObject* player) {
   shop->btnNotEnoughCashBAck = back;
   shop->btnAdOn = adOn;
 
-  ButtonAt(world, hud, "ShopButton", "SHOP", {{1.f, 1.f}, {-90.f, -180.f}, {150.f, 80.f}},
-           {{shopObject, "SetActive", "true"}}, colors::kAccent);
+  Button* open = ButtonAt(world, hud, "ShopButton", "SHOP", {{1.f, 1.f}, {-90.f, -180.f}, {150.f, 80.f}},
+                          {{shopObject, "SetActive", "true"}}, colors::kAccent);
+  AddPadShortcut(world, open, "back", "BACK");
 }
 
 }  // namespace tps::build

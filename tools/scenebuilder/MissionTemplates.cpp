@@ -1,5 +1,6 @@
 #include "MissionTemplates.h"
 
+#include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "TeamTemplates.h"
@@ -168,6 +169,7 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
     handler->smokes.emplace_back(smoke);
   }
   HealthCanvas(world, enemy, handler);
+  if (kind.health > 120) AddFoeMarker(world, enemy, *health, kHeight + 0.5f);
   return enemy;
 }
 

@@ -2,7 +2,7 @@
 // the ways between them are lanes 5 m wide, lit by lamps at their crossings and by the towers' windows
 // and neon. A canal fills the lane south of the third row, crossed by three footbridges; an elevated
 // walkway runs up one lane over the heads of those below. The starts and spawn areas are the small
-// squares.
+// squares (S, P), each start looking along the plaza beside it (O); K is a square with a kiosk.
 #include <algorithm>
 #include <string>
 
@@ -25,21 +25,22 @@ void Tower(LayoutKit& kit, glm::vec3 c, int variant) {
            body);
   Decor(kit.world, tower, "Roof", MeshShape::Box, {0.f, height + 0.3f, 0.f}, {11.4f, 0.6f, 11.4f},
         kit.look.roof);
-  // Lit windows: three bands a face on two faces, their floors drawn from the seed.
-  const Color warm{1.f, 0.85f, 0.5f, 1.f};
-  const Color cold{0.6f, 0.85f, 1.f, 1.f};
-  for (int face = 0; face < 2; ++face) {
+  // Lit windows: bands on two faces (two on the first, one on the second), their floors and colours
+  // drawn from the seed.
+  const Color warm{0.85f, 0.7f, 0.42f, 1.f};
+  const Color cold{0.5f, 0.7f, 0.85f, 1.f};
+  const int floors = static_cast<int>(height / 3.5f);
+  for (int band = 0; band < 3; ++band) {
+    const int face = band / 2;
     const float side = (variant + face) % 2 ? 1.f : -1.f;
-    for (int band = 0; band < 3; ++band) {
-      const float y = 2.f + 3.5f * static_cast<float>(kit.random.Below(static_cast<int>(height / 3.5f)));
-      const Paint glow{"Glow", kit.random.Chance(0.5f) ? warm : cold};
-      if (face == 0)
-        Decor(kit.world, tower, "Windows", MeshShape::Box, {0.f, y, side * (kTowerHalf + 0.05f)},
-              {9.f, 1.2f, 0.1f}, glow, false);
-      else
-        Decor(kit.world, tower, "Windows", MeshShape::Box, {side * (kTowerHalf + 0.05f), y, 0.f},
-              {0.1f, 1.2f, 9.f}, glow, false);
-    }
+    const float y = 2.f + 3.5f * static_cast<float>(1 + kit.random.Below(floors - 1));
+    const Paint glow{"Glow", kit.random.Chance(0.7f) ? warm : cold};
+    if (face == 0)
+      Decor(kit.world, tower, "Windows", MeshShape::Box, {0.f, y, side * (kTowerHalf + 0.05f)},
+            {9.f, 1.2f, 0.1f}, glow, false);
+    else
+      Decor(kit.world, tower, "Windows", MeshShape::Box, {side * (kTowerHalf + 0.05f), y, 0.f},
+            {0.1f, 1.2f, 9.f}, glow, false);
   }
   // A neon sign over the lane at shop height, and a shop front under it.
   const Color neon[] = {
@@ -61,10 +62,11 @@ void Footbridge(LayoutKit& kit, float x) {
 }  // namespace
 
 void BuildNightLayout(LayoutKit& kit) {
-  constexpr const char* kSquares[kMapCells] = {"....S.", "S.....", ".S..S.", "......", "..K...", "P...P."};
+  constexpr const char* kSquares[kMapCells] = {"....S.", "S.....", ".S..S.", "......", "..K...", "PO.OP."};
   for (int row = 0; row < kMapCells; ++row)
     for (int column = 0; column < kMapCells; ++column) {
-      if (kSquares[row][column] == 'P') kit.Start(column, row);
+      // The starts look along their plaza, the open cell beside them.
+      if (kSquares[row][column] == 'P') kit.Start(column, row, column == 0 ? 90.f : -90.f);
       if (kSquares[row][column] == 'S') kit.SpawnArea(column, row);
     }
   // The canal in the lane between rows 3 and 4, its three bridges on the north-south lanes.
@@ -80,7 +82,7 @@ void BuildNightLayout(LayoutKit& kit) {
         continue;
       }
       if (kSquares[row][column] != '.') {
-        // A start or spawn square keeps its middle clear: lamps at its edges only.
+        // A square keeps its middle clear: lamps at its edges only.
         GameObject* square = kit.Site("Square", c);
         for (float x : {-7.5f, 7.5f}) BuildLamp(kit.world, square, kit.look, {x, 0.f, x > 0.f ? 2.f : -2.f});
         continue;

@@ -3,6 +3,7 @@
 #include "SceneBuilder.h"
 #include "services/MyNotificationScript.h"
 #include "services/NotifParam.h"
+#include "utilities/DontDestroyObjectScript.h"
 
 namespace tps::build {
 namespace {
@@ -26,6 +27,9 @@ const Reminder kReminders[] = {
 
 void BuildReminders(World& world) {
   GameObject* holder = Object(world, "Notifications");
+  // The reminders keep themselves across loads; this makes sure a second load of the first scene does
+  // not bring a second schedule-keeper with it.
+  holder->AddComponent<DontDestroyObjectScript>();
   auto* reminders = holder->AddComponent<MyNotificationScript>();
   reminders->triggerCustomNotification = true;
   reminders->repeatNotificationTxt = "Weekend battles are on: squad up and take the city back!";

@@ -95,7 +95,7 @@ void Crossing(LayoutKit& kit, int column, int row) {
 void BuildStreetsLayout(LayoutKit& kit) {
   // The first start and the pit beside it are where the training ground and its scenarios expect them.
   kit.Start(1, 2);
-  kit.Start(4, 3);
+  kit.Start(4, 3, 180.f);  // down the avenue
   kit.SpawnArea(4, 0);
   kit.SpawnArea(5, 2);
   kit.SpawnArea(0, 5);

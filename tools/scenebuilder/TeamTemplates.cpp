@@ -1,5 +1,6 @@
 #include "TeamTemplates.h"
 
+#include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
 #include "UiObjects.h"
@@ -108,6 +109,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
     NameTag(world, fighter, companion);
   } else {
     fighter->AddComponent<TDM_EnemyController>()->companionID = row;
+    AddFoeMarker(world, fighter, *health, kHeight + 0.5f);
   }
   return fighter;
 }

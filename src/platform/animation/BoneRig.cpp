@@ -3,28 +3,15 @@
 #include <algorithm>
 
 namespace tps {
-namespace {
-
-// Depth first, this object's children before their children's, the first object with that name.
-GameObject* FindBone(const GameObject& parent, std::string_view name) {
-  for (const auto& child : parent.children())
-    if (child->name == name) return child.get();
-  for (const auto& child : parent.children())
-    if (GameObject* found = FindBone(*child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
 void BoneRig::Bind(GameObject& root) {
   Unbind();
   bones_[static_cast<int>(PoseChannel::Root)] = &root;
   bool anyBodyBone = false;
   for (int i = 1; i < kPoseChannelCount; ++i) {
     auto channel = static_cast<PoseChannel>(i);
-    GameObject* bone = FindBone(root, Pose::ChannelName(channel));
+    GameObject* bone = root.FindDescendant(Pose::ChannelName(channel));
     // The part-built humanoid's "Body" carries its legs, arms and head: it is the hips.
-    if (!bone && channel == PoseChannel::Hips) bone = FindBone(root, "Body");
+    if (!bone && channel == PoseChannel::Hips) bone = root.FindDescendant("Body");
     bones_[i] = bone;
     if (bone && channel != PoseChannel::WeaponSocket) anyBodyBone = true;
   }

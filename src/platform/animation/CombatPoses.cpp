@@ -3,6 +3,7 @@
 
 #include "platform/animation/PoseKinds.h"
 #include "platform/animation/PoseMath.h"
+#include "platform/animation/WeaponHold.h"
 
 namespace tps {
 namespace {
@@ -10,14 +11,14 @@ namespace {
 using namespace posemath;
 using C = PoseChannel;
 
-// Both arms forward holding the weapon at shoulder height, the left hand reaching to the fore-grip. The
-// socket turns back against the raised arm so the weapon points ahead; `kick` tips the muzzle up.
+// Both hands on the weapon before the chest, `raise` degrees of arm from hanging (85 is shoulder
+// height), the body turned a little to the weapon; `kick` tips the muzzle up.
 void HoldWeapon(const PoseInput& in, Pose& out, float raise, float sway, float kick = 0) {
-  Rotate(out, C::ArmR, -raise + 0.5f * sway, 0, 0);
-  Rotate(out, C::ForearmR, -5, 0, 0);
-  if (!in.prop) Rotate(out, C::WeaponSocket, raise + 5 - 0.5f * sway - kick, 0, 0);
-  Rotate(out, C::ArmL, -raise + 5, 28, 0);
-  Rotate(out, C::ForearmL, 0, 0, 35);
+  weaponhold::Hold hold;
+  const float r = glm::radians(raise);
+  hold.grip = glm::vec3(0.1f, 0.49f - 0.5f * std::cos(r), 0.12f + 0.2f * std::sin(r));
+  hold.pitch = kick + 0.5f * sway;
+  weaponhold::Apply(hold, in.hipHeight, in.prop, out);
   Rotate(out, C::Spine, 2, -8 + 0.3f * sway, 0);
   Rotate(out, C::Head, 3, 8, 0);
 }
@@ -37,9 +38,7 @@ void FirePose(const PoseInput& in, Pose& out) {
   float x = in.phase;
   float k = (x < 0.08f ? x / 0.08f : std::pow(1.f - (x - 0.08f) / 0.92f, 2.f)) * kick;
   // The arm kicks up 12 degrees and the muzzle 8 more; a prop only kicks.
-  HoldWeapon(in, out, raise, 0, 20 * k);
-  Rotate(out, C::ArmR, -raise + 12 * k, 0, 0);
-  Rotate(out, C::ArmL, -raise + 5 + 10 * k, 28, 0);
+  HoldWeapon(in, out, raise + 6 * k, 0, 14 * k);
   Rotate(out, C::Spine, 2 - 3 * k, -8, 0);
   BonePose& weapon = out.Set(C::WeaponSocket);
   if (in.prop) weapon.rotation = Euler(-8 * k, 0, 0);
@@ -56,12 +55,14 @@ void ReloadPose(const PoseInput& in, Pose& out) {
   float down = Bump(x, 0.15f, 0.35f, 0.6f);
   float slap = Bump(x, 0.6f, 0.7f, 0.8f);
   HoldWeapon(in, out, raise, 0);
-  Rotate(out, C::ArmL, Lerp(-raise + 5, -10, down) - 8 * slap, Lerp(28, 0, down), -8 * down);
-  Rotate(out, C::ForearmL, -20 * down, 0, 35 * (1 - down));
+  // The left hand leaves the fore-grip for the belt and comes back with the magazine.
+  const glm::quat held = out.Get(C::ArmL).rotation;
+  out.Set(C::ArmL).rotation = glm::slerp(held, Euler(-10 - 8 * slap, 0, -8), down);
+  out.Set(C::ForearmL).rotation = glm::slerp(out.Get(C::ForearmL).rotation, Euler(-20, 0, 0), down);
   Rotate(out, C::Head, 12 * tilt, 5, 0);
   BonePose& weapon = out.Set(C::WeaponSocket);
-  float hold = in.prop ? 0 : raise + 5;
-  weapon.rotation = Euler(hold + 10 * tilt, 0, in.params[kTilt] * tilt);
+  const glm::quat tip = Euler(10 * tilt, 0, in.params[kTilt] * tilt);
+  weapon.rotation = in.prop ? tip : weapon.rotation * tip;
   weapon.position = glm::vec3(0, -0.04f * tilt, 0);
 }
 

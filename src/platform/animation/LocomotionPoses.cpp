@@ -3,6 +3,7 @@
 
 #include "platform/animation/PoseKinds.h"
 #include "platform/animation/PoseMath.h"
+#include "platform/animation/WeaponHold.h"
 
 namespace tps {
 namespace {
@@ -10,22 +11,44 @@ namespace {
 using namespace posemath;
 using C = PoseChannel;
 
-enum Idle { kBreath, kIdleCycles };
+// `carry` of the way from free arms to both hands on a weapon held low before the body, the grip at
+// `grip` (hips at 0.95) and the muzzle tipped down by `pitch` degrees.
+void Carry(const PoseInput& in, Pose& out, float carry, glm::vec3 grip, float pitch) {
+  if (carry <= 0) return;
+  Pose held = out;
+  weaponhold::Hold hold;
+  hold.grip = grip;
+  hold.pitch = -pitch;
+  hold.foreReach = 0.16f;
+  weaponhold::Apply(hold, in.hipHeight, in.prop, held);
+  if (carry >= 1) {
+    out = held;
+    return;
+  }
+  Pose free = out;
+  Pose::Blend(free, held, carry, out);
+}
 
-// Breathing: the chest rises, the head and arms follow a little.
+enum Idle { kBreath, kIdleCycles, kIdleCarry };
+
+// Breathing with the weight shifting a little: the chest rises, the hips drift and the head looks
+// about; the arms hang or carry the weapon low.
 void IdlePose(const PoseInput& in, Pose& out) {
   float b = in.params[kBreath];
   float s = Wave(in.phase, in.params[kIdleCycles]);
-  Move(out, C::Hips, 0, 0.0015f * b * s, 0);
+  float shift = Wave(in.phase, in.params[kIdleCycles], 0.25f);
+  // The legs are left alone (the game may plant them), so the hips only drift a little.
+  Move(out, C::Hips, 0.002f * b * shift, 0.0015f * b * s, 0);
   Rotate(out, C::Spine, -0.4f * b * s, 0, 0);
-  Rotate(out, C::Head, 0.3f * b * s, 0, 0);
+  Rotate(out, C::Head, 0.3f * b * s, 2 * b * Wave(in.phase, in.params[kIdleCycles], 0.6f), 0);
   Rotate(out, C::ArmL, 0, 0, -(4 + 0.4f * b * s));
   Rotate(out, C::ArmR, 0, 0, 4 + 0.4f * b * s);
   Rotate(out, C::ForearmL, -8, 0, 0);
   Rotate(out, C::ForearmR, -8, 0, 0);
+  Carry(in, out, in.params[kIdleCarry], glm::vec3(0.1f, 0.2f + 0.004f * b * s, 0.27f), 12);
 }
 
-enum Gait { kStride, kKnee, kLean, kArmSwing, kElbow, kBounce, kGaitCycles };
+enum Gait { kStride, kKnee, kLean, kArmSwing, kElbow, kBounce, kGaitCycles, kGaitCarry };
 
 // One stride cycle per `cycles`: legs swing opposite, the knee of the swinging leg bends, arms swing
 // against the legs, the hips bob twice a cycle and turn with the leading leg.
@@ -47,6 +70,9 @@ void GaitPose(const PoseInput& in, Pose& out) {
   out.Set(C::Hips).rotation = Euler(0, 5 * s, 0);
   Rotate(out, C::Spine, p[kLean], -7 * s, 0);
   Rotate(out, C::Head, -0.5f * p[kLean], 3 * s, 0);
+  // Carried, the weapon rides with the chest's bob and the hips' turn.
+  Carry(in, out, p[kGaitCarry],
+        glm::vec3(0.09f + 0.02f * s, 0.26f + 0.3f * p[kBounce] * std::cos(2 * theta), 0.3f), 8);
 }
 
 // Thigh angle (degrees) that lowers the hips by `depth` of their height with the feet under them.
@@ -100,7 +126,7 @@ void JumpPose(const PoseInput& in, Pose& out) {
 }  // namespace
 
 void AddLocomotionPoses(std::vector<PoseKind>& kinds) {
-  kinds.push_back({"idle", &IdlePose, {{"breath", 3}, {"cycles", 1}}});
+  kinds.push_back({"idle", &IdlePose, {{"breath", 3}, {"cycles", 1}, {"carry", 0}}});
   kinds.push_back({"walk",
                    &GaitPose,
                    {{"stride", 25},
@@ -109,7 +135,8 @@ void AddLocomotionPoses(std::vector<PoseKind>& kinds) {
                     {"armSwing", 0.6f},
                     {"elbow", 15},
                     {"bounce", 0.03f},
-                    {"cycles", 1}}});
+                    {"cycles", 1},
+                    {"carry", 0}}});
   kinds.push_back({"run",
                    &GaitPose,
                    {{"stride", 45},
@@ -118,7 +145,8 @@ void AddLocomotionPoses(std::vector<PoseKind>& kinds) {
                     {"armSwing", 0.9f},
                     {"elbow", 80},
                     {"bounce", 0.06f},
-                    {"cycles", 1}}});
+                    {"cycles", 1},
+                    {"carry", 0}}});
   kinds.push_back({"crouch", &CrouchPose, {{"depth", 0.35f}, {"lean", 25}, {"breath", 2}, {"cycles", 1}}});
   kinds.push_back({"jump", &JumpPose, {{"height", 0.3f}, {"tuck", 50}}});
 }

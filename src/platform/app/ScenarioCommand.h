@@ -32,6 +32,8 @@ struct ScenarioCommand {
     Key,
     Mouse,
     Pad,
+    PadAxis,
+    Point,
     Expect,
     ExpectLog,
     LogClear,
@@ -55,6 +57,9 @@ struct ScenarioCommand {
   std::vector<ScenarioOperand> arguments;  // call arguments; the value of set, pref set and expect
   DateTime now;
   bool paused = false;  // app: pause (true) or resume
+  /// click / touch / pad click: the device that points at the target; touch: its edge (both, down, up).
+  enum class Pointer { Mouse, Finger, Pad } pointer = Pointer::Mouse;
+  enum class Edge { Both, Down, Up } edge = Edge::Both;
 };
 
 }  // namespace tps

@@ -122,7 +122,12 @@ const char* Usage(std::string_view verb) {
       {"release", "release REF"},
       {"key", "key NAME down|up, like key escape down"},
       {"mouse", "mouse down|up X Y (screen points from the top left)"},
-      {"pad", "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is)"},
+      {"pad",
+       "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is), "
+       "pad stick left|right X Y, pad trigger left|right PULL, or pad click REF"},
+      {"click", "click REF (the mouse clicks the middle of the object's box)"},
+      {"touch",
+       "touch REF [down|up] (a finger taps the middle of the object's box, or holds it and lets go)"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
       {"app", "app pause, or app resume (the app goes to the background and comes back)"},
@@ -221,6 +226,34 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = Kind::Tap;
     c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
+  } else if (verb == "click" || verb == "touch" || (verb == "pad" && is(1, "click"))) {
+    using Pointer = ScenarioCommand::Pointer;
+    using Edge = ScenarioCommand::Edge;
+    c.kind = Kind::Point;
+    c.pointer = verb == "click" ? Pointer::Mouse : verb == "touch" ? Pointer::Finger : Pointer::Pad;
+    const size_t ref = c.pointer == Pointer::Pad ? 2 : 1;
+    const bool edged = c.pointer == Pointer::Finger && n == 3 && (is(2, "down") || is(2, "up"));
+    if (n != ref + 1 && !edged) return UsageError(verb, error);
+    if (edged) c.edge = is(2, "down") ? Edge::Down : Edge::Up;
+    if (!ScenarioInput::Provided())
+      return Fail(error, std::string(verb) + " needs the input backend, which this program does not have");
+    if (!Reference(t[ref], verb, c.target, error)) return false;
+  } else if (verb == "pad" && (is(1, "stick") || is(1, "trigger"))) {
+    const bool stick = is(1, "stick");
+    if (n != (stick ? 5u : 4u) || !(is(2, "left") || is(2, "right"))) return UsageError(verb, error);
+    c.kind = Kind::PadAxis;
+    c.name = t[1].value;
+    c.negate = is(2, "left");  // left side
+    if (!ScenarioInput::Provided())
+      return Fail(error, "pad needs the input backend, which this program does not have");
+    c.arguments.resize(n - 3);
+    for (size_t i = 3; i < n; ++i) {
+      if (!ScenarioParser::ParseOperand(t[i], c.arguments[i - 3], error)) return false;
+      const ScenarioOperand& a = c.arguments[i - 3];
+      if (a.ref || !a.literal.IsNumber() || a.literal.AsNumber() < -1 || a.literal.AsNumber() > 1)
+        return Fail(error, "pad " + t[1].text + " needs numbers from -1 to 1, like pad stick left 0 1; got " +
+                               t[i].text);
+    }
   } else if (verb == "key" || verb == "pad") {
     constexpr size_t edge = 2;
     if (n != 3 || !(is(edge, "down") || is(edge, "up"))) return UsageError(verb, error);

@@ -1,9 +1,12 @@
 #include "platform/app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include <glm/geometric.hpp>
 
 #include "platform/app/ScenarioConsole.h"
 #include "platform/app/ScenarioInput.h"
@@ -163,9 +166,96 @@ ScenarioRunner::Outcome ScenarioRunner::DriveInput(const ScenarioCommand& c) {
     input->SetKey(c.name, down);
   else if (c.kind == Kind::Mouse)
     input->SetPointer({c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()}, down);
+  else if (c.kind == Kind::PadAxis && c.name == "stick")
+    input->SetPadStick(!c.negate, {c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber()});
+  else if (c.kind == Kind::PadAxis)
+    input->SetPadTrigger(!c.negate, static_cast<float>(c.arguments[0].literal.AsNumber()));
   else
     input->SetPadButton(c.number, down);
   return Outcome::Done;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Point(const ScenarioCommand& c) {
+  using Pointer = ScenarioCommand::Pointer;
+  using Edge = ScenarioCommand::Edge;
+  const char* verb = c.pointer == Pointer::Mouse    ? "click"
+                     : c.pointer == Pointer::Finger ? "touch"
+                                                    : "pad click";
+  Object* object = nullptr;
+  std::string error;
+  ResolveStatus status = ReadObject(c.target, object, error);
+  if (status == ResolveStatus::Malformed) return ReportError(error);
+  if (status == ResolveStatus::Missing)
+    return ReportFailure(std::string("cannot ") + verb + " " + c.target.text + ": " + error);
+  const GameObject& target = dynamic_cast<Component*>(object) ? static_cast<Component*>(object)->gameObject()
+                                                              : static_cast<GameObject&>(*object);
+  ScenarioInput* input = ScenarioInput::Provided();
+  if (c.edge == Edge::Up) {
+    input->SetFinger(fingerAt_, false);
+    return Frames(1);
+  }
+  glm::vec2 at;
+  if (!input->ScreenCentre(target, at, error))
+    return ReportFailure(std::string("cannot ") + verb + " " + c.target.text + ": " + error);
+  // What a player sees there is what they press: a button under a panel, or one hidden, is not reached.
+  const GameObject* touched = input->TouchedAt(at);
+  bool reaches = false;
+  for (const GameObject* o = touched; o && !reaches; o = o->parent()) reaches = o == &target;
+  if (!reaches)
+    return ReportFailure(std::string("cannot ") + verb + " " + c.target.text + ": its middle (" +
+                         std::to_string(static_cast<int>(at.x)) + ", " +
+                         std::to_string(static_cast<int>(at.y)) + ") lands on " +
+                         (touched ? touched->Path() : std::string("nothing that takes touches")));
+  switch (c.pointer) {
+    case Pointer::Mouse:
+      input->SetPointer(at, true);
+      Frames(1);
+      input->SetPointer(at, false);
+      return Frames(1);
+    case Pointer::Finger:
+      fingerAt_ = at;
+      input->SetFinger(at, true);
+      Frames(1);
+      if (c.edge == Edge::Down) return Outcome::Done;
+      input->SetFinger(at, false);
+      return Frames(1);
+    case Pointer::Pad:
+      if (!SteerPadCursor(at))
+        return ReportFailure(
+            std::string("cannot pad click ") + c.target.text +
+            ": the pad's cursor does not get there (the pad moves it only while the mouse is "
+            "free and the touch controls are hidden)");
+      input->SetPadButton(input->PadButtonOf("a"), true);
+      Frames(1);
+      input->SetPadButton(input->PadButtonOf("a"), false);
+      return Frames(1);
+  }
+  return Outcome::Done;
+}
+
+bool ScenarioRunner::SteerPadCursor(glm::vec2 at) {
+  ScenarioInput* input = ScenarioInput::Provided();
+  constexpr float kNear = 2.f;
+  constexpr int kMostFrames = 240;
+  // Full tilt far off, gentler close by, so the cursor stops on the point instead of passing it.
+  constexpr float kPointsAtFullTiltAFrame = 12.f;
+  glm::vec2 last = input->MouseAt();
+  int still = 0;
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    const glm::vec2 off = at - input->MouseAt();
+    const float distance = glm::length(off);
+    if (distance <= kNear) break;
+    const float tilt = std::min(1.f, 0.15f + distance / kPointsAtFullTiltAFrame);
+    const glm::vec2 way = off / distance * tilt;
+    input->SetPadStick(false, {way.x, -way.y});  // sticks read y up
+    Frames(1);
+    still = glm::length(input->MouseAt() - last) < 0.01f ? still + 1 : 0;
+    last = input->MouseAt();
+    if (still >= 5) break;
+  }
+  input->SetPadStick(false, {0.f, 0.f});
+  Frames(1);
+  return glm::length(at - input->MouseAt()) <= kNear * 2;
 }
 
 ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
@@ -194,7 +284,10 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const ScenarioCommand& c) {
     case Kind::Key:
     case Kind::Mouse:
     case Kind::Pad:
+    case Kind::PadAxis:
       return DriveInput(c);
+    case Kind::Point:
+      return Point(c);
     case Kind::Expect:
       return Expect(c);
     case Kind::ExpectLog:

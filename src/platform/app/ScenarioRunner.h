@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "platform/app/RefResolver.h"
 #include "platform/app/ScenarioCommand.h"
 #include "platform/app/ScenarioHost.h"
@@ -55,6 +57,10 @@ class ScenarioRunner {
   Outcome Tap(const ScenarioCommand& command);
   /// key, mouse and pad: the device's state changes as the window would change it.
   Outcome DriveInput(const ScenarioCommand& command);
+  /// click, touch and pad click: the device points at the object's middle and presses there.
+  Outcome Point(const ScenarioCommand& command);
+  /// Steps frames with the pad's left stick steering the cursor to `at`; false when it gets nowhere.
+  bool SteerPadCursor(glm::vec2 at);
   Outcome Load(const ScenarioCommand& command);
   Outcome Frames(int count);
   Outcome Print(const ScenarioCommand& command);
@@ -73,6 +79,7 @@ class ScenarioRunner {
   ScenarioHost host_;
   RefResolver resolver_;
   std::ostream& out_;
+  glm::vec2 fingerAt_{0.f};  // where `touch REF down` put the scripted finger
   bool verbose_ = false;
   bool interactive_ = false;
   std::string where_;  // "FILE:LINE" of the running command

@@ -102,6 +102,14 @@ GameObject* GameObject::Find(std::string_view path) const {
   return const_cast<GameObject*>(current);
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+  for (const auto& child : children_)
+    if (child->name == name) return child.get();
+  for (const auto& child : children_)
+    if (GameObject* found = child->FindDescendant(name)) return found;
+  return nullptr;
+}
+
 GameObject& GameObject::Root() {
   GameObject* g = this;
   while (g->parent_) g = g->parent_;

@@ -37,6 +37,9 @@ class GameObject : public Object {
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   /// The child with that name, or a path of names separated by '/'; null when absent.
   GameObject* Find(std::string_view path) const;
+  /// The first object named `name` below this one, nearest level first in each branch: this object's
+  /// children, then depth first through each child's (a rig's bone by name).
+  GameObject* FindDescendant(std::string_view name) const;
   GameObject& Root();
   Scene* scene() const { return scene_; }
   /// The object's path of names from its scene root, "/Root/Child".
@@ -66,7 +69,8 @@ class GameObject : public Object {
   T* GetComponentInParent() const {
     return static_cast<T*>(GetComponentInParent(T::StaticType()));
   }
-  void GetComponentsInChildren(const TypeInfo& type, bool includeInactive, std::vector<Component*>& out) const;
+  void GetComponentsInChildren(const TypeInfo& type, bool includeInactive,
+                               std::vector<Component*>& out) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<Component*> found;

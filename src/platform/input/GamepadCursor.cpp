@@ -24,8 +24,7 @@ CursorState& State() {
 
 void GamepadCursor::Update(float realSeconds, glm::vec2 screenSize) {
   CursorState& s = State();
-  // Not while play looks with a locked mouse, nor while the on-screen controls take the pointer.
-  if (Input::GamepadCount() == 0 || Input::CursorLocked() || TouchControls::Wanted()) {
+  if (!Drives()) {
     if (s.holding) Input::SetMouseButtonHeld(0, false);
     s.holding = false;
     return;
@@ -48,6 +47,11 @@ void GamepadCursor::Update(float realSeconds, glm::vec2 screenSize) {
     Input::SetMouseButtonHeld(0, south);
     s.holding = south;
   }
+}
+
+bool GamepadCursor::Drives() {
+  // Not while play looks with a locked mouse, nor while the on-screen controls take the pointer.
+  return Input::GamepadCount() > 0 && !Input::CursorLocked() && !TouchControls::Wanted();
 }
 
 void GamepadCursor::Reset() {

@@ -14,6 +14,8 @@ class GamepadCursor {
 
   /// Moves the pointer and presses for this frame; call before the UI reads the pointer.
   static void Update(float realSeconds, glm::vec2 screenSize);
+  /// True while a connected pad moves the pointer (the mouse free, the touch controls hidden).
+  static bool Drives();
   /// Forgets the held button (tests, a new world).
   static void Reset();
 };

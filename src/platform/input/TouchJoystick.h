@@ -36,6 +36,7 @@ class TouchJoystick : public UiBehaviour {
   bool IsRaycastTarget() const override { return true; }
   bool HandlesPress() const override { return true; }
   bool HandlesDrag() const override { return true; }
+  bool YieldsToButtonsBelow() const override { return true; }
   void OnPointerDown(const UiPointerEvent& event) override;
   void OnDrag(const UiPointerEvent& event) override;
   void OnPointerUp(const UiPointerEvent& event) override;

@@ -1,14 +1,23 @@
 #include "platform/render/Humanoid.h"
 
+#include <array>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace tps {
 namespace {
+
+constexpr std::array<std::string_view, 4> kHairNames = {"short", "buzz", "mohawk", "long"};
+constexpr std::array<std::string_view, 7> kHeadwearNames = {"none",    "cap",   "helmet", "beanie",
+                                                            "bandana", "beret", "goggles"};
+constexpr std::array<std::string_view, 6> kOutfitNames = {"none",  "vest",     "armour",
+                                                          "scarf", "backpack", "coat"};
 
 GameObject* Part(GameObject& parent, const char* name, glm::vec3 position) {
   GameObject* part = World::Current().CreateGameObject(name, &parent);
@@ -16,12 +25,18 @@ GameObject* Part(GameObject& parent, const char* name, glm::vec3 position) {
   return part;
 }
 
+GameObject* Bone(GameObject& parent, const char* name, SkinBone bone, float height) {
+  return Part(parent, name, HumanoidJoints::Offset(bone, height));
+}
+
+// A part of the head, placed and sized for a 1.8 m character and scaled by `s`.
 MeshRenderer* Mesh(GameObject& parent, const char* name, MeshShape shape, glm::vec3 position, glm::vec3 size,
-                   const std::string& material) {
-  GameObject* part = Part(parent, name, position);
+                   const std::string& material, float s = 1.f, glm::vec3 degrees = glm::vec3(0.f)) {
+  GameObject* part = Part(parent, name, position * s);
+  part->transform.localRotation = glm::quat(glm::radians(degrees));
   auto* renderer = part->AddComponent<MeshRenderer>();
   renderer->mesh = shape;
-  renderer->size = size;
+  renderer->size = size * s;
   renderer->material = material;
   return renderer;
 }
@@ -31,52 +46,157 @@ void SetMaterial(GameObject& root, const char* path, const std::string& material
     if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->material = material;
 }
 
-}  // namespace
-
-void BuildHumanoid(GameObject& root, const HumanoidLook& look) {
-  if (GameObject* old = root.Find("Body")) World::Current().DestroyImmediate(old);
-  // Proportions of a 1.8 m figure, scaled to the height asked for.
-  const float s = look.height / 1.8f;
-  GameObject* body = Part(root, "Body", {0.f, 0.95f * s, 0.f});
-  Mesh(*body, "Torso", MeshShape::Box, {0.f, 0.33f * s, 0.f}, glm::vec3(0.46f, 0.62f, 0.26f) * s, look.shirt);
-
-  GameObject* head = Part(*body, "Head", {0.f, 0.66f * s, 0.f});
-  Mesh(*head, "HeadMesh", look.head, {0.f, 0.14f * s, 0.f}, glm::vec3(0.24f, 0.27f, 0.25f) * s, look.skin);
-  Mesh(*head, "Hair", MeshShape::Box, {0.f, 0.27f * s, -0.015f * s}, glm::vec3(0.25f, 0.07f, 0.25f) * s,
-       look.hair);
-
-  for (int side = -1; side <= 1; side += 2) {
-    const bool right = side > 0;
-    GameObject* arm =
-        Part(*body, right ? "ArmR" : "ArmL", {0.3f * s * static_cast<float>(side), 0.6f * s, 0.f});
-    Mesh(*arm, right ? "ArmRMesh" : "ArmLMesh", MeshShape::Capsule, {0.f, -0.28f * s, 0.f},
-         glm::vec3(0.13f, 0.62f, 0.13f) * s, look.shirt);
-    GameObject* leg = Part(*body, right ? "LegR" : "LegL", {0.12f * s * static_cast<float>(side), 0.f, 0.f});
-    Mesh(*leg, right ? "LegRMesh" : "LegLMesh", MeshShape::Capsule, {0.f, -0.46f * s, 0.f},
-         glm::vec3(0.17f, 0.95f, 0.17f) * s, look.pants);
-    if (look.holdsWeapon) {
-      // Both arms reach forward to hold the weapon at the chest.
-      arm->transform.localRotation = glm::quat(glm::radians(glm::vec3(-75.f, right ? 0.f : 25.f, 0.f)));
-    }
-  }
-  if (look.holdsWeapon) {
-    GameObject* armR = body->Find("ArmR");
-    Mesh(*armR, "Weapon", MeshShape::Box, {0.f, -0.55f * s, 0.12f * s}, glm::vec3(0.07f, 0.12f, 0.55f) * s,
-         look.weapon);
-    // The weapon points along the body's forward axis while the arm points down-forward.
-    armR->Find("Weapon")->transform.localRotation = glm::quat(glm::radians(glm::vec3(75.f, 0.f, 0.f)));
+void Hair(GameObject& head, const HeadLook& look, float s) {
+  switch (look.hairStyle) {
+    case HairStyle::Short:
+      Mesh(head, "Hair", MeshShape::Sphere, {0, 0.175f, -0.025f}, {0.215f, 0.2f, 0.24f}, look.hair, s);
+      break;
+    case HairStyle::Buzz:
+      Mesh(head, "Hair", MeshShape::Sphere, {0, 0.16f, -0.018f}, {0.207f, 0.2f, 0.228f}, look.hair, s);
+      break;
+    case HairStyle::Mohawk:
+      Mesh(head, "Hair", MeshShape::Box, {0, 0.245f, -0.03f}, {0.035f, 0.06f, 0.22f}, look.hair, s);
+      break;
+    case HairStyle::Long:
+      Mesh(head, "Hair", MeshShape::Sphere, {0, 0.175f, -0.025f}, {0.215f, 0.2f, 0.24f}, look.hair, s);
+      Mesh(head, "HairBack", MeshShape::Box, {0, 0.085f, -0.085f}, {0.18f, 0.2f, 0.06f}, look.hair, s);
+      break;
   }
 }
 
+void HeadwearParts(GameObject& head, const HeadLook& look, float s) {
+  if (look.headwear == Headwear::None) return;
+  GameObject& wear = *Part(head, "Headwear", glm::vec3(0.f));
+  const std::string& m = look.headwearMaterial;
+  switch (look.headwear) {
+    case Headwear::None:
+      break;
+    case Headwear::Cap:
+      Mesh(wear, "Crown", MeshShape::Sphere, {0, 0.215f, -0.012f}, {0.222f, 0.13f, 0.245f}, m, s);
+      Mesh(wear, "Brim", MeshShape::Box, {0, 0.2f, 0.125f}, {0.16f, 0.014f, 0.1f}, m, s, {-6, 0, 0});
+      break;
+    case Headwear::Helmet:
+      Mesh(wear, "Shell", MeshShape::Sphere, {0, 0.215f, -0.01f}, {0.25f, 0.18f, 0.27f}, m, s);
+      Mesh(wear, "Rim", MeshShape::Cylinder, {0, 0.172f, -0.01f}, {0.254f, 0.02f, 0.274f}, m, s);
+      break;
+    case Headwear::Beanie:
+      Mesh(wear, "Crown", MeshShape::Sphere, {0, 0.205f, -0.015f}, {0.222f, 0.16f, 0.245f}, m, s);
+      Mesh(wear, "Band", MeshShape::Cylinder, {0, 0.19f, -0.012f}, {0.226f, 0.03f, 0.25f}, m, s);
+      break;
+    case Headwear::Bandana:
+      Mesh(wear, "Band", MeshShape::Cylinder, {0, 0.2f, -0.01f}, {0.214f, 0.03f, 0.234f}, m, s);
+      Mesh(wear, "Knot", MeshShape::Box, {0, 0.19f, -0.125f}, {0.04f, 0.04f, 0.05f}, m, s, {20, 0, 0});
+      break;
+    case Headwear::Beret:
+      Mesh(wear, "Crown", MeshShape::Sphere, {0.02f, 0.245f, -0.015f}, {0.25f, 0.07f, 0.25f}, m, s,
+           {0, 0, -10});
+      break;
+    case Headwear::Goggles:
+      Mesh(wear, "Lens", MeshShape::Box, {0, 0.148f, 0.11f}, {0.17f, 0.045f, 0.03f}, m, s);
+      Mesh(wear, "Strap", MeshShape::Cylinder, {0, 0.15f, -0.005f}, {0.212f, 0.02f, 0.234f}, "Cloth_Black",
+           s);
+      break;
+  }
+}
+
+}  // namespace
+
+std::span<const std::string_view> EnumNames(HairStyle) {
+  return kHairNames;
+}
+std::span<const std::string_view> EnumNames(Headwear) {
+  return kHeadwearNames;
+}
+std::span<const std::string_view> EnumNames(Outfit) {
+  return kOutfitNames;
+}
+
+void BuildHumanHead(GameObject& head, const HeadLook& look, float height) {
+  const float s = height / 1.8f;
+  Mesh(head, "HeadMesh", look.shape, {0, 0.13f, 0.012f}, {0.2f, 0.24f, 0.22f}, look.skin, s);
+  // The small features are boxes: a sphere is fourteen times the triangles and reads the same at a
+  // few metres.
+  Mesh(head, "Nose", MeshShape::Box, {0, 0.115f, 0.12f}, {0.026f, 0.04f, 0.03f}, look.skin, s, {-12, 0, 0});
+  Mesh(head, "Mouth", MeshShape::Box, {0, 0.075f, 0.108f}, {0.045f, 0.008f, 0.012f}, look.skin, s)->color = {
+      0.55f, 0.32f, 0.3f, 1.f};
+  for (int side = -1; side <= 1; side += 2) {
+    const float x = static_cast<float>(side);
+    const bool left = side < 0;
+    Mesh(head, left ? "EyeL" : "EyeR", MeshShape::Box, {0.041f * x, 0.145f, 0.107f}, {0.024f, 0.026f, 0.02f},
+         "Eye", s);
+    Mesh(head, left ? "BrowL" : "BrowR", MeshShape::Box, {0.043f * x, 0.178f, 0.103f},
+         {0.048f, 0.012f, 0.016f}, look.hair, s, {0, 0, -8 * x});
+    Mesh(head, left ? "EarL" : "EarR", MeshShape::Box, {0.1f * x, 0.13f, 0.f}, {0.025f, 0.055f, 0.04f},
+         look.skin, s);
+  }
+  Hair(head, look, s);
+  HeadwearParts(head, look, s);
+}
+
+GameObject* AddOutfit(GameObject& parent, const std::string& name, Outfit outfit, const HumanoidLook& look) {
+  if (outfit == Outfit::None) return nullptr;
+  GameObject* piece = World::Current().CreateGameObject(name, &parent);
+  auto* renderer = piece->AddComponent<SkinnedMeshRenderer>();
+  renderer->mesh = static_cast<SkinnedShape>(static_cast<int>(outfit));
+  renderer->height = look.height;
+  renderer->material = look.outfitMaterial;
+  renderer->skin = look.skin;
+  renderer->pants = look.pants;
+  renderer->trim = look.trim;
+  return piece;
+}
+
+void BuildHumanoid(GameObject& root, const HumanoidLook& look) {
+  if (GameObject* old = root.Find("Body")) World::Current().DestroyImmediate(old);
+  const float h = look.height;
+  GameObject* body = Bone(root, "Body", SkinBone::Hips, h);
+  auto* skin = Part(*body, "Torso", glm::vec3(0.f))->AddComponent<SkinnedMeshRenderer>();
+  skin->height = h;
+  AddOutfit(*body, "Outfit", look.outfit, look);
+
+  GameObject* head = Bone(*body, "Head", SkinBone::Head, h);
+  BuildHumanHead(*head, look.Head(), h);
+
+  GameObject* armL = Bone(*body, "ArmL", SkinBone::ArmL, h);
+  Bone(*armL, "ForearmL", SkinBone::ForearmL, h);
+  GameObject* armR = Bone(*body, "ArmR", SkinBone::ArmR, h);
+  GameObject* forearmR = Bone(*armR, "ForearmR", SkinBone::ForearmR, h);
+  GameObject* socket = Part(*forearmR, "WeaponSocket", HumanoidJoints::WeaponGrip(h));
+  GameObject* legL = Bone(*body, "LegL", SkinBone::LegL, h);
+  Bone(*legL, "ShinL", SkinBone::ShinL, h);
+  GameObject* legR = Bone(*body, "LegR", SkinBone::LegR, h);
+  Bone(*legR, "ShinR", SkinBone::ShinR, h);
+  if (look.holdsWeapon)
+    Mesh(*socket, "Weapon", MeshShape::Box, {0.f, 0.02f, 0.12f}, {0.07f, 0.12f, 0.55f}, look.weapon,
+         h / 1.8f);
+  ApplyHumanoidLook(root, look);
+}
+
 void ApplyHumanoidLook(GameObject& root, const HumanoidLook& look) {
-  SetMaterial(root, "Body/Torso", look.shirt);
-  SetMaterial(root, "Body/Head/HeadMesh", look.skin);
-  SetMaterial(root, "Body/Head/Hair", look.hair);
-  SetMaterial(root, "Body/ArmL/ArmLMesh", look.shirt);
-  SetMaterial(root, "Body/ArmR/ArmRMesh", look.shirt);
-  SetMaterial(root, "Body/ArmR/Weapon", look.weapon);
-  SetMaterial(root, "Body/LegL/LegLMesh", look.pants);
-  SetMaterial(root, "Body/LegR/LegRMesh", look.pants);
+  if (GameObject* torso = root.Find("Body/Torso"))
+    if (auto* skin = torso->GetComponent<SkinnedMeshRenderer>()) {
+      skin->material = look.shirt;
+      skin->skin = look.skin;
+      skin->pants = look.pants;
+      skin->trim = look.trim;
+    }
+  if (GameObject* outfit = root.Find("Body/Outfit"))
+    if (auto* skin = outfit->GetComponent<SkinnedMeshRenderer>()) {
+      skin->material = look.outfitMaterial;
+      skin->skin = look.skin;
+      skin->pants = look.pants;
+      skin->trim = look.trim;
+    }
+  for (const char* part :
+       {"Body/Head/HeadMesh", "Body/Head/Nose", "Body/Head/Mouth", "Body/Head/EarL", "Body/Head/EarR"})
+    SetMaterial(root, part, look.skin);
+  for (const char* part : {"Body/Head/Hair", "Body/Head/HairBack", "Body/Head/BrowL", "Body/Head/BrowR"})
+    SetMaterial(root, part, look.hair);
+  if (GameObject* wear = root.Find("Body/Head/Headwear"))
+    for (const auto& piece : wear->children())
+      if (auto* renderer = piece->GetComponent<MeshRenderer>(); renderer && piece->name != "Strap")
+        renderer->material = look.headwearMaterial;
+  SetMaterial(root, "Body/ArmR/ForearmR/WeaponSocket/Weapon", look.weapon);
 }
 
 TPS_REFLECT(Humanoid, Behaviour) {
@@ -88,12 +208,50 @@ TPS_REFLECT(Humanoid, Behaviour) {
   type.Field("head", &Humanoid::head);
   type.Field("height", &Humanoid::height);
   type.Field("holdsWeapon", &Humanoid::holdsWeapon);
+  type.Field("trim", &Humanoid::trim);
+  type.Field("hairStyle", &Humanoid::hairStyle);
+  type.Field("headwear", &Humanoid::headwear);
+  type.Field("headwearMaterial", &Humanoid::headwearMaterial);
+  type.Field("outfit", &Humanoid::outfit);
+  type.Field("outfitMaterial", &Humanoid::outfitMaterial);
   type.Operation("Rebuild", &Humanoid::Rebuild);
   type.Operation("ApplyMaterials", &Humanoid::ApplyMaterials);
 }
 
 HumanoidLook Humanoid::Look() const {
-  return HumanoidLook{skin, hair, shirt, pants, weapon, head, height, holdsWeapon};
+  HumanoidLook look;
+  look.skin = skin;
+  look.hair = hair;
+  look.shirt = shirt;
+  look.pants = pants;
+  look.weapon = weapon;
+  look.head = head;
+  look.height = height;
+  look.holdsWeapon = holdsWeapon;
+  look.trim = trim;
+  look.hairStyle = hairStyle;
+  look.headwear = headwear;
+  look.headwearMaterial = headwearMaterial;
+  look.outfit = outfit;
+  look.outfitMaterial = outfitMaterial;
+  return look;
+}
+
+void Humanoid::SetLook(const HumanoidLook& look) {
+  skin = look.skin;
+  hair = look.hair;
+  shirt = look.shirt;
+  pants = look.pants;
+  weapon = look.weapon;
+  head = look.head;
+  height = look.height;
+  holdsWeapon = look.holdsWeapon;
+  trim = look.trim;
+  hairStyle = look.hairStyle;
+  headwear = look.headwear;
+  headwearMaterial = look.headwearMaterial;
+  outfit = look.outfit;
+  outfitMaterial = look.outfitMaterial;
 }
 
 void Humanoid::Awake() {

@@ -42,6 +42,9 @@ void RenderRegistry::Add(ParticleEmitter* emitter) {
 void RenderRegistry::Add(ScreenFilter* filter) {
   AddTo(filter);
 }
+void RenderRegistry::Add(SkinnedMeshRenderer* renderer) {
+  AddTo(renderer);
+}
 void RenderRegistry::Remove(MeshRenderer* renderer) {
   RemoveFrom(renderer);
 }
@@ -56,6 +59,9 @@ void RenderRegistry::Remove(ParticleEmitter* emitter) {
 }
 void RenderRegistry::Remove(ScreenFilter* filter) {
   RemoveFrom(filter);
+}
+void RenderRegistry::Remove(SkinnedMeshRenderer* renderer) {
+  RemoveFrom(renderer);
 }
 
 const std::vector<MeshRenderer*>& RenderRegistry::Renderers() {
@@ -72,6 +78,9 @@ const std::vector<ParticleEmitter*>& RenderRegistry::Emitters() {
 }
 const std::vector<ScreenFilter*>& RenderRegistry::Filters() {
   return List<ScreenFilter>();
+}
+const std::vector<SkinnedMeshRenderer*>& RenderRegistry::SkinnedRenderers() {
+  return List<SkinnedMeshRenderer>();
 }
 
 }  // namespace tps

@@ -37,8 +37,9 @@ void RenderTarget::Bind() const {
 void RenderTarget::BlitToWindow(glm::ivec2 windowPixels) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // One to one is a plain copy; a stretch is filtered.
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowPixels.x, windowPixels.y, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
+                    size_ == windowPixels ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

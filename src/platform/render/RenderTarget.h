@@ -5,8 +5,8 @@
 
 namespace tps {
 
-/// An offscreen colour and depth target, for drawing the scene at fewer pixels than the window has and
-/// stretching it onto the window (what phones do when the fill rate runs short).
+/// An offscreen colour and depth target the scene is drawn into, then copied onto the window: stretched
+/// when it has fewer pixels than the window (what phones do when the fill rate runs short).
 class RenderTarget {
  public:
   /// Makes (or remakes, when the size changed) the target.

@@ -47,7 +47,9 @@ bool Renderer::BuildPrograms(std::string& error) {
          litShadowed_.Build("lit shadowed", shaders::kLitVertex, litFragment, error,
                             detail + "#define SHADOWS\n") &&
          sky_.Build("sky", shaders::kSkyVertex, skyFragment, error,
-                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : ""));
+                    fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : "")) &&
+         skinned_.BuildPrograms(shaders::kLitVertex, litFragment, detail, shaders::kShadowVertex,
+                                shaders::kShadowFragment, error);
 }
 
 bool Renderer::Create(std::string& error) {
@@ -92,11 +94,13 @@ void Renderer::Release(bool contextAlive) {
   sky_.Release(contextAlive);
   particle_.Release(contextAlive);
   filter_.Release(contextAlive);
+  skinned_.Release(contextAlive);
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
   shadowMap_.Release(contextAlive);
   shadowCasters_.Clear();
   target_.Release(contextAlive);
+  pictureTarget_.Release(contextAlive);
   if (contextAlive) {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
@@ -173,13 +177,10 @@ void Renderer::Render(glm::ivec2 pixelSize) {
   stats_ = {};
   if (!ready_) return;
   if (qualityVersion_ != RenderQuality::Version()) ApplyQuality();
-  if (renderScale_ >= 1.f) {
-    target_.Release(true);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    RenderScene(pixelSize);
-    return;
-  }
-  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(pixelSize) * renderScale_), glm::ivec2(1));
+  // The window has no depth buffer (a software rasteriser draws the UI over it faster without one), so the
+  // scene is always drawn offscreen; at full scale the copy onto the window is one to one.
+  const glm::ivec2 scaled =
+      glm::clamp(glm::ivec2(glm::vec2(pixelSize) * renderScale_ + 0.5f), glm::ivec2(1), pixelSize);
   target_.Ensure(scaled);
   target_.Bind();
   RenderScene(scaled);
@@ -188,9 +189,31 @@ void Renderer::Render(glm::ivec2 pixelSize) {
 }
 
 void Renderer::RenderScene(glm::ivec2 pixelSize) {
+  DrawView(pixelSize, Camera::Main(), true);
+}
+
+bool Renderer::RenderToPixels(const Camera& camera, glm::ivec2 size, std::vector<unsigned char>& rgba) {
+  if (!ready_ || size.x <= 0 || size.y <= 0) return false;
+  if (qualityVersion_ != RenderQuality::Version()) ApplyQuality();
+  pictureTarget_.Ensure(size);
+  pictureTarget_.Bind();
+  DrawView(size, &camera, false);
+  std::vector<unsigned char> upsideDown(static_cast<size_t>(size.x) * size.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // GL's rows run bottom up.
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  rgba.resize(upsideDown.size());
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y)), row,
+                rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+  return true;
+}
+
+void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters) {
   GLint framebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  Camera* camera = Camera::Main();
   glViewport(0, 0, pixelSize.x, pixelSize.y);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
@@ -199,7 +222,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   if (!camera) {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawFilters();
+    if (filters) DrawFilters();
     return;
   }
   const float aspect = static_cast<float>(pixelSize.x) / static_cast<float>(std::max(pixelSize.y, 1));
@@ -218,8 +241,9 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
         sunDir, radius);
   }
   batches_.Build(RenderRegistry::Renderers(), viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
+  skinned_.Collect(viewProj, shadows ? &shadowMap_.LightViewProj() : nullptr);
   const auto& instances = batches_.Instances();
-  stats_.instances = static_cast<int>(batches_.VisibleCount());
+  stats_.instances = static_cast<int>(batches_.VisibleCount()) + skinned_.VisibleCount();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                instances.data(), GL_STREAM_DRAW);
@@ -233,20 +257,32 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   glFrontFace(GL_CW);
 
   if (shadows) {
-    for (const Batch& b : batches_.ShadowBatches()) stats_.shadowInstances += static_cast<int>(b.count);
+    for (const auto* list : {&batches_.ShadowBatches(), &batches_.MovingShadowBatches()})
+      for (const Batch& b : *list) stats_.shadowInstances += static_cast<int>(b.count);
   }
-  // The map is kept while the sun, its box and every caster stand still.
-  if (shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_)) {
-    ++stats_.shadowPasses;
-    ++shadowPassesDrawn_;
-    shadowMap_.BeginPass();
+  // The still casters' layer is kept while the sun, its box and every one of them stand still; the
+  // moving casters (skinned characters among them) are drawn over a copy of it each frame they are there.
+  const bool stillChanged = shadows && shadowCasters_.Changed(shadowMap_.LightViewProj(), batches_);
+  const bool moving = shadows && (!batches_.MovingShadowBatches().empty() || skinned_.HasCasters());
+  if (stillChanged || moving) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.f);
     shadow_.Use();
     glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(shadowMap_.LightViewProj()));
-    DrawBatches(batches_.ShadowBatches());
+    if (stillChanged) {
+      ++stats_.shadowPasses;
+      ++shadowPassesDrawn_;
+      shadowMap_.BeginStillPass();
+      DrawBatches(batches_.ShadowBatches());
+    }
+    if (moving) {
+      ++movingShadowPassesDrawn_;
+      shadowMap_.BeginMovingPass();
+      DrawBatches(batches_.MovingShadowBatches());
+      stats_.drawCalls += skinned_.DrawShadows(shadowMap_.LightViewProj());
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -262,6 +298,9 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   const GlProgram& lit = shadows ? litShadowed_ : lit_;
   SetLitUniforms(lit, *camera, viewProj);
   stats_.triangles = DrawBatches(batches_.ViewBatches());
+  const GlProgram& skinnedLit = skinned_.LitProgram(shadows);
+  SetLitUniforms(skinnedLit, *camera, viewProj);
+  stats_.drawCalls += skinned_.Draw(skinnedLit, stats_.triangles);
 
   if (camera->drawSky) {
     glDepthMask(GL_FALSE);
@@ -287,7 +326,7 @@ void Renderer::RenderScene(glm::ivec2 pixelSize) {
   DrawParticles(*camera, viewProj);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  DrawFilters();
+  if (filters) DrawFilters();
   glBindVertexArray(0);
 }
 

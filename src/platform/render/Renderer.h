@@ -12,6 +12,7 @@
 #include "platform/render/SceneBatches.h"
 #include "platform/render/ShadowCasterSnapshot.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedDrawer.h"
 
 namespace tps {
 
@@ -24,7 +25,7 @@ struct RenderStats {
   int shadowInstances = 0;
   int particles = 0;
   int triangles = 0;     // of the lit meshes in the view, instances counted
-  int shadowPasses = 0;  // 0 when the shadow map of an earlier frame was still right
+  int shadowPasses = 0;  // still casters drawn: 0 when the map of an earlier frame was still right
 };
 
 /// Draws the live render components from the main camera with forward shading: the sun's shadow map,
@@ -45,9 +46,15 @@ class Renderer {
   /// Draws a frame into the current framebuffer of `pixelSize` pixels.
   void Render(glm::ivec2 pixelSize);
   void RenderScene(glm::ivec2 pixelSize);
+  /// Draws the scene from `camera` (enabled or not) into an offscreen square of `size` pixels, without
+  /// the screen filters, and reads it back: `rgba` gets size x size pixels, top row first. Leaves the
+  /// window's framebuffer bound. False when the renderer is not ready.
+  bool RenderToPixels(const Camera& camera, glm::ivec2 size, std::vector<unsigned char>& rgba);
   const RenderStats& Stats() const { return stats_; }
-  /// Frames whose shadow map was drawn, since the renderer was made.
+  /// Frames whose shadow map's still casters were drawn, since the renderer was made.
   int ShadowPassesDrawn() const { return shadowPassesDrawn_; }
+  /// Frames that drew moving casters over a copy of the still ones.
+  int MovingShadowPassesDrawn() const { return movingShadowPassesDrawn_; }
   /// Draws the scene at this fraction of the window's pixels (0.25..1) and stretches it to fit; the UI
   /// stays sharp. 1 draws straight into the window.
   void SetRenderScale(float scale);
@@ -65,6 +72,8 @@ class Renderer {
 
  private:
   bool BuildPrograms(std::string& error);
+  /// One view into the bound framebuffer; the main view also gets the screen filters.
+  void DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters);
   /// Takes a changed `RenderQuality::Current`: programs, shadow map and scale.
   void ApplyQuality();
   const GlMesh& MeshFor(const MeshKey& key);
@@ -81,14 +90,16 @@ class Renderer {
   ShadowMap shadowMap_;
   ShadowCasterSnapshot shadowCasters_;
   RenderTarget target_;
+  RenderTarget pictureTarget_;  // RenderToPixels
   float renderScale_ = 1.f;
   float defaultScale_ = 1.f;
   bool scaleFixed_ = false;  // SetRenderScale (TPS_RENDER_SCALE) outranks the quality's scale
   RenderQuality quality_;
   unsigned qualityVersion_ = 0;
   SceneBatches batches_;
+  SkinnedDrawer skinned_;
   RenderStats stats_;
-  int shadowPassesDrawn_ = 0;
+  int shadowPassesDrawn_ = 0, movingShadowPassesDrawn_ = 0;
   std::vector<float> particleData_;
 };
 

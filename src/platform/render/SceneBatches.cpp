@@ -82,11 +82,21 @@ void SceneBatches::Append(std::vector<Group>& groups, std::vector<Batch>& batche
   }
 }
 
+bool SceneBatches::StandsStill(const MeshRenderer* renderer, const glm::mat4& model) {
+  Motion motion{model, 0};
+  if (const auto it = motion_.find(renderer); it != motion_.end() && it->second.model == model)
+    motion.stillFrames = std::min(it->second.stillFrames + 1, kStillFrames);
+  nextMotion_[renderer] = motion;
+  return motion.stillFrames >= kStillFrames;
+}
+
 void SceneBatches::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProj,
                          const glm::mat4* shadowViewProj) {
   instances_.clear();
   view_.clear();
   shadow_.clear();
+  movingShadow_.clear();
+  nextMotion_.clear();
   visible_ = 0;
   glm::vec4 viewPlanes[6], shadowPlanes[6];
   ClipPlanes(viewProj, viewPlanes);
@@ -120,10 +130,14 @@ void SceneBatches::Build(const std::vector<MeshRenderer*>& renderers, const glm:
       group.items.push_back(data);
       ++visible_;
     }
-    if (casts) GroupFor(shadowGroups_, key).items.push_back(data);
+    if (casts)
+      GroupFor(StandsStill(r, model) ? shadowGroups_ : movingShadowGroups_, key).items.push_back(data);
   }
+  // Renderers gone from the box (or from the scene) are forgotten.
+  motion_.swap(nextMotion_);
   Append(viewGroups_, view_, true);
   Append(shadowGroups_, shadow_, false);
+  Append(movingShadowGroups_, movingShadow_, false);
 }
 
 }  // namespace tps

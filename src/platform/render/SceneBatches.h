@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -38,6 +39,8 @@ struct Batch {
 /// The frame's draw lists, made on the CPU: every live renderer inside the view is grouped by mesh (and
 /// every shadow caster inside the sun's box), in one instance array for one upload. Each group is drawn
 /// nearest first and floors (planes) go last, so hidden pixels fail the depth test before they are shaded.
+/// Shadow casters come in two lists: those whose model matrix has stayed the same for `kStillFrames`
+/// frames, and the moving rest, so the shadow map keeps the still ones between frames.
 class SceneBatches {
  public:
   /// `shadowViewProj` null: no shadow list.
@@ -46,7 +49,11 @@ class SceneBatches {
 
   const std::vector<InstanceData>& Instances() const { return instances_; }
   const std::vector<Batch>& ViewBatches() const { return view_; }
+  /// The shadow casters that stood still for the last `kStillFrames` frames.
   const std::vector<Batch>& ShadowBatches() const { return shadow_; }
+  /// The shadow casters that moved lately (or came alive).
+  const std::vector<Batch>& MovingShadowBatches() const { return movingShadow_; }
+  static constexpr int kStillFrames = 10;
   /// Renderers that were in view.
   uint32_t VisibleCount() const { return visible_; }
 
@@ -65,9 +72,17 @@ class SceneBatches {
   static Group& GroupFor(std::vector<Group>& groups, const MeshKey& key);
   void Append(std::vector<Group>& groups, std::vector<Batch>& batches, bool nearestFirst);
 
-  std::vector<Group> viewGroups_, shadowGroups_;
+  struct Motion {
+    glm::mat4 model;
+    int stillFrames = 0;
+  };
+  /// True when the renderer's model has been the same for kStillFrames frames; remembers this one.
+  bool StandsStill(const MeshRenderer* renderer, const glm::mat4& model);
+
+  std::vector<Group> viewGroups_, shadowGroups_, movingShadowGroups_;
   std::vector<InstanceData> instances_;
-  std::vector<Batch> view_, shadow_;
+  std::vector<Batch> view_, shadow_, movingShadow_;
+  std::unordered_map<const MeshRenderer*, Motion> motion_, nextMotion_;
   uint32_t visible_ = 0;
 };
 

@@ -25,6 +25,13 @@ uniform vec4 uPointColor[4];
 uniform int uPointCount;
 uniform float uFogDensity;
 uniform float uShadowBias;
+#ifdef SKINNED
+// A skinned character: each vertex follows two bones of the palette; its region picks its colour.
+layout(location = 8) in vec4 aSkin;  // first bone, second bone, weight of the first, region
+layout(location = 9) in float aShade;
+uniform mat4 uBones[10];
+uniform vec3 uRegionColors[4];
+#endif
 out vec3 vBase;
 out vec3 vDirect;
 out vec3 vShadowPos;
@@ -33,12 +40,19 @@ out vec2 vDetailUv;
 out float vAboveBase;
 flat out int vDetail;
 void main() {
+#ifdef SKINNED
+  mat4 model = uBones[int(aSkin.x)] * aSkin.z + uBones[int(aSkin.y)] * (1.0 - aSkin.z);
+#else
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+#endif
   vec4 world = model * vec4(aPosition, 1.0);
   vec3 s2 = max(vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
                      dot(model[2].xyz, model[2].xyz)), vec3(1e-8));
   vec3 n = normalize(mat3(model) * (aNormal / s2));
   vec3 albedo = iColor.rgb;
+#ifdef SKINNED
+  albedo = uRegionColors[int(aSkin.w + 0.5)] * aShade;
+#endif
   vec3 toSun = -uSunDir;
   float ndl = dot(n, toSun);
   float diffuse = max(ndl, 0.0);
@@ -156,8 +170,17 @@ layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 uniform mat4 uLightViewProj;
+#ifdef SKINNED
+layout(location = 8) in vec4 aSkin;
+uniform mat4 uBones[10];
+#endif
 void main() {
-  gl_Position = uLightViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+#ifdef SKINNED
+  mat4 model = uBones[int(aSkin.x)] * aSkin.z + uBones[int(aSkin.y)] * (1.0 - aSkin.z);
+#else
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+#endif
+  gl_Position = uLightViewProj * (model * vec4(aPosition, 1.0));
 }
 )";
 

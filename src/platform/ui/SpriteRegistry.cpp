@@ -75,6 +75,10 @@ std::vector<std::string> SpriteRegistry::NamesInGroup(std::string_view group) co
 
 bool SpriteRegistry::LoadPixels(const SpriteInfo& sprite, std::vector<unsigned char>& rgba,
                                 std::string& error) const {
+  if (auto drawn = drawn_.find(sprite.name); drawn != drawn_.end() && sprite.file.empty()) {
+    rgba = drawn->second;
+    return true;
+  }
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(sprite.file.string().c_str(), &w, &h, &channels, 4);
   if (!data) {
@@ -99,14 +103,51 @@ std::filesystem::path SpriteRegistry::GeneratedFolder() {
   return TPS_GENERATED_SPRITES_DIR;
 }
 
-const SpriteRegistry& SpriteRegistry::Default() {
-  static const SpriteRegistry registry = [] {
+void SpriteRegistry::SetDrawn(const std::string& name, int width, int height,
+                              std::vector<unsigned char> rgba) {
+  if (name.empty() || width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4) return;
+  drawn_[name] = std::move(rgba);
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    SpriteInfo& info = sprites_[it->second];
+    info.width = width;
+    info.height = height;
+    info.file.clear();
+  } else {
+    SpriteInfo info;
+    info.name = name;
+    info.group = "drawn";
+    info.width = width;
+    info.height = height;
+    sprites_.insert(std::upper_bound(sprites_.begin(), sprites_.end(), name,
+                                     [](const std::string& n, const SpriteInfo& s) { return n < s.name; }),
+                    std::move(info));
+    byName_.clear();
+    for (size_t i = 0; i < sprites_.size(); ++i) byName_.emplace(sprites_[i].name, i);
+  }
+  ++version_;
+}
+
+namespace {
+
+SpriteRegistry& GameRegistry() {
+  static SpriteRegistry registry = [] {
     SpriteRegistry r;
     std::string error;
-    if (!r.Load(GeneratedFolder(), error)) Log::Error("ui: " + error);
+    if (!r.Load(SpriteRegistry::GeneratedFolder(), error)) Log::Error("ui: " + error);
     return r;
   }();
   return registry;
+}
+
+}  // namespace
+
+const SpriteRegistry& SpriteRegistry::Default() {
+  return GameRegistry();
+}
+
+void SpriteRegistry::SetDrawnPicture(const std::string& name, int width, int height,
+                                     std::vector<unsigned char> rgba) {
+  GameRegistry().SetDrawn(name, width, height, std::move(rgba));
 }
 
 void SpriteRegistry::WarnUnknown(std::string_view name, std::string_view where) {

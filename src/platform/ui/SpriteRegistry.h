@@ -40,6 +40,15 @@ class SpriteRegistry {
   /// Decodes a picture into 8-bit RGBA rows, top row first. False with the reason.
   bool LoadPixels(const SpriteInfo& sprite, std::vector<unsigned char>& rgba, std::string& error) const;
 
+  /// Adds or replaces a picture drawn while the game runs (a `SpriteCamera`'s): `rgba` holds width x
+  /// height pixels, top row first. The window's atlas takes it at its next frame.
+  void SetDrawn(const std::string& name, int width, int height, std::vector<unsigned char> rgba);
+  /// Counts the changes made by SetDrawn, so the atlas knows when it is behind.
+  unsigned version() const { return version_; }
+  /// SetDrawn on the game's registry.
+  static void SetDrawnPicture(const std::string& name, int width, int height,
+                              std::vector<unsigned char> rgba);
+
   /// The folder the build generated the pictures into.
   static std::filesystem::path GeneratedFolder();
   /// The game's registry: the generated folder, read on first use (an unreadable list is logged once).
@@ -51,6 +60,8 @@ class SpriteRegistry {
   std::filesystem::path folder_;
   std::vector<SpriteInfo> sprites_;
   std::map<std::string, size_t, std::less<>> byName_;
+  std::map<std::string, std::vector<unsigned char>, std::less<>> drawn_;
+  unsigned version_ = 0;
   bool loaded_ = false;
 };
 

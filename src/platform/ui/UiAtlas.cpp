@@ -53,6 +53,8 @@ struct AtlasState {
   bool extraFull = false;              // no room left in the texture for drawn sizes
   std::vector<ImFont*> regular, bold;  // one per size
   std::map<std::string, SpriteSpot, std::less<>> sprites;
+  const SpriteRegistry* registry = nullptr;  // whose pictures it holds, and as of which change
+  unsigned registryVersion = 0;
   std::vector<unsigned char> regularData, boldData;
 };
 
@@ -163,12 +165,17 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   state.atlas = &atlas;
   state.pixelScale = pixelScale;
   state.extraWanted = false;
+  state.registry = &sprites;
+  state.registryVersion = sprites.version();
   return true;
 }
 
 bool UiAtlas::IsBuiltFor(const ImFontAtlas& atlas, float pixelScale) {
-  return State().atlas == &atlas && State().pixelScale == pixelScale && atlas.IsBuilt() &&
-         !State().extraWanted;
+  // A picture drawn since (a sprite camera's) needs the atlas again.
+  const AtlasState& s = State();
+  const bool picturesCurrent = !s.registry || s.registry->version() == s.registryVersion;
+  return s.atlas == &atlas && s.pixelScale == pixelScale && atlas.IsBuilt() && !s.extraWanted &&
+         picturesCurrent;
 }
 
 void UiAtlas::Forget() {

@@ -39,6 +39,9 @@ class UiBehaviour : public Behaviour {
   virtual bool HandlesPress() const { return false; }
   /// Takes drags (sliders, scroll views).
   virtual bool HandlesDrag() const { return false; }
+  /// A wide area laid over other canvases (the touch controls' look area and stick zone) that lets a
+  /// button drawn under it take the touches on that button.
+  virtual bool YieldsToButtonsBelow() const { return false; }
   virtual void OnPointerDown(const UiPointerEvent& /*event*/) {}
   /// The pointer that went down here came up (anywhere) or was taken by a drag.
   virtual void OnPointerUp(const UiPointerEvent& /*event*/) {}

@@ -189,14 +189,39 @@ const UiNode* UiLayout::Find(const GameObject& object) const {
   return nullptr;
 }
 
+namespace {
+
+// The object or one above it takes presses (a button, not a picture).
+bool TakesPresses(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const auto* widget = UiCast<UiBehaviour>(c.get());
+          widget && widget->enabled() && widget->HandlesPress())
+        return true;
+  return false;
+}
+
+}  // namespace
+
 const UiNode* UiLayout::HitTest(glm::vec2 point) const {
+  const UiNode* yielding = nullptr;  // an area that gives way to a button under it
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     const UiNode& node = *it;
     if (!node.blocksRaycasts || !node.clip.Contains(point) || !node.rect.Contains(point)) continue;
-    for (const UiBehaviour* widget : Widgets(node))
-      if (widget->IsRaycastTarget()) return &node;
+    for (const UiBehaviour* widget : Widgets(node)) {
+      if (!widget->IsRaycastTarget()) continue;
+      if (!yielding && widget->YieldsToButtonsBelow()) {
+        yielding = &node;
+        break;
+      }
+      // Under the area the first thing hit decides: a button inside it takes the touch; a picture, or a
+      // button as big as the area (a screen-wide catch), leaves it to the area.
+      if (!yielding) return &node;
+      const bool smaller = node.rect.width * node.rect.height < yielding->rect.width * yielding->rect.height;
+      return smaller && TakesPresses(node.object) ? &node : yielding;
+    }
   }
-  return nullptr;
+  return yielding;
 }
 
 const UiLayout::Overlay* UiLayout::OverlayAt(glm::vec2 point) const {

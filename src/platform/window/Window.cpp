@@ -16,8 +16,10 @@
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputBridge.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/SpriteCamera.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/ImGuiLayer.h"
 #include "platform/window/LifecycleEvent.h"
@@ -177,8 +179,10 @@ bool Window::Open(App& app, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // The scene has a depth buffer of its own (the renderer's offscreen target); the window only takes the
+  // copy of it and the UI, which a software rasteriser draws faster into a colour-only framebuffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   // Shaders can be held to GLSL ES 3.00 on a desktop too, to check they will build on phones.
   const char* es = std::getenv("TPS_RENDER_GLSL_ES");
   GlProgram::SetUseEs(kGles || (es && *es && std::string(es) != "0"));
@@ -277,6 +281,13 @@ bool Window::PumpEvents() {
 void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
+  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+    std::vector<unsigned char> rgba;
+    const Camera* camera = picture->SourceCamera();
+    if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
+      picture->Rendered(rgba);
+  }
   state->renderer.Render(Screen::PixelSize());
   state->stats.UiStart();
   bool fontsChanged = false;

@@ -47,11 +47,10 @@ void ReportBench(const FrameStats& stats) {
     const RenderStats& r = renderer->Stats();
     std::printf(
         "bench render: last frame %d draw calls, %d triangles, %d meshes in view, %d in the shadow pass, %d "
-        "particles; pixel scale %.2f (the scene at that fraction of the window's pixels), shadow map drawn "
-        "in "
-        "%d of %zu frames\n",
+        "particles; pixel scale %.2f (the scene at that fraction of the window's pixels), shadow map: still "
+        "casters drawn in %d of %zu frames, moving ones in %d\n",
         r.drawCalls, r.triangles, r.instances, r.shadowInstances, r.particles, renderer->RenderScale(),
-        renderer->ShadowPassesDrawn(), stats.All().size());
+        renderer->ShadowPassesDrawn(), stats.All().size(), renderer->MovingShadowPassesDrawn());
   }
   std::fflush(stdout);
 }

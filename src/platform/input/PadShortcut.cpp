@@ -1,0 +1,73 @@
+#include "platform/input/PadShortcut.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "platform/device/Log.h"
+#include "platform/input/GamepadCursor.h"
+#include "platform/input/Input.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/ui/Button.h"
+
+namespace tps {
+
+TPS_REFLECT(PadShortcut, Behaviour) {
+  type.Field("padButton", &PadShortcut::padButton);
+  type.Field("prompt", &PadShortcut::prompt);
+  type.Property("isReady", &PadShortcut::isReady);
+}
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, GamepadButton>, 12> kNames{{
+    {"a", GamepadButton::South},
+    {"b", GamepadButton::East},
+    {"x", GamepadButton::West},
+    {"y", GamepadButton::North},
+    {"back", GamepadButton::Back},
+    {"start", GamepadButton::Start},
+    {"dpad up", GamepadButton::DpadUp},
+    {"dpad down", GamepadButton::DpadDown},
+    {"dpad left", GamepadButton::DpadLeft},
+    {"dpad right", GamepadButton::DpadRight},
+    {"left shoulder", GamepadButton::LeftShoulder},
+    {"right shoulder", GamepadButton::RightShoulder},
+}};
+
+const GamepadButton* ButtonNamed(std::string_view name) {
+  for (const auto& [n, button] : kNames)
+    if (n == name) return &button;
+  return nullptr;
+}
+
+}  // namespace
+
+bool PadShortcut::isReady() const {
+  if (Input::GamepadCount() == 0 || GamepadCursor::Drives() || !isActiveAndEnabled()) return false;
+  const Button* button = gameObject().GetComponent<Button>();
+  return button && button->CanBeUsed();
+}
+
+void PadShortcut::Update() {
+  const bool ready = isReady();
+  if (GameObject* p = prompt.Get(); p && p->activeSelf() != ready) p->SetActive(ready);
+  if (!ready) return;
+  const GamepadButton* padKey = ButtonNamed(padButton);
+  if (!padKey) {
+    if (!warned_) {
+      warned_ = true;
+      Log::Error(gameObject().Path() + " (PadShortcut): \"" + padButton +
+                 "\" is not a pad button (a b x y back start, dpad up|down|left|right, left shoulder, "
+                 "right shoulder); the shortcut does nothing");
+    }
+    return;
+  }
+  if (Input::GetGamepadButtonDown(0, *padKey)) gameObject().GetComponent<Button>()->Press();
+}
+
+void PadShortcut::OnDisable() {
+  if (GameObject* p = prompt.Get()) p->SetActive(false);
+}
+
+}  // namespace tps
