@@ -21,6 +21,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 
 namespace tps {
 namespace {
@@ -31,6 +32,7 @@ constexpr glm::vec3 kUp{0.f, 1.f, 0.f};
 
 TPS_REFLECT(ShooterPlayerController, Behaviour) {
   type.Field("camera", &ShooterPlayerController::camera);
+  type.Field("grenadeButton", &ShooterPlayerController::grenadeButton);
   type.Field("autoFireEnabled", &ShooterPlayerController::autoFireEnabled);
   type.Field("enemyTag", &ShooterPlayerController::enemyTag);
   type.Field("crouchHeight", &ShooterPlayerController::crouchHeight);
@@ -108,7 +110,15 @@ void ShooterPlayerController::Update() {
   SwitchWeapons(actions_);
   UpdateAim(view);
   Shoot(actions_);
-  if (actions_.grenadePressed) ThrowGrenade();
+  if (actions_.grenadePressed) GrenadeAction();
+}
+
+void ShooterPlayerController::GrenadeAction() {
+  if (Button* button = grenadeButton.Get(); button && button->gameObject().activeInHierarchy()) {
+    if (button->CanBeUsed()) button->Press();
+    return;
+  }
+  ThrowGrenade();
 }
 
 void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPersonCamera* view) {

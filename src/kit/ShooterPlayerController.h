@@ -10,6 +10,7 @@
 
 namespace tps {
 
+class Button;
 class CharacterMotor;
 class GrenadeThrower;
 class ShooterWeapon;
@@ -39,6 +40,10 @@ class ShooterPlayerController : public Behaviour {
   float turnSpeed = 900;
   /// Where grenades leave the hand above the feet when the thrower has no throw point.
   float throwHeight = 1.5f;
+  /// When set and shown, the grenade action (a key, a pad or a touch button) presses this on-screen
+  /// button, which carries the game's limits on throws, instead of throwing at once; while the button is
+  /// not interactable (cooling down, none left) the action throws nothing.
+  Ref<Button> grenadeButton;
 
   using ActionSource = std::function<ShooterActions()>;
   /// Where the actions come from; an empty source reads the input again.
@@ -57,6 +62,8 @@ class ShooterPlayerController : public Behaviour {
   /// The weapon in hand (WeaponEquip's, else the first active one under the character), or null.
   ShooterWeapon* Weapon() const;
   GrenadeThrower* Thrower() const;
+  /// The grenade action: through `grenadeButton` when it shows, else ThrowGrenade.
+  void GrenadeAction();
   bool IsDead() const;
 
   void Start() override;

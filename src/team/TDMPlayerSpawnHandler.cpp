@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/links/ScreensManagerLink.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
@@ -24,9 +26,21 @@ void TDMPlayerSpawnHandler::OnEnable() {
   StartRoutine(CountDownCounter());
 }
 
+namespace {
+
+// A pause screen (or the shop) has stopped play.
+bool PlayStopped() {
+  const ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>();
+  return screens && screens->IsGamePaused();
+}
+
+}  // namespace
+
 Routine TDMPlayerSpawnHandler::CountDownCounter() {
   while (true) {
     co_await WaitRealSeconds(1);
+    // The wait holds while play is stopped, so its end cannot start the game again under a pause screen.
+    if (PlayStopped()) co_await WaitUntil([] { return !PlayStopped(); });
     countDown -= 1;
     Show();
     if (countDown == 5) Time::SetTimeScale(kWaitingTimeScale);

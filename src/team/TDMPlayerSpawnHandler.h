@@ -9,7 +9,8 @@ class Label;
 
 /// The panel that counts down in real time while the player waits to come back: from
 /// `defaultCountDownAmount` to 0, one a second, then it hides itself. From a count of 5 the game runs at
-/// 0.001 of its speed; at 0 full speed comes back, unless the match has ended meanwhile.
+/// 0.001 of its speed; at 0 full speed comes back, unless the match has ended meanwhile. A pause screen
+/// holds the count.
 class TDMPlayerSpawnHandler : public Behaviour {
   TPS_TYPE(TDMPlayerSpawnHandler)
  public:

@@ -20,6 +20,11 @@ TPS_REFLECT(UiTestReceiver, Behaviour) {
   type.Operation("TakeText", &UiTestReceiver::TakeText);
   type.Operation("TakeFlag", &UiTestReceiver::TakeFlag);
   type.Operation("DestroySelf", &UiTestReceiver::DestroySelf);
+  type.Operation("TakeObjectAndInt", &UiTestReceiver::TakeObjectAndInt);
+}
+
+void UiTestReceiver::TakeObjectAndInt(GameObject* object, int v) {
+  Note("TakeObjectAndInt:" + (object ? object->name : std::string("none")) + ":" + std::to_string(v));
 }
 
 void UiTestReceiver::TakeFloat(float v) {

@@ -22,6 +22,8 @@ class UiTestReceiver : public Behaviour {
   void TakeFloat(float v);
   void TakeText(std::string v) { lastText = v, Note("TakeText:" + v); }
   void TakeFlag(bool v) { lastFlag = v, Note(std::string("TakeFlag:") + (v ? "true" : "false")); }
+  /// Two arguments: "TakeObjectAndInt:NAME:3".
+  void TakeObjectAndInt(GameObject* object, int v);
   /// Destroys the receiver's own object at once (a binding that pulls the rug).
   void DestroySelf();
 

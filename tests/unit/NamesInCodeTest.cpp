@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/reflect/TypeInfo.h"
+#include "platform/ui/UiBindings.h"
 
 namespace tps {
 namespace {
@@ -270,11 +271,13 @@ TEST(NamesInCode, WidgetBindingsOfTheGeneratedScenesReachAnOperationOfTheirTarge
               continue;
             }
             // A widget with a value passes it to bindings without an argument of their own.
-            const bool found = (operation == "SetActive" && !argument.empty()) ||
-                               SomeTypeHasOperation(*types, operation, argument.empty() ? 0 : 1) ||
-                               (argument.empty() && SomeTypeHasOperation(*types, operation, 1));
+            const int count = UiBindings::CountArguments(argument);
+            const bool found = (operation == "SetActive" && count == 1) ||
+                               SomeTypeHasOperation(*types, operation, count) ||
+                               (count == 0 && SomeTypeHasOperation(*types, operation, 1));
             EXPECT_TRUE(found) << where << ": no component of the target has that operation with "
-                               << (argument.empty() ? "no argument (or the widget's value)" : "one argument");
+                               << (count == 0 ? "no argument (or the widget's value)"
+                                              : std::to_string(count) + " argument(s)");
           }
         }
       }

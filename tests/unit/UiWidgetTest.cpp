@@ -89,6 +89,8 @@ TEST_F(UiWidgetTest, BindingsCallOperationsByNameWithTheirArgument) {
       {"TakeFlag", "true", "TakeFlag:true"},
       {"TakeText", "\"Play now\"", "TakeText:Play now"},
       {"TakeText", "\"say \\\"hi\\\"\"", "TakeText:say \"hi\""},
+      {"TakeText", "\"one, two\"", "TakeText:one, two"},
+      {"TakeObjectAndInt", "/Receiver, 4", "TakeObjectAndInt:Receiver:4"},
   };
   Button* button = UiTestBuilder::ButtonAt(canvas, "Play", {0, 0}, {100, 50});
   std::string expected;
@@ -117,6 +119,8 @@ TEST_F(UiWidgetTest, ABadBindingIsReportedAndTheOthersStillRun) {
       {{Target()}, {"TakeInt"}, {"three"}, "\"three\" is not a value"},
       {{Target()}, {"TakeInt"}, {"\"3\""}, "TakeInt: argument 1: expected int"},
       {{Target()}, {"TakeText"}, {"\"open"}, "unfinished text"},
+      {{Target()}, {"TakeObjectAndInt"}, {"/Nowhere, 4"}, "no object at /Nowhere"},
+      {{Target()}, {"TakeObjectAndInt"}, {"/Receiver,"}, "an empty value in"},
       {{Target(), Target()}, {"Count"}, {""}, "3 targets, 2 operations and 2 arguments"},
   };
   for (const Case& c : cases) {

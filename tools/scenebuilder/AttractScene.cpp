@@ -166,6 +166,10 @@ void BuildAttractScene(World& world) {
     enemyObject->transform.LookAt(at);
     auto* look = enemyObject->AddComponent<Humanoid>();
     look->shirt = "Cloth_Red";
+    look->outfit = Outfit::Vest;
+    look->outfitMaterial = "Cloth_Black";
+    look->headwear = i % 2 ? Headwear::Beanie : Headwear::Bandana;
+    look->headwearMaterial = "Cloth_Black";
     enemyObject->AddComponent<Animator>()->SetController("MMEnemy");
     Source(enemyObject);
     auto* enemy = enemyObject->AddComponent<MMEnemyHandlerScript>();

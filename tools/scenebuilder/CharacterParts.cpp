@@ -2,6 +2,7 @@
 
 #include "SceneBuilder.h"
 #include "platform/render/Humanoid.h"
+#include "platform/render/HumanoidTheme.h"
 #include "platform/render/MeshRenderer.h"
 #include "stores/CharacterCatalog.h"
 #include "stores/CompanionCatalog.h"
@@ -100,6 +101,35 @@ DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const st
   MeshPart(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.68f, 0.09f}, "Wood");
   dressed.holsters = {pistol, rifle, shotgun};
   return dressed;
+}
+
+void BuildCharacterTheme(World& w, EnvTheme theme) {
+  struct Theme {
+    const char* pants;
+    Headwear headwear;
+    const char* headwearMaterial;
+    Outfit outfit;
+    const char* outfitMaterial;
+  };
+  // Street gangs in beanies, dock hands in high-visibility vests, desert fighters in headscarves, snow
+  // troops in white coats, jungle fighters in webbing, refinery guards in hard hats, night raiders in
+  // armour and night-sight goggles.
+  static const Theme kThemes[] = {
+      {"Cloth_Navy", Headwear::Beanie, "Cloth_Black", Outfit::Vest, "Cloth_Black"},
+      {"Cloth_Navy", Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Orange"},
+      {"Cloth_Khaki", Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Tan"},
+      {"Cloth_Grey", Headwear::Beanie, "Cloth_White", Outfit::Coat, "Cloth_White"},
+      {"Cloth_Olive", Headwear::Bandana, "Cloth_Olive", Outfit::Vest, "Cloth_Olive"},
+      {"Cloth_Grey", Headwear::Helmet, "Cloth_Orange", Outfit::Vest, "Cloth_Orange"},
+      {"Cloth_Black", Headwear::Goggles, "Glow_Red", Outfit::Armour, "Cloth_Black"},
+  };
+  const Theme& t = kThemes[static_cast<size_t>(theme) % std::size(kThemes)];
+  auto* dress = Object(w, "CharacterTheme")->AddComponent<HumanoidTheme>();
+  dress->pants = t.pants;
+  dress->headwear = t.headwear;
+  dress->headwearMaterial = t.headwearMaterial;
+  dress->outfit = t.outfit;
+  dress->outfitMaterial = t.outfitMaterial;
 }
 
 MeshRenderer* BuildCompanionModel(World& w, GameObject*& fox, const std::string& name, GameObject* parent) {

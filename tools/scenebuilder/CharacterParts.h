@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "EnvLooks.h"
 #include "platform/core/World.h"
 #include "platform/render/Humanoid.h"
 #include "platform/render/MeshShape.h"
@@ -37,6 +38,10 @@ HumanoidLook CharacterLook(size_t index);
 /// Builds a character on `character` (BuildHumanoid) with a head for every character of the store (its
 /// face, hair, headwear and outfit piece under Body/Head/Faces/FaceN) and the three stowed weapon models.
 DressedCharacter BuildDressedCharacter(World& world, GameObject* character, const std::string& shirt);
+
+/// The dress of the environment's enemies and team bots: a "CharacterTheme" object (HumanoidTheme)
+/// that every themed Humanoid spawned in the scene takes its trousers, headwear and outfit from.
+void BuildCharacterTheme(World& world, EnvTheme theme);
 
 /// A companion model named `name` under `parent` (a root when null), standing on its origin and facing
 /// its +z, in the first companion's skin. Returns the body, whose material is the companion's skin.

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AudioObjects.h"
+#include "CharacterParts.h"
 #include "DebugTools.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
@@ -118,6 +119,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   const EnvLook& look = LookOf(envIndex);
   const LevelPlan::Environment& plan = Plan()[static_cast<size_t>(envIndex)];
 
+  BuildCharacterTheme(world, look.theme);
   GameObject* player = BuildMissionPlayer(world);
   GameObject* camera = BuildSkyAndSun(world, look, player);
   GameObject* environment = Object(world, "Environment");

@@ -163,6 +163,8 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
   Bind(hint, {{hintObject, "SetActive", "false"}});
   display->grenadeT = hintObject;
   Bind(button, {{object, "OnGrenadeClick", ""}, {player, "ThrowGrenade", ""}});
+  // G, the pad's right shoulder and the touch Grenade go through the button, its count and cooldown.
+  player->GetComponent<ShooterPlayerController>()->grenadeButton = button;
 }
 
 }  // namespace

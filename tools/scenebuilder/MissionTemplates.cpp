@@ -100,7 +100,17 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   auto* look = enemy->AddComponent<Humanoid>();
   look->shirt = kind.shirt;
   look->height = kHeight;
-  if (kind.health > 120) look->head = MeshShape::Box;
+  look->hairStyle = HairStyle::Buzz;
+  if (kind.health > 120) {
+    // The boss is armoured whatever the place.
+    look->head = MeshShape::Box;
+    look->outfit = Outfit::Armour;
+    look->outfitMaterial = "Metal_Dark";
+    look->headwear = Headwear::Helmet;
+    look->headwearMaterial = "Metal_Dark";
+  } else {
+    look->themed = true;
+  }
   // Idle, run, aim and fire poses on the built body; the bot sets "isRun", "isAim" and "isFire".
   auto* animator = enemy->AddComponent<Animator>();
   animator->SetController("Humanoid");

@@ -71,6 +71,7 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   auto* look = fighter->AddComponent<Humanoid>();
   look->shirt = team == 0 ? "Cloth_Blue" : "Cloth_Red";
   look->height = kHeight;
+  look->themed = true;
   auto* animator = fighter->AddComponent<Animator>();
   animator->SetController("Humanoid");
   auto* bot = fighter->AddComponent<AIShooter>();

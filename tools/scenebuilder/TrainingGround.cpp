@@ -113,6 +113,10 @@ GameObject* BuildPracticeTarget(World& world, GameObject* training, const Frame&
   health->onDeadTargets = {tutorial};
   health->onDeadOperations = {"TriggerWeaponSwitcherTutorial"};
   health->onDeadArguments = {""};
+  // The hit shows a damage number over the target, as hits on enemies do (the mission controller's).
+  health->onDamagedTargets = {world.FindByPath("/GameManager")};
+  health->onDamagedOperations = {"TriggerFloatingDamage"};
+  health->onDamagedArguments = {target->Path() + ", 0"};
   return target;
 }
 

@@ -37,6 +37,8 @@ class InputScenarioDriver final : public ScenarioInput {
   void SetKey(std::string_view name, bool down) override { Input::SetKeyHeld(KeyFromName(name), down); }
 
   void SetPointer(glm::vec2 at, bool down) override {
+    // In a window the system cursor goes there too, so the window's own motion events agree with it.
+    Input::RequestMouseWarp(at);
     if (down)
       Input::SimulatePointerDown(at);
     else

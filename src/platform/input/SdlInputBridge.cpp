@@ -1,5 +1,7 @@
 #include "platform/input/SdlInputBridge.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "platform/input/Input.h"
@@ -142,6 +144,7 @@ void SdlInputBridge::Handle(const SDL_Event& event, glm::vec2 screenSize) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as touches
+      if (IsWarpEcho(event.motion.x, event.motion.y)) break;
       Input::AddMouseDelta({static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)});
       Input::SetMousePosition({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       break;
@@ -202,13 +205,25 @@ void SdlInputBridge::Handle(const SDL_Event& event, glm::vec2 screenSize) {
 
 void SdlInputBridge::ApplyCursorLock() {
   if (glm::vec2 to; Input::TakeMouseWarp(to))
-    if (SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus())
+    if (SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()) {
       SDL_WarpMouseInWindow(window, static_cast<int>(to.x), static_cast<int>(to.y));
+      warps_.push_back({static_cast<int>(to.x), static_cast<int>(to.y)});
+      if (warps_.size() > 16) warps_.pop_front();
+    }
   if (Input::CursorLocked() == cursorLocked_) return;
   cursorLocked_ = Input::CursorLocked();
   SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
   // Motion gathered before the switch would arrive as one jump of the view.
   SDL_GetRelativeMouseState(nullptr, nullptr);
+}
+
+bool SdlInputBridge::IsWarpEcho(int x, int y) {
+  for (auto it = warps_.begin(); it != warps_.end(); ++it)
+    if (std::abs(it->x - x) <= 1 && std::abs(it->y - y) <= 1) {
+      warps_.erase(warps_.begin(), it + 1);
+      return true;
+    }
+  return false;
 }
 
 void SdlInputBridge::CloseAll() {

@@ -1,6 +1,8 @@
 #pragma once
-#include <glm/vec2.hpp>
+#include <deque>
 #include <map>
+
+#include <glm/vec2.hpp>
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -23,8 +25,13 @@ class SdlInputBridge {
   void CloseAll();
 
  private:
+  /// True (and forgotten) when SDL reports the pointer at a place the game warped it to: that motion is
+  /// the warp coming back, which may arrive frames late, after the pad has moved the pointer on.
+  bool IsWarpEcho(int x, int y);
+
   std::map<int, _SDL_GameController*> controllers_;  // by SDL instance id
   bool cursorLocked_ = false;
+  std::deque<glm::ivec2> warps_;  // warps whose motion events have not come back yet, oldest first
 };
 
 }  // namespace tps

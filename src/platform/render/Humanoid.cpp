@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/render/HumanoidTheme.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -214,6 +215,7 @@ TPS_REFLECT(Humanoid, Behaviour) {
   type.Field("headwearMaterial", &Humanoid::headwearMaterial);
   type.Field("outfit", &Humanoid::outfit);
   type.Field("outfitMaterial", &Humanoid::outfitMaterial);
+  type.Field("themed", &Humanoid::themed);
   type.Operation("Rebuild", &Humanoid::Rebuild);
   type.Operation("ApplyMaterials", &Humanoid::ApplyMaterials);
 }
@@ -255,7 +257,13 @@ void Humanoid::SetLook(const HumanoidLook& look) {
 }
 
 void Humanoid::Awake() {
-  if (!gameObject().Find("Body")) BuildHumanoid(gameObject(), Look());
+  if (gameObject().Find("Body")) return;
+  if (const HumanoidTheme* theme = themed ? HumanoidTheme::Current() : nullptr) {
+    HumanoidLook look = Look();
+    theme->Dress(look);
+    SetLook(look);
+  }
+  BuildHumanoid(gameObject(), Look());
 }
 
 void Humanoid::Rebuild() {

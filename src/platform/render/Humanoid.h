@@ -98,6 +98,8 @@ class Humanoid : public Behaviour {
   std::string headwearMaterial = "Cloth_Green";
   Outfit outfit = Outfit::None;
   std::string outfitMaterial = "Cloth_Khaki";
+  /// Dressed by the scene's HumanoidTheme (trousers, trim, headwear, outfit) when it builds itself.
+  bool themed = false;
 
   HumanoidLook Look() const;
   void SetLook(const HumanoidLook& look);

@@ -88,6 +88,59 @@ bool UiBindings::ParseArgument(std::string_view literal, std::optional<Value>& o
   return false;
 }
 
+namespace {
+
+// The literal cut at its commas outside double quotes.
+std::vector<std::string_view> SplitValues(std::string_view literal) {
+  std::vector<std::string_view> pieces;
+  if (Trim(literal).empty()) return pieces;
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    const char c = literal[i];
+    if (c == '\\' && quoted) {
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      pieces.push_back(literal.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  pieces.push_back(literal.substr(start));
+  return pieces;
+}
+
+}  // namespace
+
+int UiBindings::CountArguments(std::string_view literal) {
+  return static_cast<int>(SplitValues(literal).size());
+}
+
+bool UiBindings::ParseArguments(std::string_view literal, std::vector<Value>& out, std::string& error) {
+  out.clear();
+  for (std::string_view piece : SplitValues(literal)) {
+    piece = Trim(piece);
+    if (!piece.empty() && piece.front() == '/') {
+      GameObject* object = World::Current().FindByPath(piece);
+      if (!object) {
+        error = "no object at " + std::string(piece) + " (an object argument is the path of a scene object)";
+        return false;
+      }
+      out.emplace_back(ObjectRefValue{object->GetHandle()});
+      continue;
+    }
+    std::optional<Value> value;
+    if (!ParseArgument(piece, value, error)) return false;
+    if (!value) {
+      error = "an empty value in \"" + std::string(literal) + "\" (separate values by commas)";
+      return false;
+    }
+    out.push_back(std::move(*value));
+  }
+  return true;
+}
+
 int UiBindings::Invoke(const Component& owner, std::string_view event,
                        const std::vector<GameObjectRef>& targets, const std::vector<std::string>& operations,
                        const std::vector<std::string>& arguments, const Value* passed) {
@@ -95,7 +148,7 @@ int UiBindings::Invoke(const Component& owner, std::string_view event,
   if (targets.size() != operations.size() || arguments.size() > operations.size()) {
     Log::Error(where + ": " + std::to_string(targets.size()) + " targets, " +
                std::to_string(operations.size()) + " operations and " + std::to_string(arguments.size()) +
-               " arguments (give every binding a target and an operation, and at most one argument each)");
+               " arguments (give every binding a target and an operation, and at most one argument literal each)");
   }
   // Copies: a call may change or destroy the widget.
   std::vector<GameObjectRef> targetList = targets;
@@ -116,17 +169,14 @@ int UiBindings::Invoke(const Component& owner, std::string_view event,
                  std::to_string(i) + "])");
       continue;
     }
-    std::optional<Value> literal;
+    std::vector<Value> args;
     std::string error;
-    if (!UiBindings::ParseArgument(i < argumentList.size() ? argumentList[i] : "", literal, error)) {
+    if (!UiBindings::ParseArguments(i < argumentList.size() ? argumentList[i] : "", args, error)) {
       Log::Error(place + ": " + error);
       continue;
     }
-    std::vector<Value> args;
-    if (literal)
-      args.push_back(*literal);
-    else if (passed)
-      args.push_back(*passed);
+    const bool literal = !args.empty();
+    if (!literal && passed) args.push_back(*passed);
 
     Component* receiver = WithOperation(*target, operation, static_cast<int>(args.size()));
     if (!receiver && !literal && passed) {
