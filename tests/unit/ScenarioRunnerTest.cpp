@@ -6,14 +6,20 @@
 
 #include "../testbed/ScenarioTestButton.h"
 #include "../testbed/ScenarioTestProbe.h"
+#include "../testbed/UiTestBuilder.h"
 #include "platform/app/ScenarioParser.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/app/ValueCompare.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace tps {
 namespace {
@@ -126,6 +132,14 @@ TEST(ScenarioParser, AcceptsTheCommandsAndNamesTheFixForBadLines) {
       {"expect time.speed == 1", "time. is followed by one of timeScale"},
       {"expect count(@ScenarioTestProbe).x == 1", "nothing may follow count(...)"},
       {"now tomorrow", "not a date and time"},
+      {"click /Root/Child", ""},
+      {"touch /Root/Child down", ""},
+      {"pad click /Root/Child", ""},
+      {"pad stick left 0 -1", ""},
+      {"pad trigger right 2", "needs numbers from -1 to 1"},
+      {"pad stick up 0 1", "write it as: pad BUTTON down|up"},
+      {"touch /Root/Child sideways", "write it as: touch REF [down|up]"},
+      {"click 3", "click needs a reference"},
       {"frobnicate", "unknown command frobnicate"},
   };
   for (auto [line, error] : cases) {
@@ -406,6 +420,45 @@ TEST_F(Scenario, ExitCodesAndWhereAMalformedScriptStops) {
     EXPECT_TRUE(r.output.ends_with(" failed\n")) << "the summary is the last line:\n" << r.output;
   }
   EXPECT_EQ(frames, 0) << "a script with a malformed line runs nothing";
+}
+
+// click and touch press a button where it is drawn, through the devices (pad click is walked on the
+// real game by road_pad.scn); one covered by a panel, or not shown, is a failure naming what is there,
+// and nothing is pressed.
+TEST_F(Scenario, ClickTouchAndPadPressWhatIsDrawnThereOnly) {
+  Ui::Start(true);
+  Input::Reset();
+  UiEventSystem::Reset();
+  // Frames as the app runs them: the input's edges end with the frame.
+  host.stepFrame = [this] {
+    world.Frame(host.frameSeconds);
+    Input::EndFrame();
+    ++frames;
+  };
+  GameObject* canvas = UiTestBuilder::Canvas("Ui");
+  Button* play = UiTestBuilder::ButtonAt(canvas, "Play", {0, 0}, {300, 100});
+  play->onClickTargets = {&probe->gameObject()};
+  play->onClickOperations = {"Add"};
+  play->onClickArguments = {"1"};
+  Result r = Run(R"(
+    click /Ui/Play
+    expect @ScenarioTestProbe.count == 4
+    touch /Ui/Play
+    expect @ScenarioTestProbe.count == 5
+  )");
+  EXPECT_EQ(r.code, 0) << r.output;
+
+  UiTestBuilder::Centered(canvas, "Cover", {0, 0}, {400, 200})->AddComponent<Image>();
+  r = Run("click /Ui/Play\ntouch /Root/Child\nexpect @ScenarioTestProbe.count == 5\n");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot click /Ui/Play: its middle (640, 360) lands on /Ui/Cover"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("cannot touch /Root/Child: it is not shown on any canvas"), std::string::npos)
+      << r.output;
+  Ui::Stop();
+  UiEventSystem::Reset();
+  Input::Reset();
 }
 
 TEST_F(Scenario, TapPressesOnlyWhatAPlayerCouldPress) {

@@ -5,6 +5,7 @@
 #include "../testbed/UiTestReceiver.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchLookArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -93,6 +94,32 @@ TEST_F(UiPointerTest, TheTopMostTargetTakesTheTouch) {
   front->GetComponent<Canvas>()->SetEnabled(false);
   lastBox->SetActive(false);
   EXPECT_EQ(UiEventSystem::HitTest(At(300, 0)), backBox);
+}
+
+TEST_F(UiPointerTest, AWideTouchAreaGivesWayToAButtonUnderIt) {
+  // The touch controls' look area over the right half, above a HUD with a button, a picture and a
+  // screen-wide catch under it: only the button inside the area takes its touch.
+  GameObject* hud = UiTestBuilder::Canvas("Hud", 1);
+  GameObject* touch = UiTestBuilder::Canvas("Touch", 2);
+  GameObject* look = UiTestBuilder::Box(touch, "Look", {0.5f, 0.f}, {1.f, 1.f}, {0, 0}, {0, 0});
+  look->AddComponent<TouchLookArea>();
+  NotingButton(hud, "Pause", {800, 400}, {100, 100});
+  GameObject* panel = UiTestBuilder::Centered(hud, "Panel", {500, 0}, {200, 200});
+  panel->AddComponent<Image>();
+  GameObject* icon = UiTestBuilder::Centered(hud->Find("Pause"), "Icon", {0, 0}, {40, 40});
+  icon->AddComponent<Image>();
+
+  EXPECT_EQ(UiEventSystem::HitTest(At(820, 400)), hud->Find("Pause"));
+  EXPECT_EQ(UiEventSystem::HitTest(At(800, 400)), icon) << "the button's own parts count as the button";
+  EXPECT_EQ(UiEventSystem::HitTest(At(500, 0)), look) << "a picture under the area leaves it the touch";
+  EXPECT_EQ(UiEventSystem::HitTest(At(300, -300)), look);
+  UiEventSystem::Click(At(820, 400));
+  EXPECT_EQ(receiver->lastText, "Pause");
+
+  GameObject* catchAll = UiTestBuilder::Box(hud, "CatchAll", {0.f, 0.f}, {1.f, 1.f}, {0, 0}, {0, 0});
+  catchAll->AddComponent<Image>();
+  catchAll->AddComponent<Button>();
+  EXPECT_EQ(UiEventSystem::HitTest(At(300, -300)), look) << "a button as big as the area does not take it";
 }
 
 TEST_F(UiPointerTest, ATapOnAButtonsPartsClicksTheButton) {

@@ -200,7 +200,9 @@ GameObject* BuildLevelPlacement(World& world, int envIndex, const LevelPlan::Env
     GameObject* enemies = BuildEnemies(world, level, levelPlan, levelIndex, areas, start);
     BuildBarrelSpots(world, level, areas, levelIndex);
     if (levelPlan.pickUpMakesKillBased) BuildPickUp(world, level, areas[1 % areas.size()]);
-    if (LevelHasWeaponPickUp(levelIndex)) BuildWeaponPickUp(world, level, levelIndex, start, areas.front());
+    // The weapon lies ahead of the way the player starts looking.
+    const glm::vec3 ahead = start + marker->transform.localRotation * glm::vec3(0.f, 0.f, 10.f);
+    if (LevelHasWeaponPickUp(levelIndex)) BuildWeaponPickUp(world, level, levelIndex, start, ahead);
     if (levelPlan.scriptedEnding) BuildScriptedEnding(world, level, areas.front(), start, enemies, links);
   }
   return holder;

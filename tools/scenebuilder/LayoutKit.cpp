@@ -37,9 +37,7 @@ void LayoutKit::Start(int column, int row, float yaw) {
   if (look.streetLights) BuildLamp(world, start, look, {5.5f, 0.f, 5.5f});
 }
 
-void LayoutKit::SpawnArea(int column, int row) {
-  const glm::vec3 c = Cell(column, row);
-  const int variant = column * 7 + row * 3;
+void LayoutKit::SpawnAreaAt(glm::vec3 c, int variant) {
   sites_.areas.push_back(c);
   GameObject* area = Site("AreaCover", c);
   // Cover stays outside kAreaClearRadius: the spawn points ring the centre.

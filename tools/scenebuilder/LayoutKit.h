@@ -29,7 +29,9 @@ class LayoutKit {
   /// kStartClearRadius of it. It faces `yaw` degrees, or without one the level's first spawn area.
   void Start(int column, int row, float yaw = std::numeric_limits<float>::quiet_NaN());
   /// An enemy spawn area on the cell, barricades at its corners; its centre stays clear.
-  void SpawnArea(int column, int row);
+  void SpawnArea(int column, int row) { SpawnAreaAt(Cell(column, row), column * 7 + row * 3); }
+  /// The same centred at `centre`, its barricades turned by `variant`.
+  void SpawnAreaAt(glm::vec3 centre, int variant);
   /// A hazard: a hole in the ground holding water or a fall, its trigger tagged "Dead".
   void Hazard(const GroundRect& hole, bool water, bool edgePosts = true);
   /// A hole in the ground with no hazard: the grammar puts a floor in it (a trench, a basin).

@@ -1,8 +1,9 @@
 // Night district: towers 12 to 22 m tall, 11 m a side, stand on every cell that is not a square, so
 // the ways between them are lanes 5 m wide, lit by lamps at their crossings and by the towers' windows
 // and neon. A canal fills the lane south of the third row, crossed by three footbridges; an elevated
-// walkway runs up one lane over the heads of those below. The starts and spawn areas are the small
-// squares (S, P), each start looking along the plaza beside it (O); K is a square with a kiosk.
+// walkway runs up one lane over the heads of those below. The spawn areas are small squares (S) north
+// of the canal, the starts (P) the ends of a boulevard south of it (O), each looking along it; K is a
+// square with a kiosk.
 #include <algorithm>
 #include <string>
 
@@ -62,11 +63,11 @@ void Footbridge(LayoutKit& kit, float x) {
 }  // namespace
 
 void BuildNightLayout(LayoutKit& kit) {
-  constexpr const char* kSquares[kMapCells] = {"....S.", "S.....", ".S..S.", "......", "..K...", "PO.OP."};
+  constexpr const char* kSquares[kMapCells] = {"......", ".S..S.", "..SS..", "......", ".POOP.", "K....."};
   for (int row = 0; row < kMapCells; ++row)
     for (int column = 0; column < kMapCells; ++column) {
       // The starts look along their plaza, the open cell beside them.
-      if (kSquares[row][column] == 'P') kit.Start(column, row, column == 0 ? 90.f : -90.f);
+      if (kSquares[row][column] == 'P') kit.Start(column, row, column < kMapCells / 2 ? 90.f : -90.f);
       if (kSquares[row][column] == 'S') kit.SpawnArea(column, row);
     }
   // The canal in the lane between rows 3 and 4, its three bridges on the north-south lanes.
@@ -95,7 +96,7 @@ void BuildNightLayout(LayoutKit& kit) {
     const int row = 1 + kit.random.Below(5);
     const glm::vec3 at{-kMapHalf + kCellSize * static_cast<float>(column) + 2.f, 0.f,
                        kMapHalf - kCellSize * static_cast<float>(row) + 2.f};
-    if (kit.Clear(at, 1.f)) {
+    if (kit.Clear(at, 4.5f)) {  // clear of the squares' own lamps (and the story's camera)
       BuildLamp(kit.world, kit.Site("Lamp", at), kit.look, {});
       kit.Reserve(at, 2.f);
     }
@@ -109,8 +110,8 @@ void BuildNightLayout(LayoutKit& kit) {
     if (kit.Clear(at, 1.2f))
       SolidBox(kit.world, kit.Site("Bins", at), "Bin", {0.f, 0.6f, 0.f}, {1.2f, 1.2f, 1.2f}, kit.look.cover);
   }
-  // The walkway: a deck 3.5 m up over the lane west of the middle, a stair at its south end.
-  GameObject* walk = RaisedDeck(kit.world, kit.Site("Walkway", {-16.f, 0.f, 14.f}), "Deck", {}, {3.f, 12.f},
+  // The walkway: a deck 3.5 m up over the westmost lane, a stair at its south end.
+  GameObject* walk = RaisedDeck(kit.world, kit.Site("Walkway", {-32.f, 0.f, 14.f}), "Deck", {}, {3.f, 12.f},
                                 3.5f, 0, 2.f, {"Metal_Dark", {}}, {"Metal", {}});
   SolidBox(kit.world, walk, "Rail", {1.4f, 4.f, 0.f}, {0.1f, 1.f, 12.f}, kit.look.accent);
   Decor(kit.world, walk, "Strip", MeshShape::Box, {-1.45f, 3.4f, 0.f}, {0.1f, 0.15f, 12.f}, kit.look.accent,

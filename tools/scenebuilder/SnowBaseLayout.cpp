@@ -1,7 +1,7 @@
 // Snow base: a perimeter fence (x and z within 30 m) with four gates closes a base of bunkers, whose
 // roofs are climbed up banked snow, a watchtower in the middle, fuel tanks and two trenches dug across
-// the ground (walkable, chest deep, ramps at the ends). Outside the fence: pines, snow drifts, the
-// players' two starts at opposite corners and an icy pond whose water kills.
+// the ground (walkable, chest deep, ramps at the ends); the enemies hold its four quarters. Outside the
+// fence: pines, snow drifts, the players' starts west and east of the wire and icy ponds that kill.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -85,60 +85,66 @@ void Pine(LayoutKit& kit, glm::vec3 at, float height) {
 }  // namespace
 
 void BuildSnowBaseLayout(LayoutKit& kit) {
-  kit.Start(0, 5);
-  kit.Start(5, 0);
-  kit.SpawnArea(1, 1);
-  kit.SpawnArea(4, 1);
-  kit.SpawnArea(1, 4);
-  kit.SpawnArea(4, 4);
+  // The players come at the wire from the west and the east; the enemies hold the four quarters of
+  // the base.
+  kit.Start(0, 3);
+  kit.Start(5, 2);
+  const float quarter = 16.f;
+  for (int i = 0; i < 4; ++i)
+    kit.SpawnAreaAt({(i % 2 ? quarter : -quarter), 0.f, (i / 2 ? -quarter : quarter)}, i);
 
   GameObject* fence = kit.Site("Fence", {});
   const float gateSouth = kit.random.Range(8.f, 16.f);
   const float gateNorth = kit.random.Range(44.f, 52.f);
-  const float gateWest = kit.random.Range(26.f, 34.f);
-  const float gateEast = kit.random.Range(26.f, 34.f);
+  const float gateWest = kit.random.Range(19.f, 25.f);
+  const float gateEast = kit.random.Range(35.f, 41.f);
   FenceSide(kit, fence, {-kFence, 0.f, -kFence}, {kFence, 0.f, -kFence}, gateSouth);
   FenceSide(kit, fence, {-kFence, 0.f, kFence}, {kFence, 0.f, kFence}, gateNorth);
   FenceSide(kit, fence, {-kFence, 0.f, -kFence}, {-kFence, 0.f, kFence}, gateWest);
   FenceSide(kit, fence, {kFence, 0.f, -kFence}, {kFence, 0.f, kFence}, gateEast);
 
-  // The watchtower: a platform 4.5 m up, climbed by a long stair from the south.
-  GameObject* tower = RaisedDeck(kit.world, kit.Site("Watchtower", {0.f, 0.f, 6.f}), "Platform", {},
-                                 {4.f, 4.f}, 4.5f, 3, 2.f, {"Wood", {}}, {"Wood", {0.8f, 0.7f, 0.6f, 1.f}});
+  // The watchtower in the middle: a platform 4.5 m up, climbed by a long stair from the south.
+  GameObject* tower = RaisedDeck(kit.world, kit.Site("Watchtower", {}), "Platform", {}, {4.f, 4.f}, 4.5f, 0,
+                                 2.f, {"Wood", {}}, {"Wood", {0.8f, 0.7f, 0.6f, 1.f}});
+  kit.Reserve({}, 4.f);
+  kit.Reserve({0.f, 0.f, -7.f}, 3.f);
   for (int leg = 0; leg < 4; ++leg)
     Decor(kit.world, tower, "Leg", MeshShape::Box, {(leg % 2 ? 1.8f : -1.8f), 2.2f, (leg / 2 ? 1.8f : -1.8f)},
           {0.3f, 4.4f, 0.3f}, {"Wood", {}});
   SolidBox(kit.world, tower, "Rail", {0.f, 5.f, 1.9f}, {4.f, 1.f, 0.2f}, {"Wood", {}});
   Decor(kit.world, tower, "Roof", MeshShape::Box, {0.f, 7.2f, 0.f}, {4.6f, 0.3f, 4.6f}, kit.look.roof);
-  SolidBox(kit.world, tower, "Searchlight", {1.2f, 5.f, -1.2f}, {0.8f, 1.f, 0.8f}, kit.look.accent);
+  SolidBox(kit.world, tower, "Searchlight", {1.2f, 5.f, 1.2f}, {0.8f, 1.f, 0.8f}, kit.look.accent);
 
-  // Bunkers around the tower, their ramps facing out.
-  const glm::vec3 bunkers[] = {
-      {-14.f, 0.f, 12.f}, {14.f, 0.f, 14.f}, {-12.f, 0.f, -14.f}, {15.f, 0.f, -10.f}};
-  const int rampSides[] = {2, 2, 0, 1};
+  // Bunkers between the quarters, their ramps clear of the trenches.
+  const glm::vec3 bunkers[] = {{0.f, 0.f, 18.f}, {0.f, 0.f, -22.f}, {-20.f, 0.f, 0.f}, {20.f, 0.f, 0.f}};
+  const int rampSides[] = {2, 1, 0, 2};
   for (int i = 0; i < 4; ++i) {
-    const glm::vec3 jitter{kit.random.Range(-2.f, 2.f), 0.f, 0.f};
+    const glm::vec3 jitter{kit.random.Range(-1.5f, 1.5f), 0.f, 0.f};
     Bunker(kit, bunkers[i] + jitter, rampSides[i]);
+    kit.Reserve(bunkers[i] + jitter, 6.f);
   }
-  // Two trenches: one east-west south of the tower, one north-south by the east bunkers.
-  Trench(kit, {-2.f, 0.f, -6.f}, 20.f, false);
-  Trench(kit, {22.f, 0.f, 2.f}, 16.f, true);
+  // Two trenches facing the gates the players come through.
+  Trench(kit, {-14.f, 0.f, 6.f}, 20.f, false);
+  Trench(kit, {14.f, 0.f, -6.f}, 20.f, false);
   // Fuel tanks and crates inside the wire.
-  SolidCylinder(kit.world, kit.Site("FuelTank", {-22.f, 0.f, 0.f}), "Tank", {0.f, 1.5f, 0.f}, {4.f, 3.f, 4.f},
+  SolidCylinder(kit.world, kit.Site("FuelTank", {-9.f, 0.f, -26.f}), "Tank", {0.f, 1.5f, 0.f},
+                {4.f, 3.f, 4.f}, kit.look.accent);
+  SolidCylinder(kit.world, kit.Site("FuelTank", {25.f, 0.f, 25.f}), "Tank", {0.f, 1.5f, 0.f}, {4.f, 3.f, 4.f},
                 kit.look.accent);
-  SolidCylinder(kit.world, kit.Site("FuelTank", {4.f, 0.f, -22.f}), "Tank", {0.f, 1.5f, 0.f}, {4.f, 3.f, 4.f},
-                kit.look.accent);
-  for (int i = 0; i < 6; ++i) {
-    const float x = kit.random.Range(-26.f, 26.f);
-    const float z = kit.random.Range(-26.f, 26.f);
-    if (kit.Clear({x, 0.f, z}, 4.f) && glm::length(glm::vec2(x, z - 4.f)) > 12.f)
-      SolidBox(kit.world, kit.Site("Crates", {x, 0.f, z}), "Crate", {0.f, 0.6f, 0.f}, {2.4f, 1.2f, 1.2f},
-               {"Crate", {}}, kit.random.Range(0.f, 90.f));
+  kit.Reserve({-9.f, 0.f, -26.f}, 3.f);
+  kit.Reserve({25.f, 0.f, 25.f}, 3.f);
+  for (int i = 0; i < 8; ++i) {
+    const float x = kit.random.Range(-27.f, 27.f);
+    const float z = kit.random.Range(-27.f, 27.f);
+    if (!kit.Clear({x, 0.f, z}, 2.f)) continue;
+    kit.Reserve({x, 0.f, z}, 2.f);
+    SolidBox(kit.world, kit.Site("Crates", {x, 0.f, z}), "Crate", {0.f, 0.6f, 0.f}, {2.4f, 1.2f, 1.2f},
+             {"Crate", {}}, kit.random.Range(0.f, 90.f));
   }
 
   // Outside: the icy pond on the west, pines and drifts round the ring.
-  kit.Hazard({{-40.f, 4.f}, {9.f, 16.f}}, true);
-  kit.Hazard({{40.f, -6.f}, {9.f, 12.f}}, true);
+  kit.Hazard({{-40.f, 30.f}, {9.f, 14.f}}, true);
+  kit.Hazard({{40.f, -30.f}, {9.f, 14.f}}, true);
   for (int i = 0; i < 14; ++i) {
     const int edge = kit.random.Below(4);
     const float along = kit.random.Range(-44.f, 44.f);
