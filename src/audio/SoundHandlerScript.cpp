@@ -104,6 +104,7 @@ TPS_REFLECT(SoundHandlerScript, Behaviour) {
       .Operation("TriggerTypingSFX", &S::TriggerTypingSFX)
       .Operation("TriggerPlayerDeadSFX", &S::TriggerPlayerDeadSFX)
       .Operation("ResumeMusic", &S::ResumeMusic)
+      .Operation("ApplyEffectsVolume", &S::ApplyEffectsVolume)
       .Operation("TriggerWeaponSelectionWeaponSFX", &S::TriggerWeaponSelectionWeaponSFX)
       .Operation("BtnClickSFX", &S::BtnClickSFX)
       .Operation("TriggerTimerSFX", &S::TriggerTimerSFX)
@@ -340,6 +341,10 @@ void SoundHandlerScript::VoiceLine(const std::vector<AudioClipRef>& list, std::s
   AudioSource* source = voiceSource ? voiceSource.Get() : otherSource.Get();
   int index = list.empty() ? 0 : Random::Range(0, static_cast<int>(list.size()));
   if (const AudioClipRef* clip = At(list, index, listName); clip && source) source->PlayOneShot(*clip);
+}
+
+void SoundHandlerScript::ApplyEffectsVolume(float volume) {
+  if (voiceSource) voiceSource->SetVolume(volume);
 }
 
 void SoundHandlerScript::ResumeMusic() {

@@ -86,6 +86,9 @@ class SoundHandlerScript : public Behaviour {
   void TriggerPlayerDeadSFX();
   /// The music back on after a respawn: the source the death cue switched off, playing again.
   void ResumeMusic();
+  /// The effects volume the player set (the menu's and the pause screen's slider, or the stored one):
+  /// the voice lines' source follows it as the effects source does.
+  void ApplyEffectsVolume(float volume);
   void TriggerWeaponSelectionWeaponSFX(int id);
   void BtnClickSFX(int id);
   void TriggerTimerSFX();

@@ -139,6 +139,7 @@ void MMHandler::OnEnable() {
   if (float sound = prefs.GetFloat(keys::kSound); sound > 0) {
     if (sfxSource) sfxSource->SetVolume(sound);
     if (sfxSlider) sfxSlider->SetValueWithoutNotify(sound);
+    if (auto* voices = FindObjectOfType<SoundHandlerScript>()) voices->ApplyEffectsVolume(sound);
   }
 
   UpdatedMMPlayerFlag();
@@ -339,6 +340,7 @@ void MMHandler::SetMusic(float value) {
 void MMHandler::SetSound(float value) {
   Prefs().SetFloat(keys::kSound, value);
   if (sfxSource) sfxSource->SetVolume(value);
+  if (auto* voices = FindObjectOfType<SoundHandlerScript>()) voices->ApplyEffectsVolume(value);
 }
 
 void MMHandler::AdjustSensitivity(float value) {

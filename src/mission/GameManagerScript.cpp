@@ -294,6 +294,7 @@ void GameManagerScript::SetSound(Slider* slider) {
   Log::Info("Slider Value " + ShortFloat(value));
   Prefs().SetFloat(keys::kSound, value);
   if (sfxSource) sfxSource->SetVolume(value);
+  if (shs) shs->ApplyEffectsVolume(value);
 }
 
 void GameManagerScript::PlayerHealthRefiller() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/ui/Slider.h"
 
 namespace tps {
 
@@ -19,6 +20,7 @@ TPS_REFLECT(UiTestReceiver, Behaviour) {
   type.Operation("TakeFloat", &UiTestReceiver::TakeFloat);
   type.Operation("TakeText", &UiTestReceiver::TakeText);
   type.Operation("TakeFlag", &UiTestReceiver::TakeFlag);
+  type.Operation("TakeSlider", &UiTestReceiver::TakeSlider);
   type.Operation("DestroySelf", &UiTestReceiver::DestroySelf);
   type.Operation("TakeObjectAndInt", &UiTestReceiver::TakeObjectAndInt);
 }
@@ -42,6 +44,15 @@ void UiTestReceiver::DestroySelf() {
 void UiTestReceiver::Note(const std::string& entry) {
   ++calls;
   journal += (journal.empty() ? "" : " ") + entry;
+}
+
+void UiTestReceiver::TakeSlider(Slider* slider) {
+  std::ostringstream text;
+  if (slider)
+    text << slider->gameObject().name << ":" << slider->value();
+  else
+    text << "none";
+  Note("TakeSlider:" + text.str());
 }
 
 }  // namespace tps

@@ -5,6 +5,8 @@
 
 namespace tps {
 
+class Slider;
+
 /// The far end of widget bindings in tests: each operation notes what it got in `journal`
 /// ("Count", "TakeInt:3", "TakeText:abc"...), space separated.
 class UiTestReceiver : public Behaviour {
@@ -22,6 +24,8 @@ class UiTestReceiver : public Behaviour {
   void TakeFloat(float v);
   void TakeText(std::string v) { lastText = v, Note("TakeText:" + v); }
   void TakeFlag(bool v) { lastFlag = v, Note(std::string("TakeFlag:") + (v ? "true" : "false")); }
+  /// Notes the slider's object name and value ("TakeSlider:Volume:0.5").
+  void TakeSlider(Slider* slider);
   /// Two arguments: "TakeObjectAndInt:NAME:3".
   void TakeObjectAndInt(GameObject* object, int v);
   /// Destroys the receiver's own object at once (a binding that pulls the rug).

@@ -2,6 +2,8 @@
 // own), what they report, and that they see Transforms as game code has just left them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../testbed/PhysicsTestFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -169,6 +171,60 @@ TEST_F(PhysicsQueryTest, AHitOnABodyNamesThePartThatWasHit) {
   ASSERT_TRUE(Physics::Raycast({0.f, 1.f, 0.f}, {0.f, 0.f, -1.f}, 10.f, Physics::kAllLayers, hit));
   EXPECT_EQ(hit.gameObject.Get(), enemy);
   EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+// Rays meet boxes, balls and capsules where their surfaces are, turned and off centre, hitting the side
+// or an end; a ray that starts inside a shape passes out of it.
+TEST_F(PhysicsQueryTest, RaysMeetTurnedPrimitivesOnTheirSurface) {
+  GameObject* ball = world.CreateGameObject("Ball");
+  ball->transform.localPosition = {0.f, 0.f, -10.f};
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  GameObject* pillar = world.CreateGameObject("Pillar");  // lying along z, turned a quarter about x
+  pillar->transform.localPosition = {0.f, 0.f, 10.f};
+  pillar->transform.localRotation = glm::angleAxis(glm::radians(90.f), glm::vec3(1.f, 0.f, 0.f));
+  auto* capsule = pillar->AddComponent<CapsuleCollider>();
+  capsule->radius = 0.5f;
+  capsule->height = 3.f;                                // end to end
+  GameObject* crate = world.CreateGameObject("Crate");  // turned 45 degrees about y
+  crate->transform.localPosition = {0.f, 10.f, 0.f};
+  crate->transform.localRotation = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
+  crate->AddComponent<BoxCollider>()->size = glm::vec3(2.f);
+  struct Case {
+    glm::vec3 from, direction;
+    const char* hit;
+    glm::vec3 point, normal;
+  };
+  const float r = 0.5f * std::sqrt(0.5f);  // half a metre off the ball's centre line, 45 degrees round
+  const Case cases[] = {
+      {{0.f, 0.f, -5.f}, {0.f, 0.f, -1.f}, "Ball", {0.f, 0.f, -9.5f}, {0.f, 0.f, 1.f}},
+      {{r, 0.f, -5.f},
+       {0.f, 0.f, -1.f},
+       "Ball",
+       {r, 0.f, -10.f + r},
+       {std::sqrt(0.5f), 0.f, std::sqrt(0.5f)}},
+      {{0.f, 0.f, 5.f}, {0.f, 0.f, 1.f}, "Pillar", {0.f, 0.f, 8.5f}, {0.f, 0.f, -1.f}},
+      {{3.f, 0.f, 10.5f}, {-1.f, 0.f, 0.f}, "Pillar", {0.5f, 0.f, 10.5f}, {1.f, 0.f, 0.f}},
+      {{0.3f, 10.f, 5.f},
+       {0.f, 0.f, -1.f},
+       "Crate",
+       {0.3f, 10.f, std::sqrt(2.f) - 0.3f},
+       {std::sqrt(0.5f), 0.f, std::sqrt(0.5f)}},
+      {{0.f, 14.f, 0.f}, {0.f, -1.f, 0.f}, "Crate", {0.f, 11.f, 0.f}, {0.f, 1.f, 0.f}},
+      {{0.f, 10.f, 0.f}, {0.f, 1.f, 0.f}, "nothing", {}, {}},
+      {{0.f, 0.f, -10.f}, {0.f, 0.f, 1.f}, "Pillar", {0.f, 0.f, 8.5f}, {0.f, 0.f, -1.f}},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.from, c.direction, 30.f, Physics::kAllLayers, hit);
+    EXPECT_EQ(found ? hit.gameObject->name : "nothing", c.hit)
+        << "from " << c.from.x << " " << c.from.y << " " << c.from.z;
+    if (!found) continue;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(hit.point[axis], c.point[axis], 1e-4f) << c.hit << " axis " << axis;
+      EXPECT_NEAR(hit.normal[axis], c.normal[axis], 1e-4f) << c.hit << " axis " << axis;
+    }
+    EXPECT_NEAR(hit.distance, glm::length(c.point - c.from), 1e-4f);
+  }
 }
 
 TEST_F(PhysicsQueryTest, AMeshColliderIsSolidGroundAndABrokenMeshIsReported) {

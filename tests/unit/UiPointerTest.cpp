@@ -228,6 +228,33 @@ TEST_F(UiPointerTest, DraggingAListScrollsItInsteadOfClickingItsButton) {
   EXPECT_EQ(receiver->calls, 1) << "rows outside the view cannot be tapped";
 }
 
+// Headless, the frame lays out only the way to widgets with a layout hook while nothing comes or goes;
+// a row that grows in between still moves the rows below it.
+TEST_F(UiPointerTest, TheFramesLayoutKeepsAStackedListInOrderWhenARowGrows) {
+  Ui::Start(true);
+  GameObject* view = UiTestBuilder::Centered(canvas, "View", {0, 0}, {400, 300});
+  UiTestBuilder::Centered(canvas, "Title", {0, 300}, {400, 60});
+  auto* scroll = view->AddComponent<ScrollView>();
+  scroll->stackChildren = true;
+  scroll->spacing = 10;
+  scroll->padding = 5;
+  GameObject* content = UiTestBuilder::Box(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  std::vector<UiRect*> rows;
+  for (const char* name : {"Row0", "Row1", "Row2"}) {
+    rows.push_back(NotingButton(content, name, {0, 0}, {0, 100})->gameObject().GetComponent<UiRect>());
+    rows.back()->sizeDelta = {0, 100};
+  }
+  Frame();
+  Frame();
+  const float top = rows[0]->anchoredPosition.y;
+  EXPECT_FLOAT_EQ(rows[1]->anchoredPosition.y, top - 100 - scroll->spacing);
+  rows[0]->sizeDelta.y = 250;
+  Frame();
+  EXPECT_FLOAT_EQ(rows[1]->anchoredPosition.y, top - 250 - scroll->spacing);
+  EXPECT_FLOAT_EQ(rows[2]->anchoredPosition.y, top - 350 - 2 * scroll->spacing);
+  EXPECT_FLOAT_EQ(scroll->contentHeight(), 450 + 2 * scroll->spacing + 2 * scroll->padding);
+}
+
 TEST_F(UiPointerTest, ASliderFollowsTheFinger) {
   GameObject* object = UiTestBuilder::Centered(canvas, "Volume", {0, 0}, {400, 40});
   auto* slider = object->AddComponent<Slider>();

@@ -184,6 +184,14 @@ TEST_F(UiWidgetTest, ASliderKeepsItsLimitsAndPassesItsValue) {
   object->SetActive(false);
   slider->SetValue(11);
   EXPECT_FLOAT_EQ(receiver->lastFloat, 14.f) << "an inactive slider changes silently";
+
+  // An operation that takes a slider gets the slider that changed (a settings screen's SetMusic).
+  auto* music = UiTestBuilder::Centered(canvas, "Music", {0, 100}, {400, 40})->AddComponent<Slider>();
+  music->onValueChangedTargets = {Target()};
+  music->onValueChangedOperations = {"TakeSlider"};
+  receiver->journal.clear();
+  music->SetValue(0.5f);
+  EXPECT_EQ(receiver->journal, "TakeSlider:Music:0.5");
 }
 
 TEST_F(UiWidgetTest, AFieldKeepsToItsCharacterLimit) {

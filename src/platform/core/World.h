@@ -109,7 +109,10 @@ class World {
   void DeactivateComponents(GameObject& object);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
-  void MarkStructureChanged() { ++structureVersion_; }
+  void MarkStructureChanged() { structureVersion_ = ++structureCounter_; }
+  /// Changes whenever objects come or go, turn on or off, change parent or gain or lose components;
+  /// no two worlds of a run share a version.
+  uint64_t structureVersion() const { return structureVersion_; }
   std::unique_ptr<GameObject> DetachObject(GameObject& object);
 
   struct CopyMap;
@@ -154,7 +157,8 @@ class World {
   std::vector<Handle> lateUpdateList_;
   std::vector<Handle> startList_;
   std::vector<Handle> spareList_;
-  uint64_t structureVersion_ = 1;
+  static inline uint64_t structureCounter_ = 0;
+  uint64_t structureVersion_ = ++structureCounter_;
   uint64_t listVersion_ = 0;
   struct KeptFind {
     std::type_index key;

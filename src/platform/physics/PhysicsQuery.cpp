@@ -11,6 +11,7 @@
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsPose.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace tps {
@@ -99,7 +100,7 @@ btScalar EntryFraction(const btVector3& from, const btVector3& delta, const btVe
 class RayCollector : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(const QueryFilter& filter, bool all, const btVector3& from, const btVector3& to)
-      : filter_(filter), all_(all), from_(from), delta_(to - from) {
+      : filter_(filter), all_(all), from_(from), to_(to), delta_(to - from) {
     // The GJK cast puts hits on round shapes within a tenth of a millimetre, not a few millimetres.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
@@ -107,30 +108,70 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     // Bullet walks the whole ray through its tree; boxes that start beyond the nearest hit are skipped here.
     if (!all_ && EntryFraction(from_, delta_, proxy->m_aabbMin, proxy->m_aabbMax) > m_closestHitFraction)
       return false;
-    return AcceptsProxy(filter_, proxy);
+    if (!AcceptsProxy(filter_, proxy)) return false;
+    // Boxes, balls and capsules are met here, exactly; Bullet tests the rest.
+    return !const_cast<RayCollector*>(this)->CastPrimitives(
+        *static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    ColliderRecord* record = PairFilter::ColliderAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-    if (!record || !Accepts(filter_, *record)) return m_closestHitFraction;
     btVector3 normal = normalInWorldSpace
                            ? r.m_hitNormalLocal
                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    m_collisionObject = r.m_collisionObject;
-    if (all_) {
-      found.push_back({record, r.m_hitFraction, normal, btVector3()});
-      return m_closestHitFraction;
-    }
-    m_closestHitFraction = r.m_hitFraction;
-    found.assign(1, {record, r.m_hitFraction, normal, btVector3()});
-    return r.m_hitFraction;
+    return Take(r.m_collisionObject, ChildIndex(r.m_localShapeInfo), r.m_hitFraction, normal);
   }
   std::vector<Found> found;
 
  private:
+  btScalar Take(const btCollisionObject* object, int child, btScalar fraction, const btVector3& normal) {
+    ColliderRecord* record = PairFilter::ColliderAt(object, child);
+    if (!record || !Accepts(filter_, *record)) return m_closestHitFraction;
+    m_collisionObject = object;
+    if (all_) {
+      found.push_back({record, fraction, normal, btVector3()});
+      return m_closestHitFraction;
+    }
+    m_closestHitFraction = fraction;
+    found.assign(1, {record, fraction, normal, btVector3()});
+    return fraction;
+  }
+  // True when the object's shape (or every part of its compound) is a primitive, hits taken.
+  bool CastPrimitives(const btCollisionObject& object) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btTransform& where = object.getWorldTransform();
+    btScalar fraction;
+    btVector3 normal;
+    if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+      const RayShapes::Outcome outcome = RayShapes::Cast(shape, where, from_, to_, fraction, normal);
+      if (outcome == RayShapes::Outcome::Hit && fraction < m_closestHitFraction)
+        Take(&object, -1, fraction, normal);
+      return outcome != RayShapes::Outcome::NotPrimitive;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    if (!(compound.getLocalScaling() - btVector3(1, 1, 1)).fuzzyZero()) return false;
+    parts_.clear();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const btTransform part = where * compound.getChildTransform(i);
+      const RayShapes::Outcome outcome =
+          RayShapes::Cast(*compound.getChildShape(i), part, from_, to_, fraction, normal);
+      if (outcome == RayShapes::Outcome::NotPrimitive) return false;
+      if (outcome == RayShapes::Outcome::Hit) parts_.push_back({i, fraction, normal});
+    }
+    for (const PartHit& hit : parts_)
+      if (hit.fraction < m_closestHitFraction) Take(&object, hit.child, hit.fraction, hit.normal);
+    return true;
+  }
+
+  struct PartHit {
+    int child;
+    btScalar fraction;
+    btVector3 normal;
+  };
   const QueryFilter& filter_;
   bool all_;
   btVector3 from_;
+  btVector3 to_;
   btVector3 delta_;
+  std::vector<PartHit> parts_;
 };
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {

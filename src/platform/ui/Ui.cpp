@@ -40,7 +40,9 @@ void Ui::Start(bool headless) {
     UiEventSystem::ProcessInput();
   });
   world->AddSystem(World::Phase::AfterUpdate, kLayoutSystem, [] {
-    if (!State().drawnByWindow) State().layout.Rebuild(ScreenSize());
+    // Nothing reads this layout (queries and drawing lay out for themselves): it is here for the
+    // widgets' layout hooks, which keep scroll contents, slider fills and touch sticks in place.
+    if (!State().drawnByWindow) State().layout.RunLayoutHooks(ScreenSize());
   });
 }
 

@@ -31,7 +31,10 @@ class UiBehaviour : public Behaviour {
   /// True when a touch on the object's rectangle lands on this object.
   virtual bool IsRaycastTarget() const { return false; }
   /// Layout reached the object (before its children): a widget may place its children here.
-  virtual void OnLayout(const UiNode& /*node*/) {}
+  virtual void OnLayout(const UiNode& /*node*/) { layoutHookless_ = true; }
+  /// Its class keeps the do-nothing layout hook (known once layout has reached it): the every-frame
+  /// pass of a headless run need not lay out its way to it.
+  bool layoutHookless() const { return layoutHookless_; }
   /// Its children are drawn and touched only inside its rectangle (scroll views).
   virtual bool ClipsChildren() const { return false; }
 
@@ -62,6 +65,9 @@ class UiBehaviour : public Behaviour {
   virtual bool OverlayContains(const UiNode& /*node*/, glm::vec2 /*point*/) const { return false; }
   /// A click while the overlay shows, at `point`, inside or outside it (outside usually closes it).
   virtual void OnOverlayClick(const UiNode& /*node*/, glm::vec2 /*point*/) {}
+
+ private:
+  bool layoutHookless_ = false;
 };
 
 }  // namespace tps

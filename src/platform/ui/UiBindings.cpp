@@ -183,6 +183,15 @@ int UiBindings::Invoke(const Component& owner, std::string_view event,
       args.clear();
       receiver = WithOperation(*target, operation, 0);
     }
+    if (receiver && !literal && args.size() == 1) {
+      // An operation that takes the widget itself (a settings screen's `SetMusic(slider)`) gets the
+      // widget rather than its value.
+      const OperationInfo* op = receiver->Type().FindOperation(operation, 1);
+      const FieldType* parameter = op ? &op->parameters[0] : nullptr;
+      if (parameter && parameter->kind == ValueKind::Component && parameter->component &&
+          owner.Type().IsA(*parameter->component))
+        args[0] = ObjectRefValue{owner.GetHandle()};
+    }
     if (!receiver) {
       if (operation == "SetActive" && args.size() == 1 && args[0].Is<bool>()) {
         target->SetActive(args[0].As<bool>());

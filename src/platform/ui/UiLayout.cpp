@@ -87,6 +87,27 @@ UiLayout UiLayout::Build(glm::vec2 screenSize) {
 }
 
 void UiLayout::Rebuild(glm::vec2 screenSize) {
+  onlyHookPaths_ = false;
+  LayOutCanvases(screenSize);
+}
+
+void UiLayout::RunLayoutHooks(glm::vec2 screenSize) {
+  World* world = World::CurrentOrNull();
+  const uint64_t version = world ? world->structureVersion() : 0;
+  if (version == hookPathsVersion_ && screenSize == screenSize_ && world) {
+    onlyHookPaths_ = true;
+    LayOutCanvases(screenSize);
+    onlyHookPaths_ = false;
+    return;
+  }
+  // A whole pass, which also finds the widgets that have a hook (a widget's first layout tells).
+  hookPaths_.clear();
+  Rebuild(screenSize);
+  std::sort(hookPaths_.begin(), hookPaths_.end());
+  hookPathsVersion_ = version;
+}
+
+void UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   screenSize_ = screenSize;
   nodes_.clear();
   widgets_.clear();
@@ -99,8 +120,11 @@ void UiLayout::Rebuild(glm::vec2 screenSize) {
   // taken out of the scratch while it is walked.
   std::vector<RootCanvas> canvases;
   canvases.swap(scratch.canvases);
+  const bool hooksOnly = onlyHookPaths_;
   for (const RootCanvas& root : canvases) {
     if (!root.canvas->enabled()) continue;
+    if (hooksOnly && !std::binary_search(hookPaths_.begin(), hookPaths_.end(), &root.canvas->gameObject()))
+      continue;
     // A canvas that keeps to the safe area is laid out in it, scaled for its size.
     const glm::vec4 insets = root.canvas->useSafeArea ? Screen::SafeAreaInsets() : glm::vec4(0.f);
     const glm::vec2 safeSize =
@@ -126,10 +150,10 @@ UiScreenRect UiLayout::ToScreen(const CanvasRect& area, float canvasScale) const
   return {area.min.x * canvasScale, screenSize_.y - area.max.y * canvasScale, size.x, size.y};
 }
 
-void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot) {
-  if (!object.activeSelf()) return;
+bool UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot) {
+  if (!object.activeSelf()) return false;
   if (!isRoot)
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return false;
 
   UiRect* rect = object.GetComponent<UiRect>();
   CanvasRect area = isRoot || !rect ? parentArea : rect->PlaceIn(parentArea);
@@ -172,15 +196,22 @@ void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
   node.blocksRaycasts = state.blocksRaycasts;
 
   bool clips = false;
+  bool hooked = false;
   size_t index = nodes_.size();
   nodes_.push_back(node);
   for (UiBehaviour* widget : Widgets(node)) {
-    widget->OnLayout(node);
+    if (!onlyHookPaths_ || !widget->layoutHookless()) widget->OnLayout(node);
+    hooked = hooked || !widget->layoutHookless();
     clips = clips || widget->ClipsChildren();
     if (widget->HasOverlay()) overlays_.push_back({widget, index});
   }
   if (clips) state.clip = state.clip.Intersect(node.rect);
-  for (const auto& child : object.children()) Visit(*child, area, state, false);
+  for (const auto& child : object.children()) {
+    if (onlyHookPaths_ && !std::binary_search(hookPaths_.begin(), hookPaths_.end(), child.get())) continue;
+    hooked = Visit(*child, area, state, false) || hooked;
+  }
+  if (hooked && !onlyHookPaths_) hookPaths_.push_back(&object);
+  return hooked;
 }
 
 const UiNode* UiLayout::Find(const GameObject& object) const {

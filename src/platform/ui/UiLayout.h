@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,10 @@ class UiLayout {
   static UiLayout Build(glm::vec2 screenSize);
   /// The same into this layout, reusing its storage (for the every-frame passes).
   void Rebuild(glm::vec2 screenSize);
+  /// Runs the widgets' layout hooks as Rebuild would, for a run that draws nothing: while nothing in
+  /// the world's structure changed it lays out only the way to the widgets that have a hook (their
+  /// places depend only on the objects above them). What it leaves in `nodes()` is then partial.
+  void RunLayoutHooks(glm::vec2 screenSize);
 
   glm::vec2 screenSize() const { return screenSize_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }
@@ -54,13 +59,20 @@ class UiLayout {
     bool blocksRaycasts;
     float roll = 0;
   };
-  void Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
+  /// Lays the object and its children out; true when a widget with a layout hook is among them.
+  bool Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
+  void LayOutCanvases(glm::vec2 screenSize);
   UiScreenRect ToScreen(const CanvasRect& area, float canvasScale) const;
 
   glm::vec2 screenSize_{0.f};
   std::vector<UiNode> nodes_;
   std::vector<UiBehaviour*> widgets_;
   std::vector<Overlay> overlays_;
+  // The hook pass: the objects on the way to a widget with a layout hook, as of a structure version
+  // and screen size (while `onlyHookPaths_` is set, Visit descends only into these).
+  std::vector<const GameObject*> hookPaths_;
+  uint64_t hookPathsVersion_ = 0;
+  bool onlyHookPaths_ = false;
 };
 
 }  // namespace tps
