@@ -1,7 +1,8 @@
-// Refinery: a tank farm fills the north-west behind a bund wall (waist high, cover all round it with
-// gaps to walk through); two pipe racks cross the plant, each carrying a catwalk 4 m up that ramps
-// climb at both ends, pipes under it; process units (sheds, a column, the flare stack) stand in the
-// east and south; spilt oil lies in black pools that kill.
+// Refinery: a tank farm fills the north-west corner behind a bund wall (waist high, cover, with gaps
+// to walk through); two pipe racks cross the plant, each carrying a catwalk 4 m up that ramps climb
+// at both ends, pipes under it; process units (sheds, a column, the flare stack) stand round the
+// edges; spilt oil lies in black pools that kill. The players come in from west and east, the enemies
+// hold the plant's four quarters.
 #include <string>
 
 #include "EnvProps.h"
@@ -51,34 +52,36 @@ void PipeRack(LayoutKit& kit, glm::vec3 at, float length, bool alongZ) {
 }  // namespace
 
 void BuildRefineryLayout(LayoutKit& kit) {
-  kit.Start(0, 5);
-  kit.Start(5, 5);
-  kit.SpawnArea(2, 1);
-  kit.SpawnArea(5, 0);
-  kit.SpawnArea(0, 3);
-  kit.SpawnArea(3, 3);
+  // The players come in from the west and the east gates; the enemies hold the four quarters of the
+  // plant round the middle rack.
+  kit.Start(0, 3);
+  kit.Start(5, 2);
+  const float quarter = 18.f;
+  for (int i = 0; i < 4; ++i)
+    kit.SpawnAreaAt({(i % 2 ? quarter : -quarter), 0.f, (i / 2 ? -quarter : quarter)}, i + 1);
 
-  // The tank farm: four tanks in the north-west, the bund wall round them with two gaps.
+  // The tank farm: three tanks in the north-west corner, a bund wall on its open sides.
   GameObject* farm = kit.Site("TankFarm", {});
-  const glm::vec3 tanks[] = {{-40.f, 0.f, 40.f}, {-26.f, 0.f, 40.f}, {-40.f, 0.f, 26.f}, {-26.f, 0.f, 26.f}};
+  const glm::vec3 tanks[] = {{-40.f, 0.f, 40.f}, {-26.f, 0.f, 40.f}, {-40.f, 0.f, 26.f}};
   for (const glm::vec3& at : tanks) {
     kit.Reserve(at, 6.f);
     const float size = kit.random.Range(7.f, 9.f);
     Tank(kit, farm, at, size, kit.random.Range(6.f, 9.f));
   }
-  SolidBox(kit.world, farm, "Bund", {-38.f, 0.6f, 17.5f}, {20.f, 1.2f, 0.6f}, kit.look.wall);
-  SolidBox(kit.world, farm, "Bund", {-18.5f, 0.6f, 38.f}, {0.6f, 1.2f, 20.f}, kit.look.wall);
-  SolidBox(kit.world, farm, "Bund", {-18.5f, 0.6f, 20.5f}, {0.6f, 1.2f, 6.f}, kit.look.wall);
+  SolidBox(kit.world, farm, "Bund", {-40.5f, 0.6f, 19.f}, {15.f, 1.2f, 0.6f}, kit.look.wall);
+  SolidBox(kit.world, farm, "Bund", {-17.f, 0.6f, 39.5f}, {0.6f, 1.2f, 17.f}, kit.look.wall);
 
   // Two racks: one east-west through the middle, one north-south down the east side.
   const float rackZ = kit.random.Range(-2.f, 2.f);
   PipeRack(kit, {-4.f, 0.f, rackZ + 6.f}, 40.f, false);
-  PipeRack(kit, {26.f, 0.f, -14.f}, 34.f, true);
+  PipeRack(kit, {32.f, 0.f, -14.f}, 34.f, true);
 
   // Process units: sheds, a column and the flare stack.
-  BuildBuilding(kit.world, kit.Site("Shed", {-16.f, 0.f, -24.f}), kit.look, {}, 0);
-  BuildBuilding(kit.world, kit.Site("Shed", {10.f, 0.f, 26.f}), kit.look, {}, 1);
-  GameObject* unit = kit.Site("Column", {8.f, 0.f, -26.f});
+  const glm::vec3 sheds[] = {{-30.f, 0.f, -36.f}, {6.f, 0.f, 34.f}};
+  BuildBuilding(kit.world, kit.Site("Shed", sheds[0]), kit.look, {}, 0);
+  BuildBuilding(kit.world, kit.Site("Shed", sheds[1]), kit.look, {}, 1);
+  const glm::vec3 columnAt{4.f, 0.f, -32.f};
+  GameObject* unit = kit.Site("Column", columnAt);
   SolidCylinder(kit.world, unit, "Column", {0.f, 9.f, 0.f}, {3.f, 18.f, 3.f}, {"Metal", {}});
   for (float y : {4.f, 9.f, 14.f})
     Decor(kit.world, unit, "Ring", MeshShape::Cylinder, {0.f, y, 0.f}, {3.4f, 0.3f, 3.4f}, kit.look.accent);
@@ -89,11 +92,10 @@ void BuildRefineryLayout(LayoutKit& kit) {
         false);
 
   // Oil on the ground, and drums and valve boxes as cover along the ways.
-  kit.Hazard({{-2.f, -38.f}, {10.f, 7.f}}, true);
-  kit.Hazard({{-6.f, 40.f}, {8.f, 7.f}}, true);
-  for (const glm::vec3& unitAt : {glm::vec3(-16.f, 0.f, -24.f), glm::vec3(10.f, 0.f, 26.f)})
-    kit.Reserve(unitAt, 8.f);
-  kit.Reserve({8.f, 0.f, -26.f}, 5.f);
+  kit.Hazard({{-12.f, -40.f}, {9.f, 7.f}}, true);
+  kit.Hazard({{-8.f, 40.f}, {8.f, 7.f}}, true);
+  for (const glm::vec3& shed : sheds) kit.Reserve(shed, 8.f);
+  kit.Reserve(columnAt, 5.f);
   kit.Reserve({36.f, 0.f, 24.f}, 3.f);
   for (int i = 0; i < 10; ++i) {
     const float x = kit.random.Range(-44.f, 44.f);

@@ -123,7 +123,8 @@ const char* Usage(std::string_view verb) {
       {"key", "key NAME down|up, like key escape down"},
       {"mouse", "mouse down|up X Y (screen points from the top left)"},
       {"pad",
-       "pad BUTTON down|up (a b x y back start, on the first pad, connected if none is), "
+       "pad BUTTON down|up (a b x y back start, 'dpad down', 'left shoulder'... in quotes, on the first pad, "
+       "connected if none is), "
        "pad stick left|right X Y, pad trigger left|right PULL, or pad click REF"},
       {"click", "click REF (the mouse clicks the middle of the object's box)"},
       {"touch",
@@ -266,7 +267,9 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     if (c.kind == Kind::Key && !input->IsKeyName(c.name))
       return Fail(error, "not a key name: " + t[1].text + " (names are like a, 5, space, escape, left alt)");
     if (c.kind == Kind::Pad && (c.number = input->PadButtonOf(c.name)) < 0)
-      return Fail(error, "not a pad button: " + t[1].text + " (a b x y back start)");
+      return Fail(error, "not a pad button: " + t[1].text +
+                             " (a b x y back start, 'dpad up|down|left|right', 'left|right shoulder', "
+                             "'left|right stick' in quotes)");
   } else if (verb == "mouse") {
     if (n != 4 || !(is(1, "down") || is(1, "up"))) return UsageError(verb, error);
     c.kind = Kind::Mouse;

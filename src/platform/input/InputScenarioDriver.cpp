@@ -28,8 +28,20 @@ class InputScenarioDriver final : public ScenarioInput {
 
   int PadButtonOf(std::string_view name) const override {
     static const std::map<std::string_view, GamepadButton> names{
-        {"a", GamepadButton::South}, {"b", GamepadButton::East},    {"x", GamepadButton::West},
-        {"y", GamepadButton::North}, {"back", GamepadButton::Back}, {"start", GamepadButton::Start}};
+        {"a", GamepadButton::South},
+        {"b", GamepadButton::East},
+        {"x", GamepadButton::West},
+        {"y", GamepadButton::North},
+        {"back", GamepadButton::Back},
+        {"start", GamepadButton::Start},
+        {"dpad up", GamepadButton::DpadUp},
+        {"dpad down", GamepadButton::DpadDown},
+        {"dpad left", GamepadButton::DpadLeft},
+        {"dpad right", GamepadButton::DpadRight},
+        {"left shoulder", GamepadButton::LeftShoulder},
+        {"right shoulder", GamepadButton::RightShoulder},
+        {"left stick", GamepadButton::LeftStick},
+        {"right stick", GamepadButton::RightStick}};
     const auto found = names.find(name);
     return found == names.end() ? -1 : static_cast<int>(found->second);
   }
