@@ -160,7 +160,8 @@ TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) 
       goals.push_back(spawner->gameObject().transform.Position());
     if (GameObject* pickUp = level->Find("PickUp")) goals.push_back(pickUp->transform.Position());
     if (GameObject* weapon = level->Find("WeaponPickUp")) goals.push_back(weapon->transform.Position());
-    for (const auto& spot : level->Find("BarrelSpots")->children()) goals.push_back(spot->transform.Position());
+    for (const auto& spot : level->Find("BarrelSpots")->children())
+      goals.push_back(spot->transform.Position());
     if (GameObject* ending = level->Find("Ending")) goals.push_back(ending->transform.Position());
     for (const glm::vec3& goal : goals) {
       NavMeshPath path;
@@ -197,7 +198,8 @@ TEST_P(EnvironmentScene, TheTeamsSpawnPointsReachEachOther) {
 }
 
 // The raised floors of a map (roofs, decks, catwalks: walkable tops above head height and at least two
-// metres across) are reached on foot from the first start, so their lines of sight are in play.
+// metres across) and its sunken ones (trench floors) are reached on foot from the first start, so their
+// lines of sight and their cover are in play.
 TEST_P(EnvironmentScene, EveryRaisedFloorIsReachedFromTheStart) {
   auto* surface = FindObjectOfType<NavMeshSurface>();
   ASSERT_NE(surface, nullptr);
@@ -211,7 +213,7 @@ TEST_P(EnvironmentScene, EveryRaisedFloorIsReachedFromTheStart) {
     const glm::vec3 size = source->size;
     const glm::vec3 top =
         source->gameObject().transform.Position() + glm::vec3(0.f, source->size.y / 2.f, 0.f);
-    if (top.y < 1.8f || std::min(size.x, size.z) < 2.f) continue;
+    if ((top.y < 1.8f && top.y > -0.5f) || std::min(size.x, size.z) < 2.f) continue;
     ++raised;
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(start, top, path)) << source->gameObject().Path();

@@ -310,6 +310,8 @@ TEST(NamesInCode, AnimationEventsOfTheGeneratedScenesReachAnOperationOfTheirObje
     const SceneFile& scene = *file;
     for (const SceneFile::Object& object : scene.objects()) {
       std::vector<std::string> clips;
+      // The events go to the player's object, or to its `eventReceiver` when one is set.
+      std::string receiver = "#" + object.path;
       for (const Json& component : object.json->value("components", Json::array())) {
         const Json fields = component.value("fields", Json::object());
         if (fields.contains("controller") && fields["controller"].is_string())
@@ -317,13 +319,17 @@ TEST(NamesInCode, AnimationEventsOfTheGeneratedScenesReachAnOperationOfTheirObje
         if (fields.contains("clips") && fields["clips"].is_array())
           for (const Json& clip : fields["clips"])
             if (clip.is_string()) clips.push_back(clip);
+        if (fields.contains("eventReceiver") && fields["eventReceiver"].is_string())
+          receiver = fields["eventReceiver"];
       }
-      const std::vector<std::string>* types = scene.TypesAt("#" + object.path);
+      const std::vector<std::string>* types = scene.TypesAt(receiver);
+      ASSERT_TRUE(types) << scene.name() << ": /" << object.path << " sends its events to " << receiver
+                         << ", no object of this file";
       for (const std::string& clip : clips)
         for (const auto& [operation, arguments] : ClipEvents(clip))
           EXPECT_TRUE(SomeTypeHasOperation(*types, operation, arguments))
               << scene.name() << ": /" << object.path << " plays clip \"" << clip << "\" whose event \""
-              << operation << "\" reaches no operation of its components";
+              << operation << "\" reaches no operation of " << receiver;
     }
   }
 }

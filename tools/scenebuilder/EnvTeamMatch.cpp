@@ -15,6 +15,7 @@
 #include "mission/GameManagerScript.h"
 #include "mission/PetLookHandler.h"
 #include "mission/TPS_PlayerHandlerScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -219,6 +220,12 @@ TDMVictoryDefeatScript* BuildResultScreen(World& w, GameObject* hud, GameObject*
   result->taG = Picture(w, canvas, "Banner", "icon_trophy", {{0.5f, 1.f}, {0.f, -190.f}, {150.f, 150.f}},
                         colors::kGold);
   result->tagsSprites = {{"icon_trophy"}, {"icon_skull"}, {"icon_shield"}};
+  // The banner swings in and slams down; its clips' events play the result's slide and slam sounds. It
+  // runs on real time: the result has stopped the game.
+  auto* bannerMotion = result->taG->gameObject().AddComponent<Animator>();
+  bannerMotion->SetController("TDMResultBanner");
+  bannerMotion->updateMode = AnimatorUpdateMode::UnscaledTime;
+  bannerMotion->eventReceiver = canvas;
   result->teamAtotalKills =
       BuildBoard(w, canvas, "TeamA", "YOUR TEAM", -420.f, colors::kGood,
                  {result->TeamAListHolder, result->teamAPlayersName, result->teamAPlayerskill,

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "team/TDMPlayersHandlerScript.h"
+#include "utilities/ToEnableOrDisableInteractionScript.h"
 
 namespace tps::build {
 namespace {
@@ -96,6 +97,16 @@ void BuildLobbyScreen(MenuContext& menu) {
                            {{screen, "BtnStartOnClick", ""}}, colors::kGood);
   start->gameObject().SetActive(false);
   lobby->btnStart = &start->gameObject();
+}
+
+void WireLobbyBars(MenuContext& menu) {
+  GameObject* lobby = menu.screens->Find("Lobby");
+  GameObject* bottom = menu.canvas->Find("BottomBar");
+  GameObject* top = menu.canvas->Find("TopBar");
+  auto* bars = lobby->AddComponent<ToEnableOrDisableInteractionScript>();
+  for (const char* name : {"Back", "Play"}) bars->objToDisable.emplace_back(bottom->Find(name));
+  for (const char* path : {"Avatar", "Coins/FreeCoins", "Settings", "Home"})
+    bars->btnToDisable.emplace_back(top->Find(path)->GetComponent<Button>());
 }
 
 }  // namespace tps::build

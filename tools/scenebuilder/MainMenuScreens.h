@@ -35,8 +35,11 @@ void BuildFreeCoinsScreen(MenuContext& menu);
 void BuildMultiEnvironmentScreen(MenuContext& menu);
 /// The team-match lobby: both rosters, the start button and the countdown.
 void BuildLobbyScreen(MenuContext& menu);
-/// A screen that later work fills: a title only.
 void WireLoadoutButtons(MenuContext& menu);
+/// While the lobby shows, the bottom bar's BACK and PLAY are hidden and the top bar's buttons greyed
+/// out: the paid lobby leaves only by starting the match.
+void WireLobbyBars(MenuContext& menu);
+/// A screen that later work fills: a title only.
 void BuildPlainScreen(MenuContext& menu, const char* name, const char* title);
 /// The rank boards, with the made-up players they start from; opened (and built) from Home's Ranks.
 void BuildRankScreen(MenuContext& menu);

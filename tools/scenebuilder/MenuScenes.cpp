@@ -96,6 +96,7 @@ void BuildMainMenu(World& world) {
   BuildLoadoutStores(menu);
   BuildCharacterPortraits(world);
   WireLoadoutButtons(menu);
+  WireLobbyBars(menu);
   // The quit question goes over everything else on the menu, the title and both bars included.
   hub->screen[11]->SetParent(canvas, false);
 }

@@ -83,9 +83,10 @@ void BuildNightLayout(LayoutKit& kit) {
         continue;
       }
       if (kSquares[row][column] != '.') {
-        // A square keeps its middle clear: lamps at its edges only.
+        // A square keeps its middle clear: one lamp at its east or west edge.
         GameObject* square = kit.Site("Square", c);
-        for (float x : {-7.5f, 7.5f}) BuildLamp(kit.world, square, kit.look, {x, 0.f, x > 0.f ? 2.f : -2.f});
+        const float x = kit.random.Chance(0.5f) ? 7.5f : -7.5f;
+        BuildLamp(kit.world, square, kit.look, {x, 0.f, x > 0.f ? 2.f : -2.f});
         continue;
       }
       Tower(kit, c, variant++);

@@ -10,6 +10,7 @@
 namespace tps {
 
 TPS_REFLECT_ABSTRACT(AnimationPlayer, Component) {
+  type.Field("eventReceiver", &AnimationPlayer::eventReceiver);
   type.Operation("Rebind", &AnimationPlayer::Rebind);
 }
 

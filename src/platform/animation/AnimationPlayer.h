@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationEvent.h"
 #include "platform/animation/BoneRig.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace tps {
 
@@ -27,6 +28,9 @@ class AnimationPlayer : public Component {
 
   /// An event found no component with its operation: one error per operation name.
   void WarnNoReceiver(const FiredEvent& fired);
+  /// Where the clips' events go: this object (none, the default) or another, so a clip that moves a
+  /// screen's picture can call the screen's operations.
+  GameObjectRef eventReceiver;
 
   void OnEnable() override;
   void OnDisable() override;

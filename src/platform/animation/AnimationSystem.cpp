@@ -60,7 +60,9 @@ void AnimationSystem::Update() {
     for (const FiredEvent& event : fired) {
       player = Live(handle);
       if (!player) break;
-      if (!AnimationEventSender::Send(player->gameObject(), event)) player->WarnNoReceiver(event);
+      GameObject* receiver = player->eventReceiver.Get();
+      if (!AnimationEventSender::Send(receiver ? *receiver : player->gameObject(), event))
+        player->WarnNoReceiver(event);
     }
   }
   fired.clear();

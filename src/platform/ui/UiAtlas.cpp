@@ -20,8 +20,10 @@
 namespace tps {
 namespace {
 
-// Point sizes baked, about 1.4 apart: drawing scales a baked size down by at most that.
-constexpr float kSizes[] = {14, 20, 28, 40, 56, 80, 112};
+// Point sizes baked, about 1.4 apart: drawing scales a baked size down by at most that. Larger text
+// (titles on a big screen) is baked at the size drawn, up to kLargestNoted points.
+constexpr float kSizes[] = {14, 20, 28, 40, 56};
+constexpr float kLargestNoted = 160;
 constexpr int kSizeCount = sizeof(kSizes) / sizeof(kSizes[0]);
 // Sizes from here on carry Latin letters only: they are for titles and numbers.
 constexpr float kLargeSize = 56;
@@ -55,7 +57,7 @@ struct AtlasState {
   std::map<std::string, SpriteSpot, std::less<>> sprites;
   const SpriteRegistry* registry = nullptr;  // whose pictures it holds, and as of which change
   unsigned registryVersion = 0;
-  std::vector<unsigned char> regularData, boldData;
+  std::vector<unsigned char> regularData, boldData;  // the font files while a build reads them
 };
 
 AtlasState& State() {
@@ -120,7 +122,7 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     std::sort(sizes.begin(), sizes.end());
     for (float size : sizes) {
       ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;  // the bytes stay in this file's state
+      config.FontDataOwnedByAtlas = false;  // ImGui copies the bytes
       config.PixelSnapH = true;
       std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %g", bold ? " Bold" : "", size);
       ImFont* font = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), size * pixelScale,
@@ -146,6 +148,9 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+  // The one-byte copy the colour one was made from is not used again.
+  ImGui::MemFree(atlas.TexPixelsAlpha8);
+  atlas.TexPixelsAlpha8 = nullptr;
   for (const SpriteInfo& sprite : sprites.All()) {
     SpriteSpot& spot = state.sprites[sprite.name];
     const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(spot.rect);
@@ -161,6 +166,16 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     spot.uvMax = {(rect->X + 1.f + sprite.width) / width, (rect->Y + 1.f + sprite.height) / height};
   }
   std::erase_if(state.sprites, [](const auto& entry) { return entry.second.rect < 0; });
+  // ImGui keeps a copy of the font file for every size (about 15 MB in all) to build again from; every
+  // build here starts anew from the files. The configurations stay (they name the fonts).
+  for (ImFontConfig& config : atlas.ConfigData)
+    if (config.FontDataOwnedByAtlas && config.FontData) {
+      ImGui::MemFree(config.FontData);
+      config.FontData = nullptr;
+      config.FontDataSize = 0;
+    }
+  state.regularData = {};
+  state.boldData = {};
   atlas.SetTexID(nullptr);  // the renderer makes the texture anew
   state.atlas = &atlas;
   state.pixelScale = pixelScale;
@@ -213,7 +228,8 @@ ImFont* UiAtlas::FontToDraw(float points, bool bold) {
   // The font's own size is in pixels; so is the grid the glyphs should sit on.
   const float scale = state.pixelScale > 0 ? state.pixelScale : 1.f;
   const float baked = font->FontSize / scale;
-  if (baked <= points * kSnap || points > kSizes[kSizeCount - 1]) return font;
+  const bool fits = baked <= points * kSnap && baked * kSnap >= points;
+  if (fits || (baked < points && points > kLargestNoted)) return font;
   std::vector<float>& extra = state.extra[bold ? 1 : 0];
   const float wanted = std::max(1.f, std::round(points * scale)) / scale;
   if (!state.extraFull && extra.size() < kMaxExtraSizes &&

@@ -51,8 +51,12 @@ void DrawOverlay() {
 void UiWindowLink::Attach() {
   if (!Window::IsOpen()) return;
   // Before every frame: the first, after a new screen size or pixel scale, and after text was drawn at
-  // a size the atlas lacks. A lost context keeps the atlas's pixels; ImGui uploads them again itself.
+  // a size the atlas lacks. The window keeps no copy of the atlas's pixels once they are uploaded, so a
+  // lost context builds the atlas again before ImGui uploads it to the new one.
   Window::AddFrameStartListener(kName, PrepareAtlas);
+  Window::AddContextListener(kName, [](bool ready) {
+    if (!ready) UiAtlas::Forget();
+  });
   Window::AddOverlayDrawer(kName, DrawOverlay);
   Ui::SetDrawnByWindow(true);
   InputField::SetKeyboardHook([](InputField&, bool show) {
@@ -67,6 +71,7 @@ void UiWindowLink::Detach() {
   Window::RemoveOverlayDrawer(kName);
   Ui::SetDrawnByWindow(false);
   Window::RemoveFrameStartListener(kName);
+  Window::RemoveContextListener(kName);
   InputField::SetKeyboardHook(nullptr);
   UiAtlas::Forget();
   UiAtlas::ForgetDrawnSizes();

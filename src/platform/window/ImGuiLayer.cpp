@@ -46,6 +46,14 @@ void ImGuiLayer::ReloadFonts() {
   if (!gpuReady_ || !deviceObjectsMade_) return;
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();
+  DropUploadedPixels();
+}
+
+void ImGuiLayer::DropUploadedPixels() {
+  // The texture holds them now; an atlas of tens of megabytes need not stay in memory twice. Another
+  // upload (a new context) builds the atlas again: ImGui does that itself for its own font, and whoever
+  // built it hears the context go (Window::AddContextListener).
+  if (gpuReady_ && deviceObjectsMade_) ImGui::GetIO().Fonts->ClearTexData();
 }
 
 void ImGuiLayer::CreateGpu() {
@@ -60,6 +68,7 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
   deviceObjectsMade_ = gpuReady_;
+  DropUploadedPixels();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }

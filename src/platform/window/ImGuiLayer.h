@@ -27,6 +27,9 @@ class ImGuiLayer {
   bool WantsText() const;
 
  private:
+  /// Frees ImGui's copy of the atlas pixels once they are in the texture.
+  void DropUploadedPixels();
+
   bool started_ = false;
   bool gpuReady_ = false;
   bool deviceObjectsMade_ = false;  // the backend makes its texture and shader in the first NewFrame
