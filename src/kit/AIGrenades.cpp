@@ -18,8 +18,9 @@ namespace {
 
 constexpr float kChest = 1.2f;
 constexpr float kEye = 1.5f;
-// Cover counts when still geometry stands this near in front of the foe, seen from the thrower's eye.
-constexpr float kCoverDepth = 4.f;
+// The foe is in cover when still geometry stands between, anywhere but this near the thrower (what
+// it stands behind itself is no cover of the foe's).
+constexpr float kOwnSide = 1.5f;
 // The arc is followed in steps of this many seconds, for at most this long.
 constexpr float kArcStep = 0.1f;
 constexpr float kLongestFlight = 4.f;
@@ -97,7 +98,8 @@ AIGrenades::Verdict AIGrenades::Plan(const Situation& now, const Rules& rules, g
   if (verdict != Verdict::Throw) return verdict;
   // Only a foe behind something is worth it: one that walked off into the open is followed instead.
   const glm::vec3 eye = now.feet + glm::vec3(0.f, kEye, 0.f);
-  if (!AICover::Shielded(eye, now.foe + glm::vec3(0.f, kChest, 0.f), kCoverDepth, now.self))
+  const float range = glm::length(now.foe + glm::vec3(0.f, kChest, 0.f) - eye);
+  if (!AICover::Shielded(eye, now.foe + glm::vec3(0.f, kChest, 0.f), range - kOwnSide, now.self))
     return Verdict::NotInCover;
   const float gravity = -Physics::gravity().y;
   const float landing = kLandingShare * now.blastRadius;

@@ -55,6 +55,8 @@ constexpr float kDetourTime = 2.f;
 // Seconds it keeps to a foe that shot it from out of sight.
 constexpr double kKeepShooter = 2.0;
 constexpr float kApproachCheck = 1.f;
+constexpr float kWaitWithin = 60.f;
+constexpr float kLongestWait = 20.f;
 
 }  // namespace
 
@@ -129,9 +131,11 @@ bool AIPlayerDriver::Waits(const glm::vec3& foe, float deltaTime) {
   const float d = FlatDistance(transform().Position(), foe);
   if (approachClock_ <= 0.f) {
     approachClock_ = kApproachCheck;
-    waiting_ = d < approachDistance_ - 0.5f;
+    // Not for ever: a foe that winds its way round a long route is gone to after a while.
+    waiting_ = d < approachDistance_ - 0.5f && d < kWaitWithin && waited_ < kLongestWait;
     approachDistance_ = d;
   }
+  if (waiting_) waited_ += deltaTime;
   return waiting_;
 }
 
@@ -259,6 +263,7 @@ ShooterActions AIPlayerDriver::NextActions() {
     if (sees_) {
       lastSeen_ = Time::time();
       lastSeenAt_ = foe->transform.Position();
+      waited_ = 0;
     }
   }
 

@@ -122,6 +122,7 @@ class AIPlayerDriver : public Behaviour {
   float approachClock_ = 0;
   float approachDistance_ = 1e9f;
   bool waiting_ = false;
+  float waited_ = 0;  // seconds waited since it last saw a foe
   Ref<Health> health_;
   Ref<CharacterMotor> motor_;
   Ref<GrenadeThrower> thrower_;

@@ -87,9 +87,10 @@ Routine EnemySpawner::InstantiateEnemy() {
       Instantiate(*chosen, gameObject().transform.Position(), gameObject().transform.Rotation());
   if (health < kLowestKeptHealth) health = static_cast<float>(Random::Range(250, 400));
   HandOverHealth(*enemy);
+  // The level's own difficulty for this spawner, below the template's as well as above it: the curve
+  // starts easy and grows.
   if (aiDifficulty >= 0)
-    for (AIShooter* bot : enemy->GetComponentsInChildren<AIShooter>(true))
-      if (aiDifficulty > bot->difficulty) bot->SetDifficulty(aiDifficulty);
+    for (AIShooter* bot : enemy->GetComponentsInChildren<AIShooter>(true)) bot->SetDifficulty(aiDifficulty);
   gameObject().SetActive(false);
 }
 

@@ -26,8 +26,8 @@ class EnemySpawner : public Behaviour {
   bool isAssault = false;
   bool isRifle = false;
   bool isBoss = false;
-  /// How well the spawned enemy fights at least (the kit's AI difficulty: 0 easy, 1 normal, 2 hard); a
-  /// template that fights better keeps its own, -1 keeps it always. The level table sets it along its curve.
+  /// How well the spawned enemy fights (the kit's AI difficulty: 0 easy, 1 normal, 2 hard), below its
+  /// template's as well as above; -1 keeps the template's. The level table sets it along its curve.
   int aiDifficulty = -1;
   /// The mission controller, found when created.
   Ref<Component> GM;

@@ -168,6 +168,25 @@ TEST(LevelTableTest, AnEnvironmentsCurveRaisesHealthAndAccuracyAndQuickensItsWav
   EXPECT_FLOAT_EQ(env.levels[41].spawners[1].spawnTime, 0.75f);
 }
 
+TEST(LevelTableTest, TheBossGrowsAlongItsOwnCurveAndNeverFightsBelowNormal) {
+  Log::SetEcho(false);
+  Json t = GoodTable();
+  t["boss"]["health"] = Json::array({300, 500});
+  t["environments"][2] = Json::parse(R"({"scene": "Env3", "accuracy": [0.0, 1.6], "bossLevels": [0, 41]})");
+  LevelTable table = LevelTable::Parse(t.dump(), "data/levels.json");
+  ASSERT_TRUE(table.ok()) << table.errors().front();
+  const LevelPlan::Environment env = LevelPlan::Generate(table)[2];
+  const LevelPlan::Spawner& first = env.levels[0].spawners.back();
+  const LevelPlan::Spawner& last = env.levels[41].spawners.back();
+  ASSERT_EQ(first.type, 3);
+  ASSERT_EQ(last.type, 3);
+  EXPECT_FLOAT_EQ(first.health, 300.f);
+  EXPECT_FLOAT_EQ(last.health, 500.f);
+  EXPECT_EQ(first.difficulty, 1) << "normal at least, where the level's others are all easy";
+  EXPECT_EQ(env.levels[0].spawners.front().difficulty, 0);
+  EXPECT_EQ(last.difficulty, 2) << "hard, as the better half of a level at accuracy 1.6";
+}
+
 TEST(LevelTableTest, TheGeneratedWavesAndTheTotalsFillThePlacementManager) {
   Log::SetEcho(false);
   LevelTable table = LevelTable::Parse(GoodTable().dump(), "data/levels.json");

@@ -247,6 +247,9 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   auto* gm = gameManager->GetComponent<GameManagerScript>();
   GameObject* touch = CanvasObject(world, "Touch", 2);
   touch->AddComponent<TouchControls>();
+  // The HUD's grenade button (its count and cooldown) serves touch players too: no second one.
+  TouchControls::BuildControls(*touch);
+  touch->Find("Pad")->Find("Grenade")->SetActive(false);
 
   GameObject* screens = CanvasObject(world, "Screens", 5);
   auto* ui = screens->AddComponent<UIManagerScript>();

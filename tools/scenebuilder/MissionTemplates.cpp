@@ -8,6 +8,7 @@
 #include "kit/AIShooter.h"
 #include "kit/DeathRagdoll.h"
 #include "kit/Explosion.h"
+#include "kit/GrenadeThrower.h"
 #include "kit/HeadHitZone.h"
 #include "kit/Health.h"
 #include "kit/HeldWeaponLook.h"
@@ -31,18 +32,20 @@
 namespace tps::build {
 namespace {
 
-/// What sets one enemy kind apart: its shirt, its catalogue weapon and the health it wakes with.
+/// What sets one enemy kind apart: its shirt, its catalogue weapon, the health it wakes with and the
+/// grenades it carries (the boss lobs them at a player who stays in cover).
 struct EnemyKind {
   const char* name;
   const char* shirt;
   int weaponId;
   int health;
   int difficulty;
+  int grenades;
 };
 const EnemyKind kKinds[] = {
-    {"Pistol", "Cloth_Red", 0, 120, 0},    {"Shotgun", "Cloth_Black", 2, 120, 1},
-    {"Assault", "Cloth_Green", 1, 120, 1}, {"Boss", "Cloth_Red", 3, 600, 2},
-    {"Rifle", "Cloth_Blue", 4, 120, 1},
+    {"Pistol", "Cloth_Red", 0, 120, 0, 0},    {"Shotgun", "Cloth_Black", 2, 120, 1, 0},
+    {"Assault", "Cloth_Green", 1, 120, 1, 0}, {"Boss", "Cloth_Red", 3, 600, 2, 2},
+    {"Rifle", "Cloth_Blue", 4, 120, 1, 0},
 };
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.4f;
@@ -122,6 +125,15 @@ GameObject* BuildEnemy(World& world, const EnemyKind& kind) {
   bot->attackRange = 25.f;
   enemy->AddComponent<DeathRagdoll>();
   enemy->AddComponent<HeldWeaponLook>();
+  if (kind.grenades > 0) {
+    auto* thrower = enemy->AddComponent<GrenadeThrower>();
+    thrower->count = thrower->maxCount = kind.grenades;
+    thrower->grenadeTemplate = TemplateReference(world, "Grenade");
+    thrower->explosionEffect = TemplateReference(world, "GrenadeBlast");
+    thrower->damage = 120;
+    thrower->radius = 5.f;
+    thrower->force = 6.f;
+  }
   auto* handler = enemy->AddComponent<TPS_EnemyHandlerScript>();
   handler->health = kind.health;
   handler->enemyHandler = bot;

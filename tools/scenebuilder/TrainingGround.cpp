@@ -90,7 +90,7 @@ TutorialHandlerScript* BuildHandler(World& world, GameObject* training, GameObje
   handler->btnFire = {pad->Find("Fire")};
   handler->lookAreaControl = pad->Find("Look");
   handler->joystickControl = pad->Find("Joystick");
-  for (const char* name : {"Aim", "Reload", "Jump", "Crouch", "Grenade", "Weapon"})
+  for (const char* name : {"Aim", "Reload", "Jump", "Crouch", "Weapon"})
     handler->otherControls.emplace_back(pad->Find(name));
   return handler;
 }
