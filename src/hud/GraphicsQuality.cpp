@@ -29,13 +29,13 @@ RenderQuality GraphicsQuality::QualityOf(int level) {
   RenderQuality q;
   switch (std::clamp(level, kLow, kHigh)) {
     case kLow:
-      q = {0.5f, 512, false, false, false};
+      q = {0.5f, 512, false, false, false, false};
       break;
     case kMedium:
-      q = {0.f, 1024, true, true, false};  // the device's own scale
+      q = {0.f, 1024, true, true, false, true};  // the device's own scale
       break;
     default:
-      q = {1.f, 2048, true, true, true};
+      q = {1.f, 2048, true, true, true, true};
       break;
   }
   return q;

@@ -24,6 +24,11 @@ KitHooks<const ShotHit&, bool>& ShotResolver::HitConfirms() {
   return hooks;
 }
 
+KitHooks<const ShotHit&>& ShotResolver::Impacts() {
+  static KitHooks<const ShotHit&> hooks("impact");
+  return hooks;
+}
+
 void ShotResolver::AddHitConfirm(std::string name, HitConfirm hook) {
   HitConfirms().Add(std::move(name), std::move(hook));
 }
@@ -81,6 +86,7 @@ void ShotResolver::Apply(Shot& shot, const RaycastHit& contact) {
   hit.tag = struck->tag;
   hit.health = struck->GetComponentInParent<Health>();
   ShotHitRules::Run(hit);
+  Impacts().Run([struck] { return struck->Path(); }, hit);
 
   if (Health* health = hit.health.Get(); health && shot.damage > 0) {
     const bool wasDead = health->isDead;

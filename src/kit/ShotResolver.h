@@ -23,6 +23,8 @@ class ShotResolver {
   static void AddHitConfirm(std::string name, HitConfirm hook);
   static bool RemoveHitConfirm(std::string_view name);
   static KitHooks<const ShotHit&, bool>& HitConfirms();
+  /// Hooks run for every shot that struck a collider, health or not, before its damage (impact effects).
+  static KitHooks<const ShotHit&>& Impacts();
 
   using Caster = std::function<bool(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     const QueryFilter& filter, RaycastHit& hit)>;

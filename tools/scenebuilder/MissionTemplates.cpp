@@ -1,5 +1,6 @@
 #include "MissionTemplates.h"
 
+#include "EffectObjects.h"
 #include "FoeMarker.h"
 #include "HudFeedback.h"
 #include "SceneBuilder.h"
@@ -208,6 +209,7 @@ GameObject* BuildExplosion(World& world) {
   fire->material = "Glow";
   fire->color = {1.f, 0.55f, 0.15f, 1.f};
   fire->castShadows = false;
+  AddBlastParticles(world, blast, 2.f);
   return blast;
 }
 
@@ -234,6 +236,7 @@ GameObject* BuildGrenadeBlast(World& world) {
   fire->material = "Glow";
   fire->color = {1.f, 0.6f, 0.2f, 1.f};
   fire->castShadows = false;
+  AddBlastParticles(world, blast, 2.f);
   return blast;
 }
 
@@ -242,6 +245,7 @@ GameObject* BuildGamePlayData(World& world) {
   GameObject* data = world.CreateRootIn(world.TemplateScene(), "GamePlayData");
   Object(world, "Cameras", data);
   Object(world, "Lights", data);
+  AddImpactEffects(world, data);
   return data;
 }
 

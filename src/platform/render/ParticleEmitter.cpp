@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Log.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace tps {
@@ -32,6 +33,7 @@ TPS_REFLECT(ParticleEmitter, Component) {
   type.Field("endColor", &ParticleEmitter::endColor);
   type.Field("additive", &ParticleEmitter::additive);
   type.Field("maxParticles", &ParticleEmitter::maxParticles);
+  type.Field("decorative", &ParticleEmitter::decorative);
   type.Property("aliveCount", &ParticleEmitter::aliveCount);
   type.Operation("Play", &ParticleEmitter::Play);
   type.Operation("Stop", &ParticleEmitter::Stop);
@@ -73,6 +75,7 @@ float ParticleEmitter::Random01() {
 }
 
 void ParticleEmitter::Emit(int count) {
+  if (decorative && !RenderQuality::Current().effects) return;
   const Transform& t = transform();
   const glm::vec3 origin = t.Position(), forward = t.Forward(), right = t.Right(), up = t.Up();
   const float cone = std::clamp(spread, 0.f, 1.f) * glm::pi<float>();
@@ -113,6 +116,19 @@ bool ParticleEmitter::ApplyPreset(std::string name) {
       {"explosion", 0, 40, 0.8f, 6, 1, 2, 0.6f, 1.6f, {1, 0.75f, 0.25f, 1}, {0.4f, 0.1f, 0.05f, 0}, true},
       {"muzzle", 0, 6, 0.07f, 2, 0.15f, 0, 0.28f, 0.06f, {1, 0.9f, 0.55f, 1}, {1, 0.5f, 0.1f, 0}, true},
       {"sparks", 0, 20, 0.45f, 5, 0.6f, 9.8f, 0.07f, 0.02f, {1, 0.85f, 0.4f, 1}, {1, 0.4f, 0.1f, 0}, true},
+      {"dust",
+       0,
+       10,
+       0.7f,
+       1.6f,
+       0.55f,
+       1.5f,
+       0.18f,
+       0.7f,
+       {0.7f, 0.66f, 0.6f, 0.7f},
+       {0.7f, 0.66f, 0.6f, 0},
+       false},
+      {"flash", 0, 6, 0.12f, 1.2f, 1, 0, 0.35f, 0.1f, {1, 0.95f, 0.8f, 1}, {1, 0.7f, 0.3f, 0}, true},
   };
   for (const Preset& p : kPresets) {
     if (name != p.name) continue;
@@ -129,7 +145,8 @@ bool ParticleEmitter::ApplyPreset(std::string name) {
     additive = p.additive;
     return true;
   }
-  Log::Warning(Describe() + ": no particle preset \"" + name + "\" (use smoke, explosion, muzzle or sparks)");
+  Log::Warning(Describe() + ": no particle preset \"" + name +
+               "\" (use smoke, explosion, muzzle, sparks, dust or flash)");
   return false;
 }
 

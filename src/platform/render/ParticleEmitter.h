@@ -35,6 +35,8 @@ class ParticleEmitter : public Component {
   /// Adds light (flames, flashes) instead of covering what is behind (smoke).
   bool additive = false;
   int maxParticles = 256;
+  /// An effect the look can do without: sends nothing out while the quality's `effects` are off.
+  bool decorative = false;
 
   struct Particle {
     glm::vec3 position;
@@ -54,8 +56,9 @@ class ParticleEmitter : public Component {
   void Emit(int count);
   /// Removes every particle.
   void Clear() { particles_.clear(); }
-  /// Sets the fields to a look: "smoke", "explosion", "muzzle" or "sparks". False (with a warning) for
-  /// other names.
+  /// Sets the fields to a look: "smoke", "explosion", "muzzle", "sparks", "dust" (a puff off a soft
+  /// surface) or "flash" (a short bright burst where a shot strikes a character). False (with a warning)
+  /// for other names.
   bool ApplyPreset(std::string name);
 
   /// Moves the particles on by `seconds`; the "particles" system calls it every frame.

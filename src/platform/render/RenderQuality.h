@@ -17,6 +17,9 @@ struct RenderQuality {
   bool skyDetail = true;
   /// A second, finer layer of noise in both (about as costly again).
   bool fineDetail = false;
+  /// Short-lived particle effects marked `decorative` (impact sparks and dust, hit flashes, the fire and
+  /// smoke of explosions); off, they are not sent out at all.
+  bool effects = true;
 
   friend bool operator==(const RenderQuality&, const RenderQuality&) = default;
 
