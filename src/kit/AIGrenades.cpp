@@ -83,8 +83,13 @@ bool AIGrenades::ArcClears(const glm::vec3& from, const glm::vec3& velocity, con
     const float length = glm::length(step);
     if (length > 1e-4f) {
       RaycastHit hit;
-      if (ShotResolver::Raycast(at, step / length, length, filter, hit))
-        return glm::length(hit.point - to) <= landing;
+      if (ShotResolver::Raycast(at, step / length, length, filter, hit)) {
+        // It lands by the foe on the ground (or on the foe); a wall's face in the way is the cover
+        // itself, however near.
+        const GameObject* struck = hit.gameObject.Get();
+        const bool onFoe = struck && struck->GetComponentInParent<Health>();
+        return (hit.normal.y > 0.5f || onFoe) && glm::length(hit.point - to) <= landing;
+      }
     }
     at = ahead;
     // Coming down below the foe: it fell on open ground by it, or beyond.

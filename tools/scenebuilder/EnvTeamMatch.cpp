@@ -88,7 +88,8 @@ struct TeamHud {
 TeamHud BuildTeamHud(World& w, GameObject* hud) {
   TeamHud t{};
   t.root = Hidden(Fill(w, hud, "TeamHud"));
-  GameObject* score = Box(w, t.root, "Score", {{0.5f, 1.f}, {0.f, -60.f}, {560.f, 90.f}});
+  // Right of the top centre, where the touch controls put their weapon switch.
+  GameObject* score = Box(w, t.root, "Score", {{0.5f, 1.f}, {360.f, -60.f}, {560.f, 90.f}});
   Panel(w, score, "Back", colors::kShade, "ui_pill");
   t.teamA = Text(w, score, "TeamAKills", "0", {{0.f, 0.5f}, {70.f, 0.f}, {110.f, 70.f}}, 52);
   t.teamA->color = colors::kGood;
