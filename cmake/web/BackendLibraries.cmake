@@ -102,11 +102,13 @@ foreach(dir stb)
   endif()
   file(CREATE_LINK /usr/include/${dir} ${web_include}/${dir} SYMBOLIC)
 endforeach()
+# Written through configure_file so that a configure with nothing changed leaves it (and the pages) alone.
 set(stb_impl ${CMAKE_BINARY_DIR}/stb-impl.c)
-file(WRITE ${stb_impl} "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
+file(WRITE ${stb_impl}.in "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
                        "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
                        "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n"
                        "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+configure_file(${stb_impl}.in ${stb_impl} COPYONLY)
 add_library(tps_web_stb STATIC ${stb_impl})
 set_target_properties(tps_web_stb PROPERTIES COMPILE_OPTIONS "-w")
 target_include_directories(tps_web_stb SYSTEM PUBLIC ${web_include}/stb)

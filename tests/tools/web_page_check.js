@@ -296,7 +296,7 @@ async function main() {
   await page.untilLog(/loader: Env1/, 30);
   await page.until('the mission', async () => Number(await page.console('print count(@TPS_PlayerHandlerScript)')) > 0, 120);
   say('the level started (' + (await page.console('print scene.active')) + ')');
-  await sleep(3000);
+  await sleep(2000);
   const mission = await page.screenshot('mission.png');
   say('mission: ' + (mission.share * 100).toFixed(1) + '% of the pixels off the most common colour');
   if (mission.share < 0.2) throw new Error('the mission looks blank');
@@ -321,6 +321,23 @@ async function main() {
   await page.console('call @MMHandler OnBtnPlayClick');
   await page.expect('@LevelSelectionHandler.btnLevels[1].interactable == true');
   say('after the reload: no consent dialog, ' + coins + ' coins on the menu, level 2 open');
+  await page.console('call @MMHandler BtnHomeClick');
+
+  // A team battle, paid from those coins: the mode screen, an environment, the lobby's countdown.
+  await page.console('tap /MainMenu/BottomBar/Play');
+  await page.console('tap /MainMenu/Screens/PlayerConfiguration/Next');
+  await page.console('tap /MainMenu/Screens/ModeSelection/Mode1');
+  await page.console('tap /MainMenu/Screens/ModeSelection/Next');
+  await page.expect('@MMHandler.screen[7].active == true');
+  await page.console('tap /MainMenu/Screens/MultiEnvironment/Env1');
+  await page.tap('/MainMenu/Screens/MultiEnvironment/Start');
+  await page.until('the team match', async () =>
+    Number(await page.console('print count(@TDMGamePlayHnadlerScript)')) > 0, 90);
+  await sleep(1500);
+  const team = await page.screenshot('team.png');
+  say('the team battle started (' + (await page.console('print scene.active')) + '), ' +
+      (team.share * 100).toFixed(1) + '% of the pixels off the most common colour');
+  if (team.share < 0.2) throw new Error('the team battle looks blank');
   if (crashes.length) throw new Error('the page failed: ' + crashes.slice(0, 5).join(' | '));
   say('total ' + ((Date.now() - navigateStart) / 1000).toFixed(1) + ' s');
   finish(0, 'passed');
