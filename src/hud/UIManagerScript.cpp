@@ -290,6 +290,7 @@ void UIManagerScript::HideUnderScreen() {
 }
 
 void UIManagerScript::ShowAfterScreen() {
+  if (playerDown_) return;
   SetAllActive(shownBeforeScreen_, true);
   shownBeforeScreen_.clear();
 }
@@ -348,7 +349,25 @@ void UIManagerScript::ToSetTDMPlayerUI(bool toSet) {
 }
 
 void UIManagerScript::DisableSoloModeOtherUI() {
-  SetAllActive(soloModeUI, false);
+  for (const GameObjectRef& ref : soloModeUI)
+    if (GameObject* object = ref.Get(); object && object->activeSelf()) {
+      shownBeforeDeath_.push_back(ref);
+      object->SetActive(false);
+    }
+}
+
+void UIManagerScript::SetPlayerDown(bool down) {
+  if (down == playerDown_) return;
+  if (down) {
+    HideUnderScreen();
+    playerDown_ = true;
+    return;
+  }
+  playerDown_ = false;
+  // Under a stopping screen what the death hid waits for the resume with the rest.
+  shownBeforeScreen_.insert(shownBeforeScreen_.end(), shownBeforeDeath_.begin(), shownBeforeDeath_.end());
+  shownBeforeDeath_.clear();
+  if (!isGamePause) ShowAfterScreen();
 }
 
 // Feedback.

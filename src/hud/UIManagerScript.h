@@ -66,8 +66,8 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   /// HUD panels (the guns panel) closed whenever a stopping screen comes up or the player dies, and
   /// left closed: play resumes with them shut.
   std::vector<GameObjectRef> closedByScreens;
-  /// HUD objects hidden while a stopping screen is up or the player is dead; resume shows again the
-  /// ones that were shown (a team match's hidden shop button stays hidden).
+  /// HUD objects hidden while a stopping screen is up or the player is down; resume (or the player
+  /// back up) shows again the ones that were shown.
   std::vector<GameObjectRef> hiddenUnderScreens;
 
   void Awake() override;
@@ -81,6 +81,7 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   GameObject* ScreenObject(MissionScreen screenID) const override;
   bool IsGamePaused() const override { return isGamePause; }
   void SetGamePaused(bool paused) override { isGamePause = paused; }
+  void SetPlayerDown(bool down) override;
   Routine StartDieEffect();
   void BtnOnResumeClick();
   void ToSetTimeScle(bool toSet);
@@ -150,6 +151,10 @@ class UIManagerScript : public Behaviour, public ScreensManagerLink {
   Ref<ShooterPlayerController> controller_;
   // The hiddenUnderScreens objects that were shown when a screen hid them.
   std::vector<GameObjectRef> shownBeforeScreen_;
+  // The soloModeUI objects that were shown when the death hid them, for a player who comes back.
+  std::vector<GameObjectRef> shownBeforeDeath_;
+  // Dead or waiting to come back: a resume leaves the shop and guns buttons away.
+  bool playerDown_ = false;
   int64_t controllerLookupFrame_ = -1000;
 };
 

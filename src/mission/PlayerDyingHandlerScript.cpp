@@ -19,7 +19,13 @@ void PlayerDyingHandlerScript::Awake() {
   SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get();
   if (!sound) sound = FindObjectOfType<SoundHandlerScript>(true);
   if (sound) sound->TriggerPlayerDeadSFX();
-  if (ScreensManagerLink* screens = Screens()) screens->DisableSoloModeOtherUI();
+}
+
+void PlayerDyingHandlerScript::OnEnable() {
+  if (ScreensManagerLink* screens = Screens()) {
+    screens->DisableSoloModeOtherUI();
+    screens->SetPlayerDown(true);
+  }
 }
 
 void PlayerDyingHandlerScript::TriggerMissionFailedScreen() {

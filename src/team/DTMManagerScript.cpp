@@ -232,7 +232,10 @@ void DTMManagerScript::RePosMainPlayer() {
     Log::Error(gameObject().Path() + " (DTMManagerScript): no mission controller to put the player back");
     return;
   }
-  if (ScreensManagerLink* hud = FindObjectImplementing<ScreensManagerLink>()) hud->ToSetTDMPlayerUI(true);
+  if (ScreensManagerLink* hud = FindObjectImplementing<ScreensManagerLink>()) {
+    hud->ToSetTDMPlayerUI(true);
+    hud->SetPlayerDown(false);
+  }
   PlayerHealthRefill();
   host->ResetPlayerFPSPosition(AnyPoint(teamAPos));
   host->SwitchToFPSController();

@@ -21,6 +21,9 @@ TPS_REFLECT(TDMPlayerSpawnHandler, Behaviour) {
 }
 
 void TDMPlayerSpawnHandler::OnEnable() {
+  // A player waiting to come back (dead, or left with almost no health) shops and changes guns no more.
+  if (ScreensManagerLink* screens = FindObjectImplementing<ScreensManagerLink>())
+    screens->SetPlayerDown(true);
   countDown = defaultCountDownAmount;
   Show();
   StartRoutine(CountDownCounter());

@@ -22,6 +22,7 @@ class StoreTestScreens : public Behaviour, public ScreensManagerLink {
   void TriggerHeadshot() override {}
   void TriggerPopUpMessage(std::string) override {}
   void DisableSoloModeOtherUI() override {}
+  void SetPlayerDown(bool) override {}
   void ToSetOtherUI(bool) override {}
 };
 

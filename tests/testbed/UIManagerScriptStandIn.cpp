@@ -21,7 +21,8 @@ TPS_REFLECT(UIManagerScriptStandIn, Behaviour) {
       .Field("lastPopup", &S::lastPopup)
       .Field("soloUIHidden", &S::soloUIHidden)
       .Field("otherUICalls", &S::otherUICalls)
-      .Field("otherUIShown", &S::otherUIShown);
+      .Field("otherUIShown", &S::otherUIShown)
+      .Field("playerDown", &S::playerDown);
   type.Operation("TriggerScreen", &S::TriggerScreen)
       .Operation("TriggerScreenWithoutDelay", &S::TriggerScreenWithoutDelay)
       .Operation("TriggerHeadshot", &S::TriggerHeadshot)

@@ -28,6 +28,7 @@ class UIManagerScriptStandIn : public Behaviour, public ScreensManagerLink {
   int soloUIHidden = 0;
   int otherUICalls = 0;
   bool otherUIShown = true;
+  bool playerDown = false;
 
   void TriggerScreen(MissionScreen screenID, float time) override;
   void TriggerScreenWithoutDelay(MissionScreen screenID);
@@ -40,6 +41,7 @@ class UIManagerScriptStandIn : public Behaviour, public ScreensManagerLink {
   void DisableSoloModeOtherUI() override { ++soloUIHidden; }
   void ToSetOtherUI(bool toSet) override;
   void ToSetTDMPlayerUI(bool) override {}
+  void SetPlayerDown(bool down) override { playerDown = down; }
   void BtnOnResumeClick();
   void BtnOnNextClick();
   void BtnOnRestartClick();

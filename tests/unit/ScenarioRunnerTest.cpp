@@ -140,6 +140,8 @@ TEST(ScenarioParser, AcceptsTheCommandsAndNamesTheFixForBadLines) {
       {"pad stick up 0 1", "write it as: pad BUTTON down|up"},
       {"touch /Root/Child sideways", "write it as: touch REF [down|up]"},
       {"click 3", "click needs a reference"},
+      {"touch move 0 -80", ""},
+      {"touch move @ScenarioTestProbe.count 3", "touch move needs an offset in screen points"},
       {"frobnicate", "unknown command frobnicate"},
   };
   for (auto [line, error] : cases) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AttractSet.h"
 #include "SceneBuilder.h"
 #include "menu/Headbobber.h"
 #include "menu/MMActionManagerScript.h"
@@ -130,6 +131,7 @@ void BuildAttractScene(World& world) {
   Source(head);
   head->AddComponent<Camera>();
   walk->headBobber = bob;
+  BuildAttractSet(world, root, head);
 
   Object(world, "Holster", walker)->transform.localPosition = {0.25f, 0.8f, 0.15f};
   std::vector<GameObjectRef> muzzles;

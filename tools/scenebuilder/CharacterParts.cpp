@@ -27,11 +27,11 @@ struct Dress {
 };
 const Dress kDresses[] = {
     {HairStyle::Short, Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Khaki"},       // Ranger
-    {HairStyle::Buzz, Headwear::Bandana, "Cloth_Red", Outfit::Scarf, "Cloth_Black"},    // Viper
+    {HairStyle::Buzz, Headwear::Bandana, "Cloth_Red", Outfit::Scarf, "Cloth_Black"},    // Maverick
     {HairStyle::Short, Headwear::Beanie, "Cloth_Grey", Outfit::Coat, "Cloth_Grey"},     // Ghost
     {HairStyle::Mohawk, Headwear::None, "Cloth_Black", Outfit::Vest, "Cloth_Black"},    // Blaze
     {HairStyle::Long, Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Orange"},   // Nomad
-    {HairStyle::Short, Headwear::Cap, "Cloth_Orange", Outfit::Backpack, "Cloth_Grey"},  // Falcon
+    {HairStyle::Short, Headwear::Cap, "Cloth_Orange", Outfit::Backpack, "Cloth_Grey"},  // Sentinel
     {HairStyle::Buzz, Headwear::Helmet, "Cloth_Olive", Outfit::Armour, "Cloth_Olive"},  // Titan
     {HairStyle::Short, Headwear::Goggles, "Glow_Red", Outfit::Vest, "Cloth_Grey"},      // Shadow
     {HairStyle::Buzz, Headwear::Helmet, "Metal_Dark", Outfit::Armour, "Metal_Dark"},    // Reaper

@@ -7,6 +7,7 @@
 #include "kit/WeaponEquip.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace tps::build {
@@ -57,6 +58,14 @@ LoadoutStand BuildLoadoutStand(World& w) {
   stage->transform.localPosition = kStandPosition;
   MeshPart(w, stage, "Floor", MeshShape::Cylinder, {0, -0.05f, 0}, {3.4f, 0.1f, 3.4f}, "Metal");
   MeshPart(w, stage, "Ground", MeshShape::Plane, {0, -0.11f, 0}, {60.f, 1.f, 60.f}, "Concrete");
+  // A key light before the figure, above the camera's side: the menu's sun is behind it.
+  GameObject* key = Object(w, "KeyLight", stage);
+  key->transform.localPosition = {0.9f, 2.6f, 2.4f};
+  auto* lamp = key->AddComponent<Light>();
+  lamp->type = LightType::Point;
+  lamp->color = {1.f, 0.95f, 0.88f, 1.f};
+  lamp->intensity = 2.f;
+  lamp->range = 7.f;
   s.stand = Object(w, "Stand", stage);
   BuildMenuCharacter(w, s);
   BuildCompanion(w, s);

@@ -69,8 +69,8 @@ void BuildMainMenu(World& world) {
   hub->moreGameLink = "https://play.google.com/store/apps/developer?id=Urban+Strike+Studio";
   for (int i = 0; i < 12; ++i)
     hub->playerIcons.push_back({std::string(i < 10 ? "avatar_0" : "avatar_") + std::to_string(i)});
-  // See-through, so the attract loop shows behind the menu.
-  Panel(world, canvas, "Background", colors::kShade);
+  // See-through, so the attract loop shows behind the menu; light enough to read the fight.
+  Panel(world, canvas, "Background", Color{0.f, 0.f, 0.f, 0.2f});
   MenuContext menu{world, hub, canvas, Fill(world, canvas, "Screens")};
 
   BuildTopBar(menu);

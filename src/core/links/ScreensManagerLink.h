@@ -28,6 +28,9 @@ class ScreensManagerLink {
   virtual void ToSetTDMPlayerUI(bool toSet) = 0;
   /// Sets the pause flag without a screen (the in-mission weapon shop stops play on its own).
   virtual void SetGamePaused(bool paused) = 0;
+  /// The player is down (dead, or waiting to come back in a team match): the shop and guns buttons go
+  /// as under a stopping screen. Back up, they and what the death hid come back as they were.
+  virtual void SetPlayerDown(bool down) = 0;
 
  protected:
   ~ScreensManagerLink() = default;

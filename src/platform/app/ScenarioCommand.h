@@ -57,9 +57,10 @@ struct ScenarioCommand {
   std::vector<ScenarioOperand> arguments;  // call arguments; the value of set, pref set and expect
   DateTime now;
   bool paused = false;  // app: pause (true) or resume
-  /// click / touch / pad click: the device that points at the target; touch: its edge (both, down, up).
+  /// click / touch / pad click: the device that points at the target; touch: its edge (both, down, up)
+  /// or a move of the finger held down (`touch move DX DY`, the offset in `arguments`).
   enum class Pointer { Mouse, Finger, Pad } pointer = Pointer::Mouse;
-  enum class Edge { Both, Down, Up } edge = Edge::Both;
+  enum class Edge { Both, Down, Up, Move } edge = Edge::Both;
 };
 
 }  // namespace tps

@@ -15,7 +15,8 @@ class ScenarioInput {
   virtual ~ScenarioInput() = default;
 
   virtual bool IsKeyName(std::string_view name) const = 0;
-  /// The button named `name` (a b x y back start, 'dpad up|down|left|right', 'left|right shoulder', 'left|right stick' in quotes) as a number, or -1.
+  /// The button named `name` (a b x y back start, 'dpad up|down|left|right', 'left|right shoulder',
+  /// 'left|right stick' in quotes) as a number, or -1.
   virtual int PadButtonOf(std::string_view name) const = 0;
   virtual void SetKey(std::string_view name, bool down) = 0;
   virtual void SetPointer(glm::vec2 at, bool down) = 0;

@@ -227,6 +227,20 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = Kind::Tap;
     c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
+  } else if (verb == "touch" && is(1, "move")) {
+    if (n != 4) return UsageError(verb, error);
+    c.kind = Kind::Point;
+    c.pointer = ScenarioCommand::Pointer::Finger;
+    c.edge = ScenarioCommand::Edge::Move;
+    if (!ScenarioInput::Provided())
+      return Fail(error, "touch needs the input backend, which this program does not have");
+    c.arguments.resize(2);
+    for (size_t i = 0; i < 2; ++i) {
+      if (!ScenarioParser::ParseOperand(t[2 + i], c.arguments[i], error)) return false;
+      if (c.arguments[i].ref || !c.arguments[i].literal.IsNumber())
+        return Fail(error, "touch move needs an offset in screen points, like touch move 0 -80; got " +
+                               t[2 + i].text);
+    }
   } else if (verb == "click" || verb == "touch" || (verb == "pad" && is(1, "click"))) {
     using Pointer = ScenarioCommand::Pointer;
     using Edge = ScenarioCommand::Edge;

@@ -181,6 +181,13 @@ ScenarioRunner::Outcome ScenarioRunner::Point(const ScenarioCommand& c) {
   const char* verb = c.pointer == Pointer::Mouse    ? "click"
                      : c.pointer == Pointer::Finger ? "touch"
                                                     : "pad click";
+  ScenarioInput* input = ScenarioInput::Provided();
+  if (c.edge == Edge::Move) {
+    if (!fingerDown_) return ReportFailure("cannot touch move: no finger is down (touch REF down first)");
+    fingerAt_ += glm::vec2(c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber());
+    input->SetFinger(fingerAt_, true);
+    return Frames(1);
+  }
   Object* object = nullptr;
   std::string error;
   ResolveStatus status = ReadObject(c.target, object, error);
@@ -189,8 +196,8 @@ ScenarioRunner::Outcome ScenarioRunner::Point(const ScenarioCommand& c) {
     return ReportFailure(std::string("cannot ") + verb + " " + c.target.text + ": " + error);
   const GameObject& target = dynamic_cast<Component*>(object) ? static_cast<Component*>(object)->gameObject()
                                                               : static_cast<GameObject&>(*object);
-  ScenarioInput* input = ScenarioInput::Provided();
   if (c.edge == Edge::Up) {
+    fingerDown_ = false;
     input->SetFinger(fingerAt_, false);
     return Frames(1);
   }
@@ -216,7 +223,10 @@ ScenarioRunner::Outcome ScenarioRunner::Point(const ScenarioCommand& c) {
       fingerAt_ = at;
       input->SetFinger(at, true);
       Frames(1);
-      if (c.edge == Edge::Down) return Outcome::Done;
+      if (c.edge == Edge::Down) {
+        fingerDown_ = true;
+        return Outcome::Done;
+      }
       input->SetFinger(at, false);
       return Frames(1);
     case Pointer::Pad:

@@ -79,7 +79,8 @@ class ScenarioRunner {
   ScenarioHost host_;
   RefResolver resolver_;
   std::ostream& out_;
-  glm::vec2 fingerAt_{0.f};  // where `touch REF down` put the scripted finger
+  glm::vec2 fingerAt_{0.f};  // where `touch REF down` (and `touch move`) put the scripted finger
+  bool fingerDown_ = false;
   bool verbose_ = false;
   bool interactive_ = false;
   std::string where_;  // "FILE:LINE" of the running command

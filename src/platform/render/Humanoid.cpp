@@ -114,7 +114,13 @@ std::span<const std::string_view> EnumNames(Outfit) {
 
 void BuildHumanHead(GameObject& head, const HeadLook& look, float height) {
   const float s = height / 1.8f;
-  Mesh(head, "HeadMesh", look.shape, {0, 0.13f, 0.012f}, {0.2f, 0.24f, 0.22f}, look.skin, s);
+  if (look.shape == MeshShape::Box) {
+    // A square head: a round skull over a square jaw.
+    Mesh(head, "HeadMesh", MeshShape::Sphere, {0, 0.14f, 0.008f}, {0.2f, 0.22f, 0.215f}, look.skin, s);
+    Mesh(head, "Jaw", MeshShape::Box, {0, 0.072f, 0.02f}, {0.16f, 0.085f, 0.165f}, look.skin, s);
+  } else {
+    Mesh(head, "HeadMesh", look.shape, {0, 0.13f, 0.012f}, {0.2f, 0.24f, 0.22f}, look.skin, s);
+  }
   // The small features are boxes: a sphere is fourteen times the triangles and reads the same at a
   // few metres.
   Mesh(head, "Nose", MeshShape::Box, {0, 0.115f, 0.12f}, {0.026f, 0.04f, 0.03f}, look.skin, s, {-12, 0, 0});

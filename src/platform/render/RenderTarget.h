@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/Gl.h"
+#include "platform/render/GlProgram.h"
 
 namespace tps {
 
@@ -13,8 +14,12 @@ class RenderTarget {
   void Ensure(glm::ivec2 size);
   void Release(bool contextAlive);
   void Bind() const;
-  /// Stretches the colour onto the window's framebuffer, filling `windowPixels`.
+  /// Copies the colour onto the window's framebuffer as it is (the same size).
   void BlitToWindow(glm::ivec2 windowPixels) const;
+  /// Stretches the colour over the window's `windowPixels`, filtered, with `program` (a full-screen
+  /// triangle sampling unit 0): on a software rasteriser a plain textured draw is cheaper than a scaled
+  /// blit.
+  void StretchToWindow(glm::ivec2 windowPixels, const GlProgram& program, GLuint emptyVao) const;
   glm::ivec2 size() const { return size_; }
 
  private:

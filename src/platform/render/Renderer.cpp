@@ -59,7 +59,8 @@ bool Renderer::Create(std::string& error) {
   if (!BuildPrograms(error) ||
       !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !particle_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
-      !filter_.Build("filter", shaders::kFilterVertex, shaders::kFilterFragment, error)) {
+      !filter_.Build("filter", shaders::kFilterVertex, shaders::kFilterFragment, error) ||
+      !stretch_.Build("stretch", shaders::kStretchVertex, shaders::kStretchFragment, error)) {
     Release(true);
     return false;
   }
@@ -94,6 +95,7 @@ void Renderer::Release(bool contextAlive) {
   sky_.Release(contextAlive);
   particle_.Release(contextAlive);
   filter_.Release(contextAlive);
+  stretch_.Release(contextAlive);
   skinned_.Release(contextAlive);
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
@@ -184,7 +186,10 @@ void Renderer::Render(glm::ivec2 pixelSize) {
   target_.Ensure(scaled);
   target_.Bind();
   RenderScene(scaled);
-  target_.BlitToWindow(pixelSize);
+  if (scaled == pixelSize)
+    target_.BlitToWindow(pixelSize);
+  else
+    target_.StretchToWindow(pixelSize, stretch_, emptyVao_);
   glViewport(0, 0, pixelSize.x, pixelSize.y);
 }
 

@@ -84,7 +84,7 @@ class Renderer {
   void SetLitUniforms(const GlProgram& program, const Camera& camera, const glm::mat4& viewProj);
 
   bool ready_ = false;
-  GlProgram lit_, litShadowed_, shadow_, sky_, particle_, filter_;
+  GlProgram lit_, litShadowed_, shadow_, sky_, particle_, filter_, stretch_;
   std::vector<std::pair<MeshKey, GlMesh>> meshes_;
   GLuint instanceBuffer_ = 0, particleBuffer_ = 0, particleVao_ = 0, emptyVao_ = 0;
   ShadowMap shadowMap_;
