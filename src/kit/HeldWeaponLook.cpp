@@ -55,14 +55,49 @@ void HeldWeaponLook::Show(const ShooterWeapon* weapon) {
   if (weapon) shownClass_ = ClassOf(*weapon);
   if (!renderer) return;
   renderer->SetEnabled(shown_);
-  if (!weapon) return;
   const auto* body = gameObject().GetComponent<Humanoid>();
-  float scale = body ? body->height / 1.8f : 1.f;
-  Shape shape = ShapeOf(shownClass_);
-  renderer->mesh = shape.mesh;
-  renderer->size = shape.size * scale;
-  // The socket is the palm: the weapon sits a little above it, reaching forward from its grip.
-  held->transform.localPosition = glm::vec3(0.f, 0.02f, 0.25f * shape.size.z) * scale;
+  const float scale = body ? body->height / 1.8f : 1.f;
+  const Shape shape = ShapeOf(shownClass_);
+  if (weapon) {
+    renderer->mesh = shape.mesh;
+    renderer->size = shape.size * scale;
+    // The socket is the palm: the weapon sits a little above it, reaching forward from its grip.
+    held->transform.localPosition = glm::vec3(0.f, 0.02f, 0.25f * shape.size.z) * scale;
+  }
+  ShapeDetails(*held, shape, scale);
+}
+
+void HeldWeaponLook::ShapeDetails(GameObject& held, const Shape& shape, float scale) const {
+  const glm::vec3 s = shape.size;
+  const WeaponClass c = shownClass_;
+  const bool longGun = c != WeaponClass::Pistol;
+  const bool magazine = c == WeaponClass::Smg || c == WeaponClass::Rifle || c == WeaponClass::Sniper;
+  const bool scope = c == WeaponClass::Sniper || c == WeaponClass::Rifle;
+  struct Detail {
+    const char* name;
+    bool used;
+    glm::vec3 at;
+    glm::vec3 size;
+  };
+  // Placed from the receiver's size (width, height, length): the barrel out of its front, the grip
+  // under the hand (a quarter of the length from the back), the magazine before it, a sight on top.
+  const Detail details[] = {
+      {"Barrel",
+       c != WeaponClass::RocketLauncher,
+       {0.f, 0.15f * s.y, 0.62f * s.z},
+       {0.45f * s.y, (longGun ? 0.28f : 0.15f) * s.z, 0.45f * s.y}},
+      {"Grip", true, {0.f, -0.75f * s.y, -0.25f * s.z}, {0.8f * s.x, 0.9f * s.y, 0.2f * s.y}},
+      {"Magazine", magazine, {0.f, -0.8f * s.y, -0.02f * s.z}, {0.6f * s.x, 1.f * s.y, 0.1f * s.z}},
+      {"Sight", scope, {0.f, 0.65f * s.y, -0.05f * s.z}, {0.5f * s.x, 0.35f * s.y, 0.3f * s.z}},
+  };
+  for (const Detail& d : details) {
+    GameObject* part = held.Find(d.name);
+    auto* renderer = part ? part->GetComponent<MeshRenderer>() : nullptr;
+    if (!renderer) continue;
+    renderer->SetEnabled(shown_ && d.used);
+    part->transform.localPosition = d.at * scale;
+    renderer->size = d.size * scale;
+  }
 }
 
 void HeldWeaponLook::Start() {

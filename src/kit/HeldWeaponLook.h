@@ -10,12 +10,14 @@
 
 namespace tps {
 
+class GameObject;
 class ShooterWeapon;
 class WeaponEquip;
 
 /// Shows the weapon in a part-built character's hands: the held-weapon part (BuildHumanoid's
 /// Body/ArmR/ForearmR/WeaponSocket/Weapon) takes the shape of the equipped weapon's class, with its grip
-/// in the hand (a quarter of its length from the back), and is hidden with none in hand.
+/// in the hand (a quarter of its length from the back), and is hidden with none in hand; its Barrel,
+/// Grip, Magazine and Sight children (BuildHumanoid's) follow the class.
 class HeldWeaponLook : public Behaviour {
   TPS_TYPE(HeldWeaponLook)
  public:
@@ -44,6 +46,8 @@ class HeldWeaponLook : public Behaviour {
 
  private:
   WeaponEquip* Equip() const;
+  /// The receiver's detail parts (Barrel, Grip, Magazine, Sight, when the part has them) for the class.
+  void ShapeDetails(GameObject& held, const Shape& shape, float scale) const;
   bool shown_ = false;
   WeaponClass shownClass_ = WeaponClass::Pistol;
 };

@@ -1,5 +1,7 @@
 #include "team/TDMGamePlayHnadlerScript.h"
 
+#include <algorithm>
+
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
 #include "core/links/MissionControllerLink.h"
@@ -51,8 +53,20 @@ GameObject* TDMGamePlayHnadlerScript::AnyPoint(const std::vector<GameObjectRef>&
   return points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))].Get();
 }
 
+GameObject* TDMGamePlayHnadlerScript::FreeTeamAPoint() {
+  std::vector<GameObjectRef> free;
+  for (const GameObjectRef& point : teamAPlayerPos)
+    if (point &&
+        std::find(takenTeamAPoints_.begin(), takenTeamAPoints_.end(), point) == takenTeamAPoints_.end())
+      free.push_back(point);
+  GameObject* chosen = free.empty() ? AnyPoint(teamAPlayerPos) : AnyPoint(free);
+  if (chosen) takenTeamAPoints_.emplace_back(chosen);
+  return chosen;
+}
+
 void TDMGamePlayHnadlerScript::SpawnMainPlayer() {
-  GameObject* point = AnyPoint(teamAPlayerPos);
+  takenTeamAPoints_.clear();
+  GameObject* point = FreeTeamAPoint();
   if (MissionControllerLink* host = FindObjectImplementing<MissionControllerLink>(); host && point)
     host->ResetPlayerFPSPosition(point);
 }
@@ -67,7 +81,7 @@ void TDMGamePlayHnadlerScript::SpawnPlayerCompanions(int companionCount) {
   for (int k = 0; k <= companionCount - 2 && static_cast<size_t>(k) < playerCompanion.size(); ++k) {
     GameObject* source = playerCompanion[static_cast<size_t>(k)].Get();
     if (!source) continue;
-    GameObject* point = AnyPoint(teamAPlayerPos);
+    GameObject* point = FreeTeamAPoint();
     if (!point) return;
     GameObject* copy =
         World::Current().Instantiate(*source, point->transform.Position(), point->transform.Rotation());

@@ -12,7 +12,9 @@ class MMStatsHolder;
 
 /// The team layout of an environment: places the player at one of team A's points when the match
 /// starts and, 0.3 s later, spawns team A's companions (one fewer than team A's names: the player is
-/// one of them) and team B's bots at their points.
+/// one of them) and team B's bots at their points. Team A starts on points nobody of the team has
+/// taken while one is free: a companion on the player's point would stand in the player's body, in
+/// front of the camera.
 class TDMGamePlayHnadlerScript : public Behaviour {
   TPS_TYPE(TDMGamePlayHnadlerScript)
  public:
@@ -36,6 +38,10 @@ class TDMGamePlayHnadlerScript : public Behaviour {
 
  private:
   GameObject* AnyPoint(const std::vector<GameObjectRef>& points) const;
+  // A point of team A's that nobody of the team has taken at this start, or any when all are.
+  GameObject* FreeTeamAPoint();
+
+  std::vector<GameObjectRef> takenTeamAPoints_;
 };
 
 }  // namespace tps

@@ -55,6 +55,9 @@ class KitPlayerCombatTest : public PlayerTest {
   MeshRenderer* HeldPart() const {
     return player->Find("Body/ArmR/ForearmR/WeaponSocket/Weapon")->GetComponent<MeshRenderer>();
   }
+  MeshRenderer* Detail(const char* name) const {
+    return HeldPart()->gameObject().Find(name)->GetComponent<MeshRenderer>();
+  }
 
   WeaponEquip* equip = nullptr;
   HeldWeaponLook* look = nullptr;
@@ -145,12 +148,19 @@ TEST_F(KitPlayerCombatTest, SlotsAndCyclingSwitchTheWeaponAndTheHeldModelFollows
     EXPECT_EQ(equip->currentSlot(), step.expected) << "slot " << step.slot << " cycle " << step.cycle;
     EXPECT_EQ(look->shownClass(), step.shown);
     EXPECT_NEAR(HeldPart()->size.z, HeldWeaponLook::ShapeOf(step.shown).size.z, 1e-4f);
+    // A magazine before the grip on the guns that have one; the barrel always out of the front.
+    EXPECT_EQ(Detail("Magazine")->enabled(), step.shown == WeaponClass::Rifle ||
+                                                 step.shown == WeaponClass::Smg ||
+                                                 step.shown == WeaponClass::Sniper);
+    EXPECT_GT(Detail("Barrel")->gameObject().transform.localPosition.z, 0.5f * HeldPart()->size.z);
   }
   EXPECT_FALSE(Log::Contains("has no weapon"));
   EXPECT_LT(HeldWeaponLook::ShapeOf(WeaponClass::Pistol).size.z, rifleLength);
   EXPECT_TRUE(HeldPart()->enabled());
   equip->Unequip();
   EXPECT_FALSE(HeldPart()->enabled()) << "nothing in hand, nothing shown";
+  EXPECT_FALSE(Detail("Barrel")->enabled());
+  EXPECT_FALSE(Detail("Grip")->enabled());
 }
 
 TEST_F(KitPlayerCombatTest, NeitherADeadPlayerNorAPausedGameTakesInput) {

@@ -131,6 +131,9 @@ TEST(ScenarioParser, AcceptsTheCommandsAndNamesTheFixForBadLines) {
       {"expect / == none", "an object path needs a name"},
       {"expect time.speed == 1", "time. is followed by one of timeScale"},
       {"expect count(@ScenarioTestProbe).x == 1", "nothing may follow count(...)"},
+      {"expect distance(/Root, @ScenarioTestProbe.offset) > 1", ""},
+      {"expect distance(/Root) > 1", "distance( takes two references"},
+      {"expect distance(/Root, /\"a, b\").x == 1", "nothing may follow distance(...)"},
       {"now tomorrow", "not a date and time"},
       {"click /Root/Child", ""},
       {"touch /Root/Child down", ""},
@@ -296,6 +299,8 @@ TEST_F(Scenario, ReferencesReadTheWorld) {
     expect /Root.childCount == 2
     expect /Root.child[1].name == "Hidden"
     expect /Root.position == (0, 0, 0)
+    expect distance(@ScenarioTestProbe, @ScenarioTestProbe.offset) < 3.75
+    expect distance(@ScenarioTestProbe, @ScenarioTestProbe.offset) > 3.74
     expect /"Spaced v1.0".name == "Spaced v1.0"
     expect /Nowhere == none
     expect @Label.text == "kept"                  # persistent objects are found too
@@ -304,7 +309,7 @@ TEST_F(Scenario, ReferencesReadTheWorld) {
     expect pref:missing == none
     expect time.timeScale == 1
   )");
-  EXPECT_EQ(r.output, "29 passed, 0 failed\n");
+  EXPECT_EQ(r.output, "31 passed, 0 failed\n");
   EXPECT_EQ(r.code, ScenarioRunner::kAllPassed);
 }
 
@@ -399,6 +404,7 @@ TEST_F(Scenario, ExitCodesAndWhereAMalformedScriptStops) {
       {"expect /Root.nothing == 1", 2, "no property \"nothing\" on the object /Root"},
       {"expect @ScenarioTestProbe.count.x == 1", 2, "@ScenarioTestProbe.count is an int and has no .x"},
       {"expect count(@ScenarioTestProbe.count) == 1", 2, "count() counts a list"},
+      {"expect distance(/Root, @ScenarioTestProbe.count) == 1", 2, "@ScenarioTestProbe.count is an int"},
       {"expect \"a\" < \"b\"", 2, "error: < compares numbers"},
       {"set @ScenarioTestProbe.count 1.5", 2, "cannot set @ScenarioTestProbe.count: expected int, got 1.5"},
       {"set @ScenarioTestProbe.numbers[0] \"x\"", 2, "item 0: expected int, got \"x\""},

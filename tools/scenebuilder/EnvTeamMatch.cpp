@@ -66,6 +66,22 @@ std::vector<GameObjectRef> SpawnRing(World& world, GameObject* parent, const std
   return points;
 }
 
+/// Four points in a row abreast across the way from `base` to `facing`, all turned toward `facing`:
+/// whichever the player starts on, the others are beside it, never between its camera and it.
+std::vector<GameObjectRef> SpawnRow(World& world, GameObject* parent, const std::string& name, glm::vec3 base,
+                                    glm::vec3 facing) {
+  GameObject* group = Object(world, name, parent);
+  const glm::vec3 ahead = glm::normalize(glm::vec3(facing.x - base.x, 0.f, facing.z - base.z));
+  const glm::vec3 side(ahead.z, 0.f, -ahead.x);
+  const float yaw = YawToward(base, facing);
+  std::vector<GameObjectRef> points;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 at = base + side * ((static_cast<float>(i) - 1.5f) * kSpawnRing);
+    points.emplace_back(Marker(world, group, "Point" + std::to_string(i + 1), at, yaw));
+  }
+  return points;
+}
+
 /// Team B starts at the spawn area farthest from team A's start.
 glm::vec3 FarthestArea(const EnvSites& sites, glm::vec3 from) {
   glm::vec3 best = sites.areas.front();
@@ -274,7 +290,7 @@ void BuildTeamMatch(World& world, int envIndex, const EnvSites& sites, GameObjec
 
   GameObject* layoutObject = Hidden(Object(world, "TeamLayout"));
   auto* layout = layoutObject->AddComponent<TDMGamePlayHnadlerScript>();
-  layout->teamAPlayerPos = SpawnRing(world, layoutObject, "TeamAPos", baseA, baseB);
+  layout->teamAPlayerPos = SpawnRow(world, layoutObject, "TeamAPos", baseA, baseB);
   layout->teamBPlayerPos = SpawnRing(world, layoutObject, "TeamBPos", baseB, baseA);
   for (int row : CompanionRows())
     layout->playerCompanion.emplace_back(TemplateReference(world, CompanionTemplateName(row)));

@@ -92,11 +92,72 @@ size_t ClosingParen(std::string_view text, size_t open) {
   return std::string_view::npos;
 }
 
-// count( may hold a reference that is itself a count(, but no deeper: a script never needs more, and a
-// bound keeps a hostile line from recursing the parser off the stack.
+// count( and distance( may hold references that are themselves such, but no deeper: a script never needs
+// more, and a bound keeps a hostile line from recursing the parser off the stack.
 constexpr int kMaxCountNesting = 4;
 
 bool ParseReference(std::string_view text, RefPath& out, std::string& error, int depth);
+
+// The ',' between distance('s two references: the first outside quotes and inner parentheses.
+size_t TopComma(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (text[i] == ',' && depth == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// What the parentheses of `name(...)` at the start of `text` hold, and where they close.
+bool Parenthesised(std::string_view text, std::string_view name, int depth, std::string_view& inside,
+                   size_t& close, std::string& error) {
+  close = ClosingParen(text, name.size());
+  if (close == std::string_view::npos) {
+    error = std::string(name) + "( has no closing )";
+    return false;
+  }
+  if (depth >= kMaxCountNesting) {
+    error = std::string(name) + "( is nested more than " + std::to_string(kMaxCountNesting) + " deep";
+    return false;
+  }
+  inside = text.substr(name.size() + 1, close - name.size() - 1);
+  return true;
+}
+
+bool ParseDistance(std::string_view text, RefPath& out, size_t& at, std::string& error, int depth) {
+  std::string_view inside;
+  size_t close = 0;
+  if (!Parenthesised(text, "distance", depth, inside, close, error)) return false;
+  const size_t comma = TopComma(inside);
+  if (comma == std::string_view::npos) {
+    error = "distance( takes two references, like distance(/Player, /\"Main Camera\")";
+    return false;
+  }
+  auto first = std::make_shared<RefPath>();
+  auto second = std::make_shared<RefPath>();
+  if (!ParseReference(Trimmed(inside.substr(0, comma)), *first, error, depth + 1) ||
+      !ParseReference(Trimmed(inside.substr(comma + 1)), *second, error, depth + 1))
+    return false;
+  out.root = RefPath::Root::Distance;
+  out.inner = std::move(first);
+  out.other = std::move(second);
+  at = close + 1;
+  if (at != text.size()) {
+    error = "nothing may follow distance(...)";
+    return false;
+  }
+  return true;
+}
 
 bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& error, int depth) {
   if (text.starts_with('@')) {
@@ -151,20 +212,11 @@ bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& err
     return true;
   }
   if (text.starts_with("count(")) {
-    size_t close = ClosingParen(text, 5);
-    if (close == std::string_view::npos) {
-      error = "count( has no closing )";
-      return false;
-    }
-    if (depth >= kMaxCountNesting) {
-      error = "count( is nested more than " + std::to_string(kMaxCountNesting) + " deep";
-      return false;
-    }
-    std::string_view inside = text.substr(6, close - 6);
-    while (!inside.empty() && inside.front() == ' ') inside.remove_prefix(1);
-    while (!inside.empty() && inside.back() == ' ') inside.remove_suffix(1);
+    std::string_view inside;
+    size_t close = 0;
+    if (!Parenthesised(text, "count", depth, inside, close, error)) return false;
     auto inner = std::make_shared<RefPath>();
-    if (!ParseReference(inside, *inner, error, depth + 1)) return false;
+    if (!ParseReference(Trimmed(inside), *inner, error, depth + 1)) return false;
     out.root = RefPath::Root::Count;
     out.inner = std::move(inner);
     at = close + 1;
@@ -174,7 +226,8 @@ bool ParseRoot(std::string_view text, RefPath& out, size_t& at, std::string& err
     }
     return true;
   }
-  error = "a reference starts with @Type, /Path, pref:, time., scene. or count(";
+  if (text.starts_with("distance(")) return ParseDistance(text, out, at, error, depth);
+  error = "a reference starts with @Type, /Path, pref:, time., scene., count( or distance(";
   return false;
 }
 
@@ -194,7 +247,8 @@ bool ParseReference(std::string_view text, RefPath& out, std::string& error, int
 
 bool RefPath::LooksLikeRef(std::string_view text) {
   return text.starts_with('@') || text.starts_with('/') || text.starts_with("pref:") ||
-         text.starts_with("time.") || text.starts_with("scene.") || text.starts_with("count(");
+         text.starts_with("time.") || text.starts_with("scene.") || text.starts_with("count(") ||
+         text.starts_with("distance(");
 }
 
 bool RefPath::Parse(std::string_view text, RefPath& out, std::string& error) {

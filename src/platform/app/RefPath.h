@@ -14,14 +14,16 @@ struct RefStep {
   int index = -1;
 };
 
-/// A parsed scenario reference: `@Type`, `/Root/Child`, `pref:KEY`, `time.NAME`, `scene.NAME` or
-/// `count(REF)`, then `.member` and `[index]` steps (after `@Type` and `/Path` only).
+/// A parsed scenario reference: `@Type`, `/Root/Child`, `pref:KEY`, `time.NAME`, `scene.NAME`,
+/// `count(REF)` or `distance(REF, REF)` (metres between two objects' positions or vectors), then
+/// `.member` and `[index]` steps (after `@Type` and `/Path` only).
 struct RefPath {
-  enum class Root { Type, Path, Pref, Time, Scene, Count };
+  enum class Root { Type, Path, Pref, Time, Scene, Count, Distance };
   Root root = Root::Type;
   const TypeInfo* type = nullptr;        // @Type
   std::string name;                      // "/Root/Child", the pref key, the time or scene property
-  std::shared_ptr<const RefPath> inner;  // count(...)
+  std::shared_ptr<const RefPath> inner;  // count(...), distance(...)'s first
+  std::shared_ptr<const RefPath> other;  // distance(...)'s second
   std::vector<RefStep> steps;
   std::string text;  // as written, for messages
 

@@ -1,5 +1,7 @@
 #include "platform/app/RefResolver.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Reflect.h"
@@ -54,6 +56,25 @@ const char* KindOf(const Value& v) {
   static const char* names[] = {"nothing",  "a bool",   "an int",   "a float",     "a string",
                                 "a vector", "a vector", "a colour", "a reference", "a list"};
   return names[v.data.index()];
+}
+
+// Where an object, a component's object or a point (x, y, z) is.
+bool PointOf(const Value& v, glm::vec3& at) {
+  if (v.Is<glm::vec3>()) {
+    at = v.As<glm::vec3>();
+    return true;
+  }
+  if (!v.Is<ObjectRefValue>()) return false;
+  Object* o = Object::Resolve(v.As<ObjectRefValue>().handle);
+  if (auto* c = dynamic_cast<Component*>(o)) {
+    at = c->gameObject().transform.Position();
+    return true;
+  }
+  if (auto* g = dynamic_cast<GameObject*>(o)) {
+    at = g->transform.Position();
+    return true;
+  }
+  return false;
 }
 
 float& PartOf(Value& v, size_t i) {
@@ -286,6 +307,22 @@ ResolveStatus RefResolver::Root(const RefPath& ref, RefPlace& out, std::string& 
                     "count() counts a list or the components of a type, and " + inner.text + " is " +
                         KindOf(counted.value));
       out.value = static_cast<int>(counted.value.As<Value::List>().size());
+      return ResolveStatus::Ok;
+    }
+    case RefPath::Root::Distance: {
+      glm::vec3 ends[2];
+      const RefPath* refs[2] = {ref.inner.get(), ref.other.get()};
+      for (int i = 0; i < 2; ++i) {
+        RefPlace end;
+        ResolveStatus status = Resolve(*refs[i], end, error);
+        if (status != ResolveStatus::Ok) return status;
+        if (!PointOf(end.value, ends[i]))
+          return Fail(
+              end.value.IsNoneRef() ? ResolveStatus::Missing : ResolveStatus::Malformed, error,
+              "distance() measures between objects (or their components) and vectors (x, y, z), and " +
+                  refs[i]->text + " is " + (end.value.IsNoneRef() ? "none" : KindOf(end.value)));
+      }
+      out.value = glm::distance(ends[0], ends[1]);
       return ResolveStatus::Ok;
     }
   }

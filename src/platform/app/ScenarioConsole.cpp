@@ -52,7 +52,8 @@ std::string ScenarioConsole::HelpText() {
          "fields REF                      a component's fields, or an object's properties and components\n"
          "list types | list objects       the component types; the loaded scenes as a tree\n"
          "help | quit\n"
-         "REF: @Type /Root/Child pref:KEY time.timeScale scene.active count(@Type) count(REF), then\n"
+         "REF: @Type /Root/Child pref:KEY time.timeScale scene.active count(@Type) count(REF)\n"
+         "     distance(REF, REF) (metres between objects or points), then\n"
          "     .field .property [index] .Type (a component of an object)\n"
          "VALUE: 12 -3 1.5 1e-5 true false none \"text\" (1, 2, 3), or a REF\n";
 }

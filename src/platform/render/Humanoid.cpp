@@ -173,9 +173,18 @@ void BuildHumanoid(GameObject& root, const HumanoidLook& look) {
   Bone(*legL, "ShinL", SkinBone::ShinL, h);
   GameObject* legR = Bone(*body, "LegR", SkinBone::LegR, h);
   Bone(*legR, "ShinR", SkinBone::ShinR, h);
-  if (look.holdsWeapon)
-    Mesh(*socket, "Weapon", MeshShape::Box, {0.f, 0.02f, 0.12f}, {0.07f, 0.12f, 0.55f}, look.weapon,
-         h / 1.8f);
+  if (look.holdsWeapon) {
+    // The receiver, and the parts a weapon's look shapes (HeldWeaponLook): barrel, grip, magazine, sight.
+    const float s = h / 1.8f;
+    GameObject& w =
+        Mesh(*socket, "Weapon", MeshShape::Box, {0.f, 0.02f, 0.12f}, {0.07f, 0.12f, 0.55f}, look.weapon, s)
+            ->gameObject();
+    Mesh(w, "Barrel", MeshShape::Cylinder, {0.f, 0.02f, 0.35f}, {0.035f, 0.16f, 0.035f}, look.weapon, s,
+         {90, 0, 0});
+    Mesh(w, "Grip", MeshShape::Box, {0.f, -0.08f, -0.1f}, {0.05f, 0.11f, 0.05f}, look.weapon, s, {-15, 0, 0});
+    Mesh(w, "Magazine", MeshShape::Box, {0.f, -0.09f, 0.06f}, {0.04f, 0.12f, 0.06f}, look.weapon, s);
+    Mesh(w, "Sight", MeshShape::Box, {0.f, 0.08f, -0.02f}, {0.03f, 0.04f, 0.12f}, "Metal_Dark", s);
+  }
   ApplyHumanoidLook(root, look);
 }
 
