@@ -225,5 +225,48 @@ TEST_F(UiDrawTest, TheDemoSceneDrawsThroughImGuiWithEveryPictureInTheAtlas) {
   UiAtlas::ForgetDrawnSizes();
 }
 
+TEST(UiAtlasTest, PicturesDrawnLaterGoIntoRoomTheAtlasKeptWithoutARebuild) {
+  ImGui::CreateContext();
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  SpriteRegistry registry;
+  std::string error;
+  ASSERT_TRUE(UiAtlas::Build(atlas, registry, 1.f, error)) << error;
+  auto picture = [](unsigned char r, unsigned char g, unsigned char b, int w, int h) {
+    std::vector<unsigned char> rgba;
+    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return rgba;
+  };
+  auto centre = [&](std::string_view name) {
+    glm::vec2 a, b;
+    EXPECT_TRUE(UiAtlas::SpriteUv(name, a, b));
+    const int x = static_cast<int>((a.x + b.x) * 0.5f * atlas.TexWidth);
+    const int y = static_cast<int>((a.y + b.y) * 0.5f * atlas.TexHeight);
+    const auto* texels = reinterpret_cast<const unsigned char*>(atlas.TexPixelsRGBA32);
+    const unsigned char* p = &texels[(static_cast<size_t>(y) * atlas.TexWidth + x) * 4];
+    return std::vector<unsigned char>(p, p + 3);
+  };
+  // A portrait drawn after the build: in place, no rebuild.
+  registry.SetDrawn("portrait_a", 8, 6, picture(255, 0, 0, 8, 6));
+  EXPECT_TRUE(UiAtlas::IsBuiltFor(atlas, 1.f));
+  EXPECT_EQ(centre("portrait_a"), (std::vector<unsigned char>{255, 0, 0}));
+  glm::vec2 before, unused;
+  UiAtlas::SpriteUv("portrait_a", before, unused);
+  // Drawn again at the same size: the same place, the new pixels.
+  registry.SetDrawn("portrait_a", 8, 6, picture(0, 0, 255, 8, 6));
+  registry.SetDrawn("portrait_b", 8, 6, picture(0, 255, 0, 8, 6));
+  EXPECT_TRUE(UiAtlas::IsBuiltFor(atlas, 1.f));
+  glm::vec2 after;
+  UiAtlas::SpriteUv("portrait_a", after, unused);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(centre("portrait_a"), (std::vector<unsigned char>{0, 0, 255}));
+  EXPECT_EQ(centre("portrait_b"), (std::vector<unsigned char>{0, 255, 0}));
+  EXPECT_TRUE(UiAtlas::TakeUploads().empty()) << "not uploaded yet: ImGui's own pixels took them";
+  // One larger than the room kept asks for a rebuild.
+  registry.SetDrawn("banner", 300, 40, picture(1, 2, 3, 300, 40));
+  EXPECT_FALSE(UiAtlas::IsBuiltFor(atlas, 1.f));
+  ImGui::DestroyContext();
+  UiAtlas::Forget();
+}
+
 }  // namespace
 }  // namespace tps

@@ -108,6 +108,8 @@ void DeathPose(const PoseInput& in, Pose& out, float direction) {
     // Reaching ahead to break the fall: the arms end up past the head.
     Rotate(out, C::ArmL, -160 * g, 0, -15 * g);
     Rotate(out, C::ArmR, -160 * g, 0, 15 * g);
+    // The weapon stays in the reaching hand, lying ahead on the ground rather than standing up.
+    if (!in.prop) Rotate(out, C::WeaponSocket, 70 * g, 0, 0);
     Rotate(out, C::Head, -25 * g, 0, 0);
     Rotate(out, C::Spine, -5 * g, 0, 0);
   } else {

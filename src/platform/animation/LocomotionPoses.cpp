@@ -80,7 +80,7 @@ float KneelAngle(float depth) {
   return glm::degrees(std::acos(1.f - std::clamp(depth, 0.f, 0.9f)));
 }
 
-enum Crouch { kDepth, kCrouchLean, kCrouchBreath, kCrouchCycles };
+enum Crouch { kDepth, kCrouchLean, kCrouchBreath, kCrouchCycles, kCrouchCarry };
 
 void CrouchPose(const PoseInput& in, Pose& out) {
   const float* p = in.params;
@@ -97,6 +97,7 @@ void CrouchPose(const PoseInput& in, Pose& out) {
   Rotate(out, C::ArmR, -25, 0, 6);
   Rotate(out, C::ForearmL, -45, 0, 0);
   Rotate(out, C::ForearmR, -45, 0, 0);
+  Carry(in, out, p[kCrouchCarry], glm::vec3(0.1f, 0.3f, 0.3f), 4);
 }
 
 enum Jump { kHeight, kTuck };
@@ -147,7 +148,8 @@ void AddLocomotionPoses(std::vector<PoseKind>& kinds) {
                     {"bounce", 0.06f},
                     {"cycles", 1},
                     {"carry", 0}}});
-  kinds.push_back({"crouch", &CrouchPose, {{"depth", 0.35f}, {"lean", 25}, {"breath", 2}, {"cycles", 1}}});
+  kinds.push_back(
+      {"crouch", &CrouchPose, {{"depth", 0.35f}, {"lean", 25}, {"breath", 2}, {"cycles", 1}, {"carry", 0}}});
   kinds.push_back({"jump", &JumpPose, {{"height", 0.3f}, {"tuck", 50}}});
 }
 

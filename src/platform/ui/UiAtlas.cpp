@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -32,6 +33,10 @@ constexpr float kSnap = 1.06f;
 // Sizes drawn that no baked size fits are baked too, on the next build, up to this many a style.
 constexpr size_t kMaxExtraSizes = 12;
 constexpr int kMaxTextureSide = 4096;
+// Room kept for pictures drawn while the game runs (sprite cameras' portraits), so they go into the
+// texture in place rather than costing a rebuild.
+constexpr int kSpareSlots = 12;
+constexpr int kSpareSide = 128;
 
 // Latin with its supplements, Cyrillic, general punctuation, currency, arrows and stars.
 const ImWchar kFullRanges[] = {0x0020, 0x017F, 0x0400, 0x045F, 0x2010, 0x203A, 0x20AC, 0x20AC,
@@ -41,6 +46,12 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2026, 0x2026, 0};
 struct SpriteSpot {
   int rect = -1;
   glm::vec2 uvMin{0.f}, uvMax{0.f};
+};
+
+// A spare slot: its corner in the texture (the framed picture's top left).
+struct SpareSlot {
+  int rect = -1;
+  int x = 0, y = 0;
 };
 
 struct AtlasState {
@@ -58,6 +69,9 @@ struct AtlasState {
   const SpriteRegistry* registry = nullptr;  // whose pictures it holds, and as of which change
   unsigned registryVersion = 0;
   std::vector<unsigned char> regularData, boldData;  // the font files while a build reads them
+  std::vector<SpareSlot> spare;                      // slots not yet taken
+  int width = 0, height = 0;                         // of the texture
+  std::vector<UiAtlas::Region> uploads;              // drawn in place since the last TakeUploads
 };
 
 AtlasState& State() {
@@ -132,6 +146,9 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   }
   for (const SpriteInfo& sprite : sprites.All())
     state.sprites[sprite.name].rect = atlas.AddCustomRectRegular(sprite.width + 2, sprite.height + 2);
+  state.spare.assign(kSpareSlots, {});
+  for (SpareSlot& slot : state.spare) slot.rect = atlas.AddCustomRectRegular(kSpareSide + 2, kSpareSide + 2);
+  state.uploads.clear();
   if (!atlas.Build()) {
     error = "the font atlas could not be built (too large for one texture?)";
     Forget();
@@ -166,6 +183,16 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     spot.uvMax = {(rect->X + 1.f + sprite.width) / width, (rect->Y + 1.f + sprite.height) / height};
   }
   std::erase_if(state.sprites, [](const auto& entry) { return entry.second.rect < 0; });
+  for (SpareSlot& slot : state.spare)
+    if (const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(slot.rect); rect && rect->IsPacked()) {
+      slot.x = rect->X;
+      slot.y = rect->Y;
+    } else {
+      slot.rect = -1;
+    }
+  std::erase_if(state.spare, [](const SpareSlot& slot) { return slot.rect < 0; });
+  state.width = width;
+  state.height = height;
   // ImGui keeps a copy of the font file for every size (about 15 MB in all) to build again from; every
   // build here starts anew from the files. The configurations stay (they name the fonts).
   for (ImFontConfig& config : atlas.ConfigData)
@@ -185,12 +212,69 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   return true;
 }
 
-bool UiAtlas::IsBuiltFor(const ImFontAtlas& atlas, float pixelScale) {
-  // A picture drawn since (a sprite camera's) needs the atlas again.
-  const AtlasState& s = State();
-  const bool picturesCurrent = !s.registry || s.registry->version() == s.registryVersion;
-  return s.atlas == &atlas && s.pixelScale == pixelScale && atlas.IsBuilt() && !s.extraWanted &&
-         picturesCurrent;
+bool UiAtlas::IsBuiltFor(ImFontAtlas& atlas, float pixelScale) {
+  AtlasState& s = State();
+  if (s.atlas != &atlas || s.pixelScale != pixelScale || !atlas.IsBuilt() || s.extraWanted) return false;
+  // A picture drawn since (a sprite camera's) goes into the texture in place when it has room.
+  return !s.registry || s.registry->version() == s.registryVersion || PlaceDrawnPictures(atlas);
+}
+
+bool UiAtlas::PlaceDrawnPictures(ImFontAtlas& atlas) {
+  AtlasState& s = State();
+  std::vector<Region> regions;
+  std::vector<std::pair<std::string, SpareSlot>> taken;
+  size_t nextSpare = 0;
+  for (const SpriteInfo& sprite : s.registry->All()) {
+    auto spot = s.sprites.find(sprite.name);
+    if (spot != s.sprites.end() && sprite.group != "drawn") continue;
+    if (sprite.group != "drawn" || sprite.width > kSpareSide || sprite.height > kSpareSide) return false;
+    SpareSlot slot;
+    if (spot != s.sprites.end()) {
+      // Drawn again: the same place, when it is the same size.
+      const glm::vec2 size = (spot->second.uvMax - spot->second.uvMin) * glm::vec2(s.width, s.height);
+      if (std::lround(size.x) != sprite.width || std::lround(size.y) != sprite.height) return false;
+      slot.x = static_cast<int>(std::lround(spot->second.uvMin.x * s.width)) - 1;
+      slot.y = static_cast<int>(std::lround(spot->second.uvMin.y * s.height)) - 1;
+    } else {
+      if (nextSpare >= s.spare.size()) return false;
+      slot = s.spare[nextSpare++];
+      taken.emplace_back(sprite.name, slot);
+    }
+    Region region{slot.x, slot.y, sprite.width + 2, sprite.height + 2, {}};
+    std::vector<unsigned char> rgba;
+    std::string error;
+    if (!s.registry->LoadPixels(sprite, rgba, error)) return false;
+    region.rgba.resize(static_cast<size_t>(region.width) * region.height * 4);
+    Blit(region.rgba.data(), region.width, 0, 0, rgba, sprite.width, sprite.height);
+    regions.push_back(std::move(region));
+  }
+  for (const auto& [name, slot] : taken) {
+    SpriteSpot& spot = s.sprites[name];
+    spot.rect = slot.rect;
+    const SpriteInfo* sprite = nullptr;
+    for (const SpriteInfo& info : s.registry->All())
+      if (info.name == name) sprite = &info;
+    spot.uvMin = {(slot.x + 1.f) / s.width, (slot.y + 1.f) / s.height};
+    spot.uvMax = {(slot.x + 1.f + sprite->width) / s.width, (slot.y + 1.f + sprite->height) / s.height};
+  }
+  s.spare.erase(s.spare.begin(), s.spare.begin() + static_cast<long>(nextSpare));
+  // Before the first upload the pixels are still ImGui's; after it they go to the texture.
+  for (Region& region : regions) {
+    if (atlas.TexPixelsRGBA32) {
+      auto* texels = reinterpret_cast<unsigned char*>(atlas.TexPixelsRGBA32);
+      for (int y = 0; y < region.height; ++y)
+        std::copy_n(&region.rgba[static_cast<size_t>(y) * region.width * 4], region.width * 4,
+                    &texels[(static_cast<size_t>(region.y + y) * s.width + region.x) * 4]);
+    } else {
+      s.uploads.push_back(std::move(region));
+    }
+  }
+  s.registryVersion = s.registry->version();
+  return true;
+}
+
+std::vector<UiAtlas::Region> UiAtlas::TakeUploads() {
+  return std::exchange(State().uploads, {});
 }
 
 void UiAtlas::Forget() {

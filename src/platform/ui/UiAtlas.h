@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -25,7 +26,15 @@ class UiAtlas {
   /// font texture afterwards. False with the reason (missing font file...); ImGui's own font is kept.
   static bool Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pixelScale, std::string& error);
   /// True when Build last ran on this atlas for this pixel scale and no size drawn since is missing.
-  static bool IsBuiltFor(const ImFontAtlas& atlas, float pixelScale);
+  /// Pictures drawn since (portraits) are put into room the build kept for them, when they fit.
+  static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale);
+  /// A part of the texture to write again: its corner, size and pixels (RGBA, top row first).
+  struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+  };
+  /// The parts changed in place since the last call, for the window to write into the uploaded texture.
+  static std::vector<Region> TakeUploads();
   /// Forgets the atlas (its ImGui context is going away).
   static void Forget();
   /// Forgets the sizes noted by FontToDraw (the next Build bakes the fixed sizes only).
@@ -50,6 +59,9 @@ class UiAtlas {
   /// The regular and bold font files.
   static std::string RegularFontFile();
   static std::string BoldFontFile();
+
+ private:
+  static bool PlaceDrawnPictures(ImFontAtlas& atlas);
 };
 
 }  // namespace tps

@@ -32,7 +32,12 @@ void AppendUtf8(std::string& out, unsigned c) {
 }
 
 bool PrepareAtlas() {
-  return ImGui::GetCurrentContext() && UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, Screen::PixelScale());
+  if (!ImGui::GetCurrentContext()) return false;
+  const bool rebuilt = UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, Screen::PixelScale());
+  // Pictures drawn into room the atlas kept go straight into the uploaded texture.
+  for (const UiAtlas::Region& r : UiAtlas::TakeUploads())
+    Window::WriteFontTexture(r.x, r.y, r.width, r.height, r.rgba.data());
+  return rebuilt;
 }
 
 void DrawOverlay() {

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cstdint>
+
+#include "platform/render/Gl.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
@@ -47,6 +51,18 @@ void ImGuiLayer::ReloadFonts() {
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();
   DropUploadedPixels();
+}
+
+void ImGuiLayer::WriteFontsTexture(int x, int y, int width, int height, const unsigned char* rgba) {
+  const auto texture = static_cast<GLuint>(reinterpret_cast<intptr_t>(ImGui::GetIO().Fonts->TexID));
+  if (!gpuReady_ || !deviceObjectsMade_ || !texture) return;
+  GLint last = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
 }
 
 void ImGuiLayer::DropUploadedPixels() {

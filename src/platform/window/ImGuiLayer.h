@@ -18,6 +18,8 @@ class ImGuiLayer {
   void CreateGpu();
   /// Uploads the font atlas again after it was rebuilt (outside a frame).
   void ReloadFonts();
+  /// Writes RGBA pixels into a part of the uploaded font texture (nothing before its first upload).
+  void WriteFontsTexture(int x, int y, int width, int height, const unsigned char* rgba);
 
   void ProcessEvent(const SDL_Event& event);
   void BeginFrame();

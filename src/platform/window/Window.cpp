@@ -394,6 +394,10 @@ void Window::RecreateContext() {
   Log::Info("window: graphics context made again");
 }
 
+void Window::WriteFontTexture(int x, int y, int width, int height, const unsigned char* rgba) {
+  if (IsOpen()) state->imgui.WriteFontsTexture(x, y, width, height, rgba);
+}
+
 bool Window::SaveScreenshot(const std::string& path, std::string& error) {
   if (!IsOpen()) {
     error = "no window is open";

@@ -51,6 +51,8 @@ class Window {
   /// and remakes every GL object through the renderer, ImGui and the listeners.
   static void RecreateContext();
 
+  /// Writes RGBA pixels (top row first) into a part of the uploaded UI font texture.
+  static void WriteFontTexture(int x, int y, int width, int height, const unsigned char* rgba);
   /// Saves the current back buffer as a PNG; false with the reason.
   static bool SaveScreenshot(const std::string& path, std::string& error);
 
