@@ -341,7 +341,8 @@ std::vector<Component*> World::FindObjectsOfType(const TypeInfo& type, bool incl
 namespace {
 
 // Depth first from `object`, which the caller has found active (or need not be).
-Component* FirstMatchIn(const GameObject& object, bool includeInactive, bool (*matches)(const Component&)) {
+template <class Matches>
+Component* FirstMatchIn(const GameObject& object, bool includeInactive, Matches& matches) {
   for (auto& c : object.components())
     if (matches(*c)) return c.get();
   for (auto& child : object.children())
@@ -359,13 +360,22 @@ Component* World::FindFirstComponent(std::type_index key, bool includeInactive,
   });
   if (kept != keptFinds_.end() && kept->version == structureVersion_)
     return static_cast<Component*>(Object::Resolve(kept->found));
+  auto verdicts = std::find_if(keptVerdicts_.begin(), keptVerdicts_.end(),
+                               [&](const KeptVerdicts& v) { return v.key == key; });
+  if (verdicts == keptVerdicts_.end()) verdicts = keptVerdicts_.insert(keptVerdicts_.end(), {key, {}});
+  auto& byClass = verdicts->byClass;
+  auto test = [&byClass, matches](const Component& c) {
+    auto [it, fresh] = byClass.try_emplace(&typeid(c), false);
+    if (fresh) it->second = matches(c);
+    return it->second;
+  };
   Component* found = nullptr;
   for (const bool inactiveToo : {false, true}) {
     if (inactiveToo && !includeInactive) break;
     for (auto& scene : scenes_) {
       for (auto& root : scene->roots_) {
         if (!inactiveToo && !root->activeInHierarchy()) continue;
-        if ((found = FirstMatchIn(*root, inactiveToo, matches))) break;
+        if ((found = FirstMatchIn(*root, inactiveToo, test))) break;
       }
       if (found) break;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -78,7 +80,8 @@ class World {
   /// The first component `matches` accepts, in scene order among active objects, then (when asked)
   /// among inactive ones; null when none does. The answer is kept under `key` until an object or
   /// component is added, removed, moved or switched on or off, so asking again in a quiet frame costs a
-  /// comparison.
+  /// comparison. `matches` must answer by the component's class alone (a cast): its answers are kept
+  /// for each class under `key`.
   Component* FindFirstComponent(std::type_index key, bool includeInactive,
                                 bool (*matches)(const Component&)) const;
 
@@ -167,6 +170,13 @@ class World {
     Handle found;
   };
   mutable std::vector<KeptFind> keptFinds_;
+  // What a find's test answered for each class of component (a cast's answer depends on the class
+  // alone), so the walk after a structure change needs no cast per component.
+  struct KeptVerdicts {
+    std::type_index key;
+    std::unordered_map<const std::type_info*, bool> byClass;
+  };
+  mutable std::vector<KeptVerdicts> keptVerdicts_;
   // The active objects of a tag as of a structure version: bots and HUDs ask every frame, and a walk
   // of a whole environment scene per ask is most of a frame's cost.
   struct KeptTag {
