@@ -1,5 +1,7 @@
 #include "utilities/ShootScript.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
@@ -27,16 +29,31 @@ TPS_REFLECT(ShootScript, Behaviour) {
 }
 
 void ShootScript::Update() {
-  if (!Input::PointerPressed() || !PressedHere()) return;
-  Shoot();
+  if (Input::PointerPressed()) {
+    tapPending_ = false;
+    // A mouse locked to the view aims: its press is at the crosshair, the view's centre, and reaches no
+    // button (the crosshair itself is a UI picture).
+    const bool aiming = Input::CursorLocked();
+    const glm::vec2 at = aiming ? Screen::Size() * 0.5f : Input::PointerPosition();
+    if (aiming || !UiEventSystem::IsPointerOverUi(at)) {
+      if (Strikes(at)) Shoot();
+      return;
+    }
+    // A button or panel takes its press. The stick's zone and the look area draw nothing where no finger
+    // is: a thumb that lands there on the prop and lets go without walking or looking meant the prop.
+    if (!UiEventSystem::IsPointerOverDrawnUi(at)) {
+      tapPending_ = true;
+      tapAt_ = at;
+    }
+    return;
+  }
+  if (!tapPending_ || !Input::PointerReleased()) return;
+  tapPending_ = false;
+  if (glm::distance(Input::PointerPosition(), tapAt_) <= UiEventSystem::kDragThreshold && Strikes(tapAt_))
+    Shoot();
 }
 
-bool ShootScript::PressedHere() const {
-  // A mouse locked to the view aims: its press is at the crosshair, the view's centre, and reaches no
-  // button. A free pointer or a finger on a button or panel is the UI's.
-  const bool aiming = Input::CursorLocked();
-  const glm::vec2 at = aiming ? Screen::Size() * 0.5f : Input::PointerPosition();
-  if (!aiming && UiEventSystem::IsPointerOverUi(at)) return false;
+bool ShootScript::Strikes(glm::vec2 at) const {
   if (!gameObject().GetComponent<Collider>()) return true;
   const Camera* camera = Camera::Main();
   if (!camera) return false;
