@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputActions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -29,6 +30,13 @@ TPS_REFLECT(ShootScript, Behaviour) {
 }
 
 void ShootScript::Update() {
+  // The player's fire, whatever fires (the touch Fire button, a pad's trigger, a locked mouse's press),
+  // with the crosshair on the prop: "aim at it and fire" holds on every device.
+  if (InputActions::Read().firePressed && Strikes(Screen::Size() * 0.5f)) {
+    tapPending_ = false;
+    Shoot();
+    return;
+  }
   if (Input::PointerPressed()) {
     tapPending_ = false;
     // A mouse locked to the view aims: its press is at the crosshair, the view's centre, and reaches no

@@ -9,8 +9,9 @@ namespace tps {
 /// A prop that fires a tracer when the pointer goes down on the game view: a copy of `tracer` (a
 /// template with a rigid body) leaves `tracerSpawnPoint` along this object's right axis at
 /// `tracerSpeed`. A press on a button or panel fires nothing, and a prop with a collider of its own
-/// fires only for a press on it (at the crosshair while the mouse is locked to the view). On the touch
-/// stick's zone or the look area, which draw nothing there, a tap (let go without dragging) fires.
+/// fires only for a press on it (at the crosshair while the mouse is locked to the view) or for the
+/// player's fire with the crosshair on it (the touch Fire button, a pad's trigger). On the touch stick's
+/// zone or the look area, which draw nothing there, a tap (let go without dragging) fires.
 class ShootScript : public Behaviour {
   TPS_TYPE(ShootScript)
  public:
