@@ -1,10 +1,7 @@
 #include "mission/GameManagerScript.h"
 
 #include <array>
-#include <cmath>
 #include <sstream>
-
-#include <glm/trigonometric.hpp>
 
 #include "audio/SoundHandlerScript.h"
 #include "core/MMStatsHolder.h"
@@ -228,9 +225,7 @@ void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
   // The camera took its yaw from the player when it started, before the level placed the player.
   ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
   if (playerPos && view && view->target == player) {
-    // The heading from the forward axis: Euler angles give a turn past a quarter as (180, 180 - yaw, 180).
-    const glm::vec3 ahead = player->transform.Forward();
-    view->LookBehind(glm::degrees(std::atan2(ahead.x, ahead.z)));
+    view->LookBehind(player->transform.Heading());
   }
 }
 
