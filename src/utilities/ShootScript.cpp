@@ -1,8 +1,11 @@
 #include "utilities/ShootScript.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputActions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -27,16 +30,38 @@ TPS_REFLECT(ShootScript, Behaviour) {
 }
 
 void ShootScript::Update() {
-  if (!Input::PointerPressed() || !PressedHere()) return;
-  Shoot();
+  // The player's fire, whatever fires (the touch Fire button, a pad's trigger, a locked mouse's press),
+  // with the crosshair on the prop: "aim at it and fire" holds on every device.
+  if (InputActions::Read().firePressed && Strikes(Screen::Size() * 0.5f)) {
+    tapPending_ = false;
+    Shoot();
+    return;
+  }
+  if (Input::PointerPressed()) {
+    tapPending_ = false;
+    // A mouse locked to the view aims: its press is at the crosshair, the view's centre, and reaches no
+    // button (the crosshair itself is a UI picture).
+    const bool aiming = Input::CursorLocked();
+    const glm::vec2 at = aiming ? Screen::Size() * 0.5f : Input::PointerPosition();
+    if (aiming || !UiEventSystem::IsPointerOverUi(at)) {
+      if (Strikes(at)) Shoot();
+      return;
+    }
+    // A button or panel takes its press. The stick's zone and the look area draw nothing where no finger
+    // is: a thumb that lands there on the prop and lets go without walking or looking meant the prop.
+    if (!UiEventSystem::IsPointerOverDrawnUi(at)) {
+      tapPending_ = true;
+      tapAt_ = at;
+    }
+    return;
+  }
+  if (!tapPending_ || !Input::PointerReleased()) return;
+  tapPending_ = false;
+  if (glm::distance(Input::PointerPosition(), tapAt_) <= UiEventSystem::kDragThreshold && Strikes(tapAt_))
+    Shoot();
 }
 
-bool ShootScript::PressedHere() const {
-  // A mouse locked to the view aims: its press is at the crosshair, the view's centre, and reaches no
-  // button. A free pointer or a finger on a button or panel is the UI's.
-  const bool aiming = Input::CursorLocked();
-  const glm::vec2 at = aiming ? Screen::Size() * 0.5f : Input::PointerPosition();
-  if (!aiming && UiEventSystem::IsPointerOverUi(at)) return false;
+bool ShootScript::Strikes(glm::vec2 at) const {
   if (!gameObject().GetComponent<Collider>()) return true;
   const Camera* camera = Camera::Main();
   if (!camera) return false;

@@ -1,12 +1,13 @@
 // Grenades at foes in cover: when a throw is due (hidden long enough, in range, never at point-blank,
 // cooled down, no friend in the blast), the arcs that land on the foe, the one that clears the cover,
-// and a bot that lobs one over a wall at a foe hiding behind it.
+// and a bot and the AI player that lob one over a wall at a foe hiding behind it.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "../testbed/KitArenaFixture.h"
 #include "kit/AIGrenades.h"
+#include "kit/AIPlayerDriver.h"
 #include "kit/AIShooter.h"
 #include "kit/Grenade.h"
 #include "kit/GrenadeThrower.h"
@@ -170,6 +171,39 @@ TEST_F(KitAIGrenadesTest, ABotLobsOneOverTheWallAtAFoeThatHidesBehindIt) {
   EXPECT_LT(foeHealth->currentHealth, 1000 - thrower->damage / 2) << "the blast landed by the foe";
   Run(5.0);
   EXPECT_EQ(ai->grenadesThrown(), 1) << "one throw per cooldown";
+}
+
+TEST_F(KitAIGrenadesTest, TheAIPlayerThrowsItsOwnAtAFoeThatHidesAndNotAtAFriendsSide) {
+  Build(2.5f);
+  auto character = [](const std::string& name, const std::string& tag, glm::vec3 at) {
+    GameObject* g = World::Current().CreateGameObject(name);
+    g->tag = tag;
+    g->transform.SetPosition(at);
+    auto* health = g->AddComponent<Health>();
+    health->maxHealth = health->currentHealth = 1000;
+    auto* body = g->AddComponent<CapsuleCollider>();
+    body->height = 1.8f;
+    body->center = {0.f, 0.9f, 0.f};
+    return g;
+  };
+  GameObject* foe = character("Foe", "Enemy", {4.f, 0.f, 11.f});
+  GameObject* player = character("Player", "Player", {0.f, 0.f, 0.f});
+  auto* thrower = player->AddComponent<GrenadeThrower>();
+  thrower->count = thrower->maxCount = 3;
+  auto* driver = player->AddComponent<AIPlayerDriver>();
+  driver->skill = static_cast<int>(AIPlayerSkillLevel::Hard);
+  driver->minDistance = 5;  // it stays where it is: no legs, and the foe within its band
+  Run(1.0);
+  ASSERT_TRUE(driver->seesTarget());
+  // A companion stands by the place the foe hides at: no grenade while it is there.
+  GameObject* companion = character("Companion", "CompanionAI", {-1.f, 0.f, 12.f});
+  foe->transform.SetPosition({0.5f, 0.f, 11.f});
+  Run(AIPlayerSkill::Of(AIPlayerSkillLevel::Hard).cover.grenadeAfter + 1.0);
+  EXPECT_EQ(driver->grenadesThrown(), 0) << "a friend within the blast";
+  companion->SetActive(false);
+  Run(1.0);
+  EXPECT_EQ(driver->grenadesThrown(), 1);
+  EXPECT_EQ(thrower->count, 2);
 }
 
 }  // namespace

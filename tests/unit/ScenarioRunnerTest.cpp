@@ -145,6 +145,8 @@ TEST(ScenarioParser, AcceptsTheCommandsAndNamesTheFixForBadLines) {
       {"click 3", "click needs a reference"},
       {"touch move 0 -80", ""},
       {"touch move @ScenarioTestProbe.count 3", "touch move needs an offset in screen points"},
+      {"touch at 300 500", ""},
+      {"touch at 300 @ScenarioTestProbe.count", "touch at needs a screen point"},
       {"frobnicate", "unknown command frobnicate"},
   };
   for (auto [line, error] : cases) {

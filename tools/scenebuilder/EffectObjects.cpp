@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "SceneBuilder.h"
+#include "kit/FootDust.h"
 #include "kit/ImpactEffects.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/ParticleEmitter.h"
 
 namespace tps::build {
@@ -35,6 +37,27 @@ void AddImpactEffects(World& world, GameObject* parent) {
                                                         : effects->flash;
     slot = &emitter->gameObject();
   }
+}
+
+void AddFootDust(World& world, GameObject* character, const std::string& groundMaterial, const Color& tint) {
+  ParticleEmitter* dust = Emitter(world, character, "FootDust", "dust");
+  dust->playOnEnable = false;
+  dust->transform().localPosition = {0.f, 0.05f, 0.f};
+  dust->transform().localRotation = glm::quat(glm::radians(glm::vec3(-90.f, 0.f, 0.f)));  // up
+  dust->burst = 3;
+  dust->lifetime = 0.6f;
+  dust->speed = 0.6f;
+  dust->spread = 0.7f;
+  dust->gravity = 0.4f;
+  dust->startSize = 0.22f;
+  dust->endSize = 0.55f;
+  dust->maxParticles = 48;
+  const Color base = MaterialLibrary::Get(groundMaterial).color;
+  const glm::vec3 c =
+      glm::mix(glm::vec3(base.r * tint.r, base.g * tint.g, base.b * tint.b), glm::vec3(1.f), 0.35f);
+  dust->color = {c.r, c.g, c.b, 0.45f};
+  dust->endColor = {c.r, c.g, c.b, 0.f};
+  character->AddComponent<FootDust>()->puffs = &dust->gameObject();
 }
 
 void AddBlastParticles(World& world, GameObject* blast, float radius) {

@@ -8,6 +8,7 @@
 #include "AudioObjects.h"
 #include "CharacterParts.h"
 #include "DebugTools.h"
+#include "EffectObjects.h"
 #include "EnvLayout.h"
 #include "EnvLevels.h"
 #include "EnvLooks.h"
@@ -121,6 +122,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
 
   BuildCharacterTheme(world, look.theme);
   GameObject* player = BuildMissionPlayer(world);
+  AddFootDust(world, player, look.ground.material, look.ground.tint);
   GameObject* camera = BuildSkyAndSun(world, look, player);
   GameObject* environment = Object(world, "Environment");
   EnvSites sites = BuildEnvLayout(world, environment, look);

@@ -58,9 +58,10 @@ struct ScenarioCommand {
   DateTime now;
   bool paused = false;  // app: pause (true) or resume
   /// click / touch / pad click: the device that points at the target; touch: its edge (both, down, up)
-  /// or a move of the finger held down (`touch move DX DY`, the offset in `arguments`).
+  /// or a move of the finger held down (`touch move DX DY`, the offset in `arguments`), or a tap at a
+  /// screen point (`touch at X Y`, the point in `arguments`).
   enum class Pointer { Mouse, Finger, Pad } pointer = Pointer::Mouse;
-  enum class Edge { Both, Down, Up, Move } edge = Edge::Both;
+  enum class Edge { Both, Down, Up, Move, At } edge = Edge::Both;
 };
 
 }  // namespace tps

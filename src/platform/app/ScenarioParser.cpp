@@ -128,7 +128,8 @@ const char* Usage(std::string_view verb) {
        "pad stick left|right X Y, pad trigger left|right PULL, or pad click REF"},
       {"click", "click REF (the mouse clicks the middle of the object's box)"},
       {"touch",
-       "touch REF [down|up] (a finger taps the middle of the object's box, or holds it and lets go)"},
+       "touch REF [down|up] (a finger taps the middle of the object's box, or holds it and lets go), "
+       "touch at X Y (a finger taps that screen point)"},
       {"expect", "expect REF OP VALUE (OP: == != < <= > >=), or expect log contains \"TEXT\""},
       {"log", "log clear"},
       {"app", "app pause, or app resume (the app goes to the background and comes back)"},
@@ -227,19 +228,22 @@ bool ParseCommand(const Tokens& t, ScenarioCommand& c, std::string& error) {
     c.kind = Kind::Tap;
     c.name = verb == "tap" ? "Press" : verb == "press" ? "PressDown" : "Release";
     if (!Reference(t[1], verb, c.target, error)) return false;
-  } else if (verb == "touch" && is(1, "move")) {
+  } else if (verb == "touch" && (is(1, "move") || is(1, "at"))) {
+    const bool move = is(1, "move");
     if (n != 4) return UsageError(verb, error);
     c.kind = Kind::Point;
     c.pointer = ScenarioCommand::Pointer::Finger;
-    c.edge = ScenarioCommand::Edge::Move;
+    c.edge = move ? ScenarioCommand::Edge::Move : ScenarioCommand::Edge::At;
     if (!ScenarioInput::Provided())
       return Fail(error, "touch needs the input backend, which this program does not have");
     c.arguments.resize(2);
     for (size_t i = 0; i < 2; ++i) {
       if (!ScenarioParser::ParseOperand(t[2 + i], c.arguments[i], error)) return false;
       if (c.arguments[i].ref || !c.arguments[i].literal.IsNumber())
-        return Fail(error, "touch move needs an offset in screen points, like touch move 0 -80; got " +
-                               t[2 + i].text);
+        return Fail(
+            error,
+            move ? "touch move needs an offset in screen points, like touch move 0 -80; got " + t[2 + i].text
+                 : "touch at needs a screen point, like touch at 300 500; got " + t[2 + i].text);
     }
   } else if (verb == "click" || verb == "touch" || (verb == "pad" && is(1, "click"))) {
     using Pointer = ScenarioCommand::Pointer;

@@ -188,6 +188,14 @@ ScenarioRunner::Outcome ScenarioRunner::Point(const ScenarioCommand& c) {
     input->SetFinger(fingerAt_, true);
     return Frames(1);
   }
+  if (c.edge == Edge::At) {
+    // The game view's own tap: whatever is drawn there takes it, as under a player's finger.
+    const glm::vec2 at(c.arguments[0].literal.AsNumber(), c.arguments[1].literal.AsNumber());
+    input->SetFinger(at, true);
+    Frames(1);
+    input->SetFinger(at, false);
+    return Frames(1);
+  }
   Object* object = nullptr;
   std::string error;
   ResolveStatus status = ReadObject(c.target, object, error);

@@ -215,6 +215,16 @@ bool UiEventSystem::IsPointerOverUi(glm::vec2 position) {
   return !layout.overlays().empty() || layout.HitTest(position) != nullptr;
 }
 
+bool UiEventSystem::IsPointerOverDrawnUi(glm::vec2 position) {
+  UiLayout layout = UiLayout::Build(Ui::ScreenSize());
+  if (!layout.overlays().empty()) return true;
+  const UiNode* hit = layout.HitTest(position);
+  if (!hit) return false;
+  for (const UiBehaviour* widget : layout.Widgets(*hit))
+    if (widget->IsRaycastTarget() && widget->YieldsToButtonsBelow()) return false;
+  return true;
+}
+
 bool UiEventSystem::IsPointerCaptured(int pointerId) {
   const Pointer* pointer = FindPointer(pointerId);
   return pointer && pointer->onUi;

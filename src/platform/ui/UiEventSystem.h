@@ -40,6 +40,10 @@ class UiEventSystem {
   static GameObject* HitTest(glm::vec2 position);
   /// True when a touch at `position` would land on the UI (the game should not take it as aiming).
   static bool IsPointerOverUi(glm::vec2 position);
+  /// True when a touch at `position` lands on a control or panel the UI draws there (a button, a panel,
+  /// an open list), not on a wide area that gives way to what lies under it (the touch stick's zone,
+  /// the look area, which draw nothing where no finger is): a tap there may be the game view's too.
+  static bool IsPointerOverDrawnUi(glm::vec2 position);
   /// True while the pointer is held after going down on the UI.
   static bool IsPointerCaptured(int pointerId);
 
