@@ -15,6 +15,11 @@ file(MAKE_DIRECTORY ${TPS_WEB_DEPS}/include)
 function(tps_web_library name package)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LIBS;ARGS")
   tps_debian_source(${package} source_dir)
+  set(launcher)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(launcher -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+                 -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
   set(byproducts)
   foreach(lib ${arg_LIBS})
     list(APPEND byproducts ${TPS_WEB_DEPS}/lib/lib${lib}.a)
@@ -24,7 +29,7 @@ function(tps_web_library name package)
     BINARY_DIR ${CMAKE_BINARY_DIR}/deps-build/${name}
     CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
                -DCMAKE_INSTALL_PREFIX=${TPS_WEB_DEPS} -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF
-               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW -DCMAKE_C_FLAGS=-w -DCMAKE_CXX_FLAGS=-w ${arg_ARGS}
+               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW -DCMAKE_C_FLAGS=-w -DCMAKE_CXX_FLAGS=-w ${launcher} ${arg_ARGS}
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${TPS_WEB_DEPS_JOBS}
     INSTALL_COMMAND ${CMAKE_COMMAND} --install <BINARY_DIR>
     BUILD_BYPRODUCTS ${byproducts}
@@ -97,11 +102,13 @@ foreach(dir stb)
   endif()
   file(CREATE_LINK /usr/include/${dir} ${web_include}/${dir} SYMBOLIC)
 endforeach()
+# Written through configure_file so that a configure with nothing changed leaves it (and the pages) alone.
 set(stb_impl ${CMAKE_BINARY_DIR}/stb-impl.c)
-file(WRITE ${stb_impl} "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
+file(WRITE ${stb_impl}.in "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
                        "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
                        "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n"
                        "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+configure_file(${stb_impl}.in ${stb_impl} COPYONLY)
 add_library(tps_web_stb STATIC ${stb_impl})
 set_target_properties(tps_web_stb PROPERTIES COMPILE_OPTIONS "-w")
 target_include_directories(tps_web_stb SYSTEM PUBLIC ${web_include}/stb)

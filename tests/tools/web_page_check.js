@@ -1,0 +1,346 @@
+// The game's page in a real browser: Debian's Chromium, headless, software WebGL, driven over its DevTools
+// protocol (Debian's node-ws). Checks what a player on a phone meets: the consent screen drawn, a tap on
+// Accept reaching the menu, a level starting, and a reload of the page keeping the coins and the progress.
+// The page is the test page (the game with a console, tests/web/PageConsole.cpp): the console finds where
+// buttons are and reads the game's state; the taps are the browser's touch events.
+// node web_page_check.js URL SHOT_DIR [--measure SECONDS]   (prints "web page: ..." lines; exit 0 = passed)
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const WebSocket = require('ws');
+
+const [url, shotDir] = process.argv.slice(2);
+const measureAt = process.argv.indexOf('--measure');
+const measureSeconds = measureAt > 0 ? Number(process.argv[measureAt + 1]) : 0;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tps-web-profile-'));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const say = (text) => console.log('web page: ' + text);
+let chrome = null;
+
+let finishing = false;
+function finish(code, why) {
+  if (finishing) return;
+  finishing = true;
+  if (why) say(why);
+  const done = () => {
+    try {
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    } catch (error) {
+      say('could not remove the browser profile ' + profile + ': ' + error.message);
+    }
+    process.exit(code);
+  };
+  if (!chrome || chrome.exitCode !== null) return done();
+  chrome.on('exit', done);
+  chrome.kill('SIGKILL');
+}
+process.on('unhandledRejection', (error) => finish(1, 'FAILED: ' + (error && error.message ? error.message : error)));
+setTimeout(() => finish(1, 'FAILED: the whole check took more than 8 minutes'), 8 * 60 * 1000).unref();
+
+// ---- PNG: enough of it to read Chromium's screenshots (8-bit RGB or RGBA, not interlaced) ----
+function decodePng(buffer) {
+  let offset = 8;
+  let width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('latin1', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('unexpected PNG format');
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? pixels[(y - 1) * stride + x - channels] : 0;
+      let value = line[x];
+      if (filter === 1) value += left;
+      else if (filter === 2) value += up;
+      else if (filter === 3) value += (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft;
+        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        value += pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      pixels[y * stride + x] = value & 0xff;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// A drawn screen, not a blank one: most pixels share the background, but a good share differ from it and
+// the picture has many colours (text, buttons, shading).
+function drawnShare(png) {
+  const counts = new Map();
+  const { pixels, channels } = png;
+  for (let i = 0; i < pixels.length; i += channels) {
+    const key = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  let most = 0;
+  for (const n of counts.values()) most = Math.max(most, n);
+  return { share: 1 - most / (png.width * png.height), colours: counts.size };
+}
+
+// ---- the DevTools protocol ----
+function startChromium() {
+  return new Promise((resolve, reject) => {
+    chrome = spawn('chromium', ['--headless=new', '--no-sandbox', '--remote-debugging-port=0',
+      '--user-data-dir=' + profile, '--window-size=1280,720', '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-first-run', '--mute-audio',
+      '--autoplay-policy=no-user-gesture-required',
+      ...(measureSeconds ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : []), 'about:blank'],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+    let text = '';
+    chrome.stderr.on('data', (chunk) => {
+      text += chunk;
+      const found = text.match(/DevTools listening on (ws:\S+)/);
+      if (found) resolve(found[1]);
+    });
+    chrome.on('exit', (code) => reject(new Error('chromium ended (' + code + '): ' + text.slice(-400))));
+  });
+}
+
+class Page {
+  constructor(socket, sessionId) {
+    this.socket = socket;
+    this.sessionId = sessionId;
+    this.log = [];
+  }
+  send(method, params = {}) { return send(this.socket, method, params, this.sessionId); }
+  async evaluate(expression) {
+    const result = await this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (result.exceptionDetails) throw new Error('page script failed: ' + JSON.stringify(result.exceptionDetails).slice(0, 300));
+    return result.result.value;
+  }
+  async console(line) {
+    const answer = await this.evaluate('Module.ccall("tps_page_console", "string", ["string"], [' +
+                                       JSON.stringify(line) + '])');
+    if (!answer.endsWith('ok')) throw new Error('console "' + line + '": ' + answer);
+    return answer.slice(0, -2).trim();
+  }
+  async expect(line) {
+    const answer = await this.console('expect ' + line);
+    if (/expected/.test(answer)) throw new Error(answer);
+  }
+  async until(what, test, seconds) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      let value;
+      try { value = await test(); } catch (error) { value = false; }
+      if (value) return value;
+      if (Date.now() > end) throw new Error('waited ' + seconds + ' s for ' + what);
+      await sleep(250);
+    }
+  }
+  untilLog(pattern, seconds) {
+    return this.until('the log line ' + pattern, async () => this.log.some((line) => pattern.test(line)), seconds);
+  }
+  async vec2(ref) {
+    const numbers = (await this.console('print ' + ref)).match(/-?[\d.]+(e-?\d+)?/g);
+    return [Number(numbers[0]), Number(numbers[1])];
+  }
+  // A finger on the middle of the object REF (a UI rect), as a phone's browser delivers it.
+  async tap(ref) {
+    const [x, y] = await this.vec2(ref + '.UiRect.screenPosition');
+    const [w, h] = await this.vec2(ref + '.UiRect.screenSize');
+    const point = { x: x + w / 2, y: y + h / 2, id: 1 };
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await sleep(150);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    say('tapped ' + ref + ' at (' + Math.round(point.x) + ', ' + Math.round(point.y) + ')');
+  }
+  async screenshot(name) {
+    const shot = await this.send('Page.captureScreenshot', { format: 'png' });
+    const png = Buffer.from(shot.data, 'base64');
+    fs.mkdirSync(shotDir, { recursive: true });
+    fs.writeFileSync(path.join(shotDir, name), png);
+    return drawnShare(decodePng(png));
+  }
+  // Frame intervals of the page's animation frames for `seconds`, in ms: median and 99th percentile.
+  frameTimes(seconds) {
+    return this.evaluate('new Promise((done) => { const times = []; let last = 0; const end = performance.now() + ' +
+      seconds * 1000 + '; const frame = (now) => { if (last) times.push(now - last); last = now; ' +
+      'if (now < end) requestAnimationFrame(frame); else { times.sort((a, b) => a - b); ' +
+      'done({ frames: times.length, median: times[times.length >> 1], p99: times[Math.floor(times.length * 0.99)] }); } }; ' +
+      'requestAnimationFrame(frame); })');
+  }
+  async storageSettled() {
+    return this.until('the saved settings to reach IndexedDB', () =>
+      this.evaluate('Module.tpsStorage.carried > 0 && !Module.tpsStorage.busy && !Module.tpsStorage.again'), 20);
+  }
+}
+
+let nextId = 0;
+const waiting = new Map();
+const pages = new Map();
+// What the page threw or aborted with, over every load (the game's own error lines are not counted).
+const crashes = [];
+function send(socket, method, params, sessionId) {
+  return new Promise((resolve, reject) => {
+    const id = ++nextId;
+    waiting.set(id, { resolve, reject, method });
+    socket.send(JSON.stringify({ id, method, params, sessionId }));
+  });
+}
+
+async function openPage(socket) {
+  const { targetId } = await send(socket, 'Target.createTarget', { url: 'about:blank' });
+  const { sessionId } = await send(socket, 'Target.attachToTarget', { targetId, flatten: true });
+  const page = new Page(socket, sessionId);
+  pages.set(sessionId, page);
+  await page.send('Runtime.enable');
+  await page.send('Page.enable');
+  // A phone: touch events, and the page's `pointer: coarse` (the game shows its touch controls).
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+  return page;
+}
+
+async function startGame(page, navigate) {
+  page.log = [];
+  const started = Date.now();
+  await navigate();
+  await page.untilLog(/scene: loaded "Consent"/, 90);
+  say('the game started ' + ((Date.now() - started) / 1000).toFixed(1) + ' s after the page was asked for');
+  await sleep(1500);
+}
+
+async function main() {
+  const socket = new WebSocket(await startChromium(), { perMessageDeflate: false, maxPayload: 512 << 20 });
+  await new Promise((resolve, reject) => { socket.on('open', resolve); socket.on('error', reject); });
+  socket.on('message', (data) => {
+    const message = JSON.parse(data);
+    if (message.id && waiting.has(message.id)) {
+      const { resolve, reject, method } = waiting.get(message.id);
+      waiting.delete(message.id);
+      if (message.error) reject(new Error(method + ': ' + message.error.message));
+      else resolve(message.result);
+    } else if (message.method === 'Runtime.consoleAPICalled' && pages.has(message.sessionId)) {
+      const line = message.params.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
+      pages.get(message.sessionId).log.push(line);
+      if (/Aborted\(|RuntimeError|^exception/.test(line)) crashes.push(line);
+      if (process.env.TPS_WEB_VERBOSE) console.log('  page: ' + line);
+    } else if (message.method === 'Runtime.exceptionThrown' && pages.has(message.sessionId)) {
+      pages.get(message.sessionId).log.push('exception: ' + message.params.exceptionDetails.text);
+      crashes.push(JSON.stringify(message.params.exceptionDetails).slice(0, 300));
+      console.log('  page exception: ' + JSON.stringify(message.params.exceptionDetails).slice(0, 400));
+    }
+  });
+  const page = await openPage(socket);
+
+  // The first visit: nothing saved yet, so the consent dialog opens the game.
+  const navigateStart = Date.now();
+  await startGame(page, () => page.send('Page.navigate', { url }));
+  const firstFrame = page.log.find((line) => /^window: /.test(line));
+  say('first frame: ' + (firstFrame || 'no window line'));
+  await page.expect('/Consent/Dialog.active == true');
+  const consent = await page.screenshot('consent.png');
+  say('consent screen: ' + (consent.share * 100).toFixed(1) + '% of the pixels off the background, ' +
+      consent.colours + ' colours');
+  if (consent.share < 0.05 || consent.colours < 50) throw new Error('the consent screen looks blank');
+  // The menu's first-run tutorial is not what this checks; it counts as seen.
+  await page.console('pref set MMTutorial 1');
+  await page.tap('/Consent/Dialog/Box/Yes');
+  await page.until('the story after the consent', async () =>
+    (await page.console('print /StoryUI/Skip.activeInHierarchy')) === 'true', 30);
+  await page.expect('pref:IsFirstTime == 1');
+  await page.tap('/StoryUI/Skip');
+  await page.until('the menu', async () => (await page.console('print scene.active')) === '"MM"', 60);
+  say('Accept reached the menu');
+  await sleep(1000);
+  await page.screenshot('menu.png');
+
+  // Coins, earned as a player earns them: the free-coins screen's rewarded video pays 2000.
+  const coinsBefore = Number(await page.console('print pref:haveCoins'));
+  await page.console('tap /MainMenu/TopBar/Coins/FreeCoins');
+  await sleep(800);
+  await page.tap('/MainMenu/Screens/FreeCoins/Watch');
+  const coins = coinsBefore + 2000;
+  await page.until('the rewarded coins', async () => Number(await page.console('print pref:haveCoins')) === coins, 40);
+  say('coins ' + coinsBefore + ' -> ' + coins);
+  await page.console('call @MMHandler BtnHomeClick');
+  // The page hidden (another tab, the phone's home screen) and shown again: the app-paused hook both ways.
+  const visibility = (hidden) => page.evaluate('Object.defineProperty(document, "hidden", { value: ' + hidden +
+    ', configurable: true }); Object.defineProperty(document, "visibilityState", { value: "' +
+    (hidden ? 'hidden' : 'visible') + '", configurable: true }); document.dispatchEvent(new Event("visibilitychange")); 1');
+  await visibility(true);
+  await page.untilLog(/window: in the background; saved settings written/, 10);
+  await visibility(false);
+  await page.untilLog(/window: back in the foreground/, 10);
+  say('hiding the page paused the game and showing it resumed it');
+  // Progress: level 2 of the first environment open, as a won level 1 leaves it.
+  await page.console('pref set Env_1 2');
+
+  // A level: the levels screen, then Play.
+  await page.console('call @MMHandler BtnOnWeaponStoreClick');
+  await page.console('call @MMHandler OnBtnPlayClick');
+  await page.expect('@MMHandler.screen[2].active == true');
+  await page.tap('/MainMenu/BottomBar/Play');
+  await page.untilLog(/loader: Env1/, 30);
+  await page.until('the mission', async () => Number(await page.console('print count(@TPS_PlayerHandlerScript)')) > 0, 120);
+  say('the level started (' + (await page.console('print scene.active')) + ')');
+  await sleep(2000);
+  const mission = await page.screenshot('mission.png');
+  say('mission: ' + (mission.share * 100).toFixed(1) + '% of the pixels off the most common colour');
+  if (mission.share < 0.2) throw new Error('the mission looks blank');
+  if (measureSeconds) {
+    const times = await page.frameTimes(measureSeconds);
+    say('mission frames: ' + times.frames + ' in ' + measureSeconds + ' s, median ' + times.median.toFixed(1) +
+        ' ms, p99 ' + times.p99.toFixed(1) + ' ms');
+  }
+  await page.storageSettled();
+
+  // The reload: the consent is not asked again, the coins and the open level are there.
+  await startGame(page, () => page.send('Page.reload', { ignoreCache: false }));
+  const dialog = await page.console('print /Consent/Dialog.activeInHierarchy').catch(() => 'gone');
+  if (dialog === 'true') throw new Error('the consent dialog came back after the reload');
+  await page.until('the story', async () => (await page.console('print /StoryUI/Skip.activeInHierarchy')) === 'true', 30);
+  await page.tap('/StoryUI/Skip');
+  await page.until('the menu after the reload', async () => (await page.console('print scene.active')) === '"MM"', 60);
+  await page.expect('pref:haveCoins == ' + coins);
+  await sleep(1500);
+  await page.expect('/MainMenu/TopBar/Coins/Amount.Label.text == "' + coins + '"');
+  await page.console('call @MMHandler BtnOnWeaponStoreClick');
+  await page.console('call @MMHandler OnBtnPlayClick');
+  await page.expect('@LevelSelectionHandler.btnLevels[1].interactable == true');
+  say('after the reload: no consent dialog, ' + coins + ' coins on the menu, level 2 open');
+  await page.console('call @MMHandler BtnHomeClick');
+
+  // A team battle, paid from those coins: the mode screen, an environment, the lobby's countdown.
+  await page.console('tap /MainMenu/BottomBar/Play');
+  await page.console('tap /MainMenu/Screens/PlayerConfiguration/Next');
+  await page.console('tap /MainMenu/Screens/ModeSelection/Mode1');
+  await page.console('tap /MainMenu/Screens/ModeSelection/Next');
+  await page.expect('@MMHandler.screen[7].active == true');
+  await page.console('tap /MainMenu/Screens/MultiEnvironment/Env1');
+  await page.tap('/MainMenu/Screens/MultiEnvironment/Start');
+  await page.until('the team match', async () =>
+    Number(await page.console('print count(@TDMGamePlayHnadlerScript)')) > 0, 90);
+  await sleep(1500);
+  const team = await page.screenshot('team.png');
+  say('the team battle started (' + (await page.console('print scene.active')) + '), ' +
+      (team.share * 100).toFixed(1) + '% of the pixels off the most common colour');
+  if (team.share < 0.2) throw new Error('the team battle looks blank');
+  if (crashes.length) throw new Error('the page failed: ' + crashes.slice(0, 5).join(' | '));
+  say('total ' + ((Date.now() - navigateStart) / 1000).toFixed(1) + ' s');
+  finish(0, 'passed');
+}
+
+main();
