@@ -300,6 +300,18 @@ async function main() {
   const mission = await page.screenshot('mission.png');
   say('mission: ' + (mission.share * 100).toFixed(1) + '% of the pixels off the most common colour');
   if (mission.share < 0.2) throw new Error('the mission looks blank');
+  // The keyboard: W held walks the player forward (the touch controls shown do not take the keys).
+  const position = async () => (await page.console('print @TPS_PlayerHandlerScript.gameObject.position'))
+    .match(/-?[\d.]+(e-?\d+)?/g).map(Number);
+  const before = await position();
+  const key = { key: 'w', code: 'KeyW', windowsVirtualKeyCode: 87, nativeVirtualKeyCode: 87 };
+  await page.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+  await sleep(1500);
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  const after = await position();
+  const walked = Math.hypot(after[0] - before[0], after[2] - before[2]);
+  say('W held 1.5 s: the player walked ' + walked.toFixed(2) + ' m');
+  if (walked < 0.5) throw new Error('the keyboard did not move the player (' + walked.toFixed(2) + ' m)');
   if (measureSeconds) {
     const times = await page.frameTimes(measureSeconds);
     say('mission frames: ' + times.frames + ' in ' + measureSeconds + ' s, median ' + times.median.toFixed(1) +

@@ -223,6 +223,18 @@ bool Window::Open(App& app, std::string& error) {
   }
   if (const char* at = std::getenv("TPS_RENDER_LOSE_CONTEXT_AT_FRAME")) state->loseContextAt = std::atoi(at);
   const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+#if defined(__EMSCRIPTEN__)
+  // A page's GL names no device ("WebKit WebGL"); the browser's debug extension tells a software one.
+  char unmasked[256] = "";
+  EM_ASM(
+      {
+        var gl = GL.currentContext && GL.currentContext.GLctx;
+        var info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+        if (info) stringToUTF8(String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)), $0, $1);
+      },
+      unmasked, sizeof unmasked);
+  if (unmasked[0]) glRenderer = unmasked;
+#endif
   state->renderer.SetDefaultRenderScale(Renderer::DefaultRenderScale(glRenderer ? glRenderer : ""));
   if (const char* scale = std::getenv("TPS_RENDER_SCALE"))
     state->renderer.SetRenderScale(static_cast<float>(std::atof(scale)));
