@@ -209,6 +209,8 @@ void UIManagerScript::TriggerScreen(MissionScreen screenID, float time) {
     }
     HideTouchControls();
     SetAllActive(playerUI, false);
+    // Nothing is aimed at through the death fade.
+    if (GameObject* cross = crosshair.Get()) cross->SetActive(false);
     HideUnderScreen();
   }
   StartRoutine(TriggerInGameScreenWithDelay(screenID, time));

@@ -107,7 +107,7 @@ void CharacterMotor::TurnToward(const glm::vec3& heading, float dt) {
   glm::vec3 flat(heading.x, 0.f, heading.z);
   if (glm::length(flat) < 1e-4f) return;
   float want = glm::degrees(std::atan2(flat.x, flat.z));
-  float now = transform().EulerAngles().y;
+  float now = transform().Heading();
   float gap = std::remainder(want - now, 360.f);
   float turn = std::clamp(gap, -turnSpeed * dt, turnSpeed * dt);
   transform().SetRotation(glm::angleAxis(glm::radians(now + turn), kUp));
@@ -120,7 +120,7 @@ void CharacterMotor::Update() {
   MovementHooks().Run([this] { return Describe(); }, *this, input);
   if (dt <= 0) return;
 
-  float yaw = glm::radians(relativeToView ? viewYaw : transform().EulerAngles().y);
+  float yaw = glm::radians(relativeToView ? viewYaw : transform().Heading());
   glm::vec3 forward(std::sin(yaw), 0.f, std::cos(yaw));
   glm::vec3 right(forward.z, 0.f, -forward.x);
   glm::vec3 walk = (right * input.x + forward * input.y) * (running_ ? runSpeed : walkSpeed);

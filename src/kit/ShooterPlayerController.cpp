@@ -124,7 +124,7 @@ void ShooterPlayerController::GrenadeAction() {
 void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPersonCamera* view) {
   CharacterMotor* motor = Motor();
   if (!motor) return;
-  float yaw = view ? view->yaw() : transform().EulerAngles().y;
+  float yaw = view ? view->yaw() : transform().Heading();
   motor->relativeToView = true;
   motor->viewYaw = yaw;
   SetCrouching(actions.crouchHeld);
@@ -141,7 +141,7 @@ void ShooterPlayerController::Move(const ShooterActions& actions, const ThirdPer
 }
 
 void ShooterPlayerController::FaceView(float yaw) {
-  float now = transform().EulerAngles().y;
+  float now = transform().Heading();
   float step = turnSpeed * Time::deltaTime();
   float turn = std::clamp(std::remainder(yaw - now, 360.f), -step, step);
   transform().SetRotation(glm::angleAxis(glm::radians(now + turn), kUp));

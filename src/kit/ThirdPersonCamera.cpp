@@ -119,7 +119,7 @@ void ThirdPersonCamera::LookBehind(float yawDegrees) {
 }
 
 void ThirdPersonCamera::Start() {
-  if (const GameObject* followed = target.Get()) yaw_ = followed->transform.EulerAngles().y;
+  if (const GameObject* followed = target.Get()) yaw_ = followed->transform.Heading();
   SetPitch(pitch_);
   Snap();
 }

@@ -64,6 +64,10 @@ void SetButtonSprite(Button* button, const std::vector<SpriteRef>& sprites, int 
 
 void LevelSelectionHandler::OnEnable() {
   msh = MMStatsHolder::Instance;
+  // This screen starts solo missions only. The menu also opens on it after a team match while the menu
+  // tutorial waits, with the team mode still chosen: every level showed locked and its START launched
+  // an unpaid team match with empty teams.
+  if (msh) msh->selectedMode = 0;
   OnEnvClickByID(0);
   SetEnvStatus();
   CopyProgress();

@@ -225,7 +225,7 @@ void GameManagerScript::ResetPlayerFPSPosition(GameObject* playerPos) {
   // The camera took its yaw from the player when it started, before the level placed the player.
   ThirdPersonCamera* view = FindObjectOfType<ThirdPersonCamera>();
   if (playerPos && view && view->target == player) {
-    view->LookBehind(player->transform.EulerAngles().y);
+    view->LookBehind(player->transform.Heading());
   }
 }
 

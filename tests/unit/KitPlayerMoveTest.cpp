@@ -1,5 +1,5 @@
-// The player's legs: walking and running along the camera's heading while facing it, crouching on a
-// lower capsule that only stands up with room overhead, jumping and landing, and never passing through a
+// The player's legs: walking and running along the camera's heading while facing it (any heading), crouching
+// on a lower capsule that only stands up with room overhead, jumping and landing, and never passing through a
 // wall however fast.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,14 @@ TEST_F(KitPlayerMoveTest, ItWalksAndRunsAlongTheCameraHeadingAndFacesIt) {
   Run(0.5);
   EXPECT_NEAR(Feet().z - from.z, -0.5f * motor->walkSpeed, 0.1f) << "right of a +x heading is -z";
   EXPECT_NEAR(player->transform.EulerAngles().y, 90.f, 0.5f);
+  // Past a quarter turn it still turns all the way (its Euler y reads 150 as 30).
+  actions = ShooterActions{};
+  view->SetYaw(150);
+  Run(2);
+  EXPECT_NEAR(player->transform.Heading(), 150.f, 0.5f) << "facing the camera's way";
+  view->SetYaw(-120);
+  Run(2);
+  EXPECT_NEAR(player->transform.Heading(), -120.f, 0.5f);
 }
 
 TEST_F(KitPlayerMoveTest, CrouchingLowersTheCapsuleAndItStandsOnlyWithRoomOverhead) {

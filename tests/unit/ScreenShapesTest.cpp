@@ -126,6 +126,8 @@ TEST_F(ScreenShapesTest, EveryMenuScreenFitsEveryShape) {
     GameObject* screen = hub->screen[id].Get();
     if (!screen) continue;
     screen->SetActive(true);
+    // The lobby's START shows only once both teams are drawn: laid out with it shown.
+    if (GameObject* start = screen->Find("Start")) start->SetActive(true);
     faults += OnEveryShape(("menu screen " + screen->name).c_str());
   }
   EXPECT_EQ(faults, "");

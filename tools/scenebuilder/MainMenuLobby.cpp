@@ -92,8 +92,9 @@ void BuildLobbyScreen(MenuContext& menu) {
               {lobby->teamBPlayerDataHolder, lobby->teamBPlayerFlags, lobby->teamBPlayersName,
                lobby->teamBPlayersKills, lobby->teamBPlayersDeaths});
   Text(w, screen, "Versus", "VS", {{0.5f, 0.5f}, {0, 20}, {60, 60}}, 44)->color = colors::kAccent;
-  lobby->countDown = Text(w, screen, "CountDown", "", {{0.5f, 0.f}, {-260, 260}, {360, 80}}, 44);
-  Button* start = ButtonAt(w, screen, "Start", "START", {{0.5f, 0.f}, {200, 260}, {320, 100}},
+  // Under the two team boxes (they end 280 above the bottom), so START never covers team B's box.
+  lobby->countDown = Text(w, screen, "CountDown", "", {{0.5f, 0.f}, {-260, 215}, {360, 80}}, 44);
+  Button* start = ButtonAt(w, screen, "Start", "START", {{0.5f, 0.f}, {200, 215}, {320, 100}},
                            {{screen, "BtnStartOnClick", ""}}, colors::kGood);
   start->gameObject().SetActive(false);
   lobby->btnStart = &start->gameObject();

@@ -18,8 +18,10 @@ namespace {
 
 constexpr int kEnvironments = 7;
 constexpr int kLevels = 42;
-const char* const kEnvironmentNames[kEnvironments] = {"Downtown", "Docks",   "Old Town",  "Rail Yard",
-                                                      "Refinery", "Airport", "Stronghold"};
+// Named after what each map is (streets, harbour, desert village, snow base, jungle, refinery, night
+// district).
+const char* const kEnvironmentNames[kEnvironments] = {"Downtown",    "Docks",    "Old Town",  "Snow Base",
+                                                      "Jungle Camp", "Refinery", "Night City"};
 
 }  // namespace
 
@@ -124,7 +126,8 @@ void BuildMultiEnvironmentScreen(MenuContext& menu) {
     environments->isSelectedImg.push_back(chosen);
     environments->btnBorder.push_back(border);
   }
-  environments->start_btn = &ButtonAt(w, screen, "Start", "NEXT", {{0.5f, 0.f}, {0, 260}, {300, 100}},
+  // Below the second row of tiles (it ends 280 above the bottom), not over it.
+  environments->start_btn = &ButtonAt(w, screen, "Start", "NEXT", {{0.5f, 0.f}, {0, 215}, {300, 100}},
                                       {{menu.canvas, "OnTriggerModeSelectionNext", ""}}, colors::kGood)
                                  ->gameObject();
 

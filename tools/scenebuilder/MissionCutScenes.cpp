@@ -34,6 +34,16 @@ GameObject* CutCamera(World& world, GameObject* parent, const std::string& name,
   auto* camera = object->AddComponent<Camera>();
   camera->farClip = 300.f;
   camera->fieldOfView = 50.f;
+  // The environment's sky and fog, as the player's camera sees them (a night district stays at night).
+  if (GameObject* main = world.FindByPath("/Main Camera"))
+    if (const Camera* sky = main->GetComponent<Camera>()) {
+      camera->skyTop = sky->skyTop;
+      camera->skyHorizon = sky->skyHorizon;
+      camera->clearColor = sky->clearColor;
+      camera->fogDensity = sky->fogDensity;
+      camera->cloudCover = sky->cloudCover;
+      camera->drawSky = sky->drawSky;
+    }
   object->AddComponent<AudioListener>();
   if (!controller.empty()) object->AddComponent<Animator>()->SetController(controller);
   return object;

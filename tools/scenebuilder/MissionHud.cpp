@@ -325,9 +325,10 @@ void BuildMissionScreens(World& world, GameObject* hud, GameObject* player, Game
   for (GameObject* result : {complete, failed}) result->AddComponent<UiInputDelay>();
   ui->otherUI = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
   ui->playerUI = {hud->Find("PauseButton"), hud->Find("Health")};
-  // The shop and guns buttons, the ammo readout and the guns panel go under every screen and the death fade;
-  // on resume the buttons come back as they were, the panel stays shut.
-  ui->hiddenUnderScreens = {hud->Find("ShopButton"), hud->Find("InventoryButton"), hud->Find("Ammo")};
+  // The shop, guns and dance buttons, the ammo readout and the guns panel go under every screen and the death
+  // fade; on resume the buttons come back as they were, the panel stays shut.
+  ui->hiddenUnderScreens = {hud->Find("ShopButton"), hud->Find("InventoryButton"), hud->Find("Ammo"),
+                            hud->Find("Dance")};
   ui->closedByScreens = {hud->Find("InventoryPanel")};
   // What the death sequence puts away with the solo HUD: the shop, the inventory and the grenades.
   ui->soloModeUI = {hud->Find("ShopButton"), hud->Find("InventoryButton"), hud->Find("GrenadeButton"),

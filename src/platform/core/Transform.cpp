@@ -64,6 +64,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat
 
 // Forward is +Z, as in the scene files and the camera rig.
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0.f, 0.f, 1.f); }
+float Transform::Heading() const {
+  const glm::vec3 ahead = Forward();
+  return glm::degrees(std::atan2(ahead.x, ahead.z));
+}
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1.f, 0.f, 0.f); }
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0.f, 1.f, 0.f); }
 

@@ -28,6 +28,9 @@ class Transform {
   static glm::dvec3 ToEulerDegrees(const glm::quat& rotation);
   void SetEulerAngles(const glm::vec3& degrees);
   glm::vec3 Forward() const;
+  /// The heading of the forward axis about the world's up, in degrees (0 along +z, 90 along +x), over
+  /// the whole turn: the Euler y above stays within a quarter turn either side and reads 120 as 60.
+  float Heading() const;
   glm::vec3 Right() const;
   glm::vec3 Up() const;
   /// Turns the object so its forward axis points at `target`.
