@@ -114,6 +114,18 @@ void SlowMotionOnLastKill(World& world, GameObject* placement) {
   }
 }
 
+/// The HUD's guns panel and shop draw over (and take the clicks of) the HUD's buttons and readouts. The
+/// ammo readout, the markers and the dance button are built after them, so the panels move to the end:
+/// the shop's back arrow lay under the dance button and could not be clicked, and the ammo readout
+/// covered the guns panel's third weapon.
+void RaisePanels(GameObject* hud) {
+  for (const char* name : {"InventoryPanel", "Shop"})
+    if (GameObject* panel = hud->Find(name)) {
+      panel->SetParent(nullptr, false);
+      panel->SetParent(hud, false);
+    }
+}
+
 }  // namespace
 
 void BuildEnvironmentScene(World& world, int envIndex) {
@@ -137,6 +149,7 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   BuildFloatingPopups(world, hud);
   player->GetComponent<TPS_PlayerHandlerScript>()->btnRun = hud->Find("Run");
   BuildPlayerDance(world, player, hud);
+  RaisePanels(hud);
   GameObject* placement = BuildLevelPlacement(world, envIndex, plan, sites, {player, hud});
   FitLevelPieces(world, placement, hud);
   GameObject* gm = BuildMissionController(world, envIndex, player, hud, placement, environment);

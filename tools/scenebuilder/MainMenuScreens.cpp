@@ -94,7 +94,8 @@ void BuildHomeScreen(MenuContext& menu) {
   iconAd->animationType = 1;
   iconAd->isAnimationInfinite = true;
   GameObject* logo = Box(w, menu.canvas, "Logo", {{0.5f, 0.5f}, {300, 180}, {1000, 260}});
-  Label* title = Text(w, logo, "Title", "URBAN STRIKE FORCE", {{0.5f, 0.5f}, {0, 40}, {1000, 140}}, 96);
+  // One line at this size: at 96 the name broke over two lines and its second ran into the tagline.
+  Label* title = Text(w, logo, "Title", "URBAN STRIKE FORCE", {{0.5f, 0.5f}, {0, 40}, {1000, 140}}, 80);
   title->fontStyle = Label::FontStyle::Bold;
   title->color = colors::kAccent;
   title->shadowColor = {0, 0, 0, 0.8f};

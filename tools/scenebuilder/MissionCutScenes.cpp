@@ -108,7 +108,9 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   const glm::vec3 landing = start + right * 7.f - facing * 2.f;
   GameObject* heli = Helicopter(world, arrival, landing, yaw);
   GameObject* camera =
-      CutCamera(world, arrival, "HeliCamera", start - facing * 9.f - right * 3.f + glm::vec3(0, 4.5f, 0),
+      // From just behind the start, inside the ground every start keeps clear: from 9 m back the camera
+      // stood behind a tower in the night district and saw the wall instead of the landing.
+      CutCamera(world, arrival, "HeliCamera", start - facing * 5.f + glm::vec3(0, 5.f, 0),
                 landing + glm::vec3(0.f, 2.f, 0.f), "HeliCamera");
 
   // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.

@@ -150,11 +150,12 @@ GameObject* BuildInventory(World& world, GameObject* hud, GameObject* player) {
   for (int slot = 0; slot < kInventorySlots; ++slot) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindByInMissionId(slot);
     float x = (static_cast<float>(slot) - 1.f) * 190.f;
+    // Clear of the close button over the third slot's corner, the name clear of the lock's icon.
     Button* button = ButtonAt(world, panelObject, "Slot" + std::to_string(slot), "",
-                              {{0.5f, 0.5f}, {x, 10.f}, {170.f, 150.f}},
+                              {{0.5f, 0.5f}, {x, -15.f}, {170.f, 150.f}},
                               {{panelObject, "OnWeaponClick", std::to_string(slot)}});
     Text(world, &button->gameObject(), "Name", weapon ? weapon->name : "",
-         {{0.5f, 0.5f}, {0.f, 10.f}, {160.f, 50.f}}, 26);
+         {{0.5f, 0.5f}, {0.f, 0.f}, {160.f, 50.f}}, 26);
     Label* price = nullptr;
     GameObject* lock = LockOver(world, &button->gameObject(), weapon ? weapon->price : 0,
                                 {{0.5f, 0.f}, {0.f, 30.f}, {170.f, 50.f}}, &price);

@@ -63,13 +63,6 @@ void BuildPlayerDance(World& world, GameObject* player, GameObject* hud) {
   dance->btnDanceStates = {can->GetComponent<Image>(), refused};
   dance->btnCanDance = can;
   dance->rejectDance = &refused->gameObject();
-
-  // The shop panel was built before this button and would draw under it: its back arrow lies under the
-  // button and could not be clicked. Moved after it, the open shop covers the button.
-  if (GameObject* shop = hud->Find("Shop")) {
-    shop->SetParent(nullptr, false);
-    shop->SetParent(hud, false);
-  }
 }
 
 bool LevelHasWeaponPickUp(int levelIndex) {

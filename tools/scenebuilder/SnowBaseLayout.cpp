@@ -113,6 +113,10 @@ void BuildSnowBaseLayout(LayoutKit& kit) {
           {0.3f, 4.4f, 0.3f}, {"Wood", {}});
   SolidBox(kit.world, tower, "Rail", {0.f, 5.f, 1.9f}, {4.f, 1.f, 0.2f}, {"Wood", {}});
   Decor(kit.world, tower, "Roof", MeshShape::Box, {0.f, 7.2f, 0.f}, {4.6f, 0.3f, 4.6f}, kit.look.roof);
+  // Corner posts carry the roof (without them it floated over the platform).
+  for (int post = 0; post < 4; ++post)
+    Decor(kit.world, tower, "Post", MeshShape::Box,
+          {(post % 2 ? 1.9f : -1.9f), 5.8f, (post / 2 ? 1.9f : -1.9f)}, {0.2f, 2.6f, 0.2f}, {"Wood", {}});
   SolidBox(kit.world, tower, "Searchlight", {1.2f, 5.f, 1.2f}, {0.8f, 1.f, 0.8f}, kit.look.accent);
 
   // Bunkers between the quarters, their ramps clear of the trenches.
