@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, AFallingBoxLandsOnTheFloorAndComesToRest) {
   EXPECT_NEAR(box->transform.localPosition.x, 0.f, 0.01f);
   EXPECT_LT(glm::length(body->velocity()), 0.05f);
   EXPECT_NEAR(glm::dot(box->transform.localRotation * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), 1.f, 1e-3f);
-  EXPECT_TRUE(body->IsSleeping()) << "a body at rest for two seconds sleeps";
+  EXPECT_TRUE(body->IsSleeping()) << "a body at rest for half a second sleeps";
 }
 
 TEST_F(PhysicsTest, GameCodeMovingADynamicBodyTeleportsItAndItKeepsFalling) {
@@ -194,6 +194,23 @@ TEST_F(PhysicsTest, AKinematicAnchorWithoutAColliderHoldsAndCarriesWhatHangsFrom
   EXPECT_GT(weight->transform.Position().x, 0.5f) << "it went along with the hook";
   const glm::vec3 held = weight->transform.TransformPoint({0.f, 1.f, 0.f});
   EXPECT_LT(glm::length(held - hook->transform.Position()), 0.05f) << "still on the hook";
+}
+
+TEST_F(PhysicsTest, AWeightAsleepOnAKinematicHookWakesWhenTheHookMoves) {
+  GameObject* hook = world.CreateGameObject("Hook");
+  hook->transform.localPosition = {0.f, 5.f, 0.f};
+  hook->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* weight = Scene::Box(world, "Weight", {0.f, 4.f, 0.f}, glm::vec3(0.3f), 2.f);
+  auto* rope = weight->AddComponent<ConeTwistJoint>();
+  rope->connectedBody = hook->GetComponent<Rigidbody>();
+  rope->anchor = {0.f, 1.f, 0.f};
+  Scene::Step(200);
+  ASSERT_TRUE(weight->GetComponent<Rigidbody>()->IsSleeping()) << "it hung still long enough to sleep";
+  for (int i = 0; i < 50; ++i) {
+    hook->transform.localPosition.x += 0.02f;
+    Scene::Step(1);
+  }
+  EXPECT_GT(weight->transform.Position().x, 0.5f) << "the moving hook woke it and carried it";
 }
 
 TEST_F(PhysicsTest, VelocityAndKinematicFlagAreReflectedFields) {

@@ -56,10 +56,12 @@ void BodySettings::ApplyKind(BodyRecord& b) {
   if (b.kinematic) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(DISABLE_DEACTIVATION);
+    b.awakeSteps = 0;
   } else {
     body.setCollisionFlags(flags);
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
+    b.awakeSteps = -1;  // the world's step counts out its waking time
   }
 }
 

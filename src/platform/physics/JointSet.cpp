@@ -49,6 +49,14 @@ void JointSet::MarkPinning(const std::vector<std::unique_ptr<BodyRecord>>& bodie
   }
 }
 
+void JointSet::WakeJoinedTo(const BodyRecord* body) const {
+  for (auto& j : joints_) {
+    if (!j->constraint) continue;
+    if (j->a == body && j->b) j->b->body->activate(true);
+    if (j->b == body) j->a->body->activate(true);
+  }
+}
+
 void JointSet::Drop(JointRecord& j, btDiscreteDynamicsWorld& dynamics) {
   if (j.constraint) {
     dynamics.removeConstraint(j.constraint.get());

@@ -24,6 +24,9 @@ class JointSet {
   /// Marks `pinsMoving` on each body that a formed joint ties to a body of the other kind (kinematic to
   /// simulated, or the other way); clears it on the rest of `bodies`.
   void MarkPinning(const std::vector<std::unique_ptr<BodyRecord>>& bodies) const;
+  /// Wakes the bodies that formed joints tie to `body`, which moved: Bullet wakes bodies it touches,
+  /// not the ones hanging from it.
+  void WakeJoinedTo(const BodyRecord* body) const;
 
  private:
   static void Drop(JointRecord& joint, btDiscreteDynamicsWorld& dynamics);

@@ -87,6 +87,9 @@ struct BodyRecord {
   bool parked = false;
   /// A joint ties it to a body of the other kind, which it moves or is moved by: never parked.
   bool pinsMoving = false;
+  /// Steps left before it may fall asleep: a body just made or let go may start to move slowly (a
+  /// ragdoll toppling from where it stood) and must not sleep before it has.
+  int awakeSteps = 0;
 };
 
 struct JointRecord {

@@ -43,6 +43,10 @@ class WakeCallback : public btBroadphaseAabbCallback {
   }
 };
 
+constexpr btScalar kRestSecondsBeforeSleep = 0.5f;
+// Bullet's own rest time, held after a body is made or let go.
+constexpr float kAwakeSecondsAfterLettingGo = 2.f;
+
 void AabbOf(const btCollisionObject& object, btVector3& min, btVector3& max) {
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
 }
@@ -61,6 +65,9 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(&world) {
   // Static colliders sleep, so their boxes are not recomputed every step; the sync updates the ones that
   // move.
   dynamics_->setForceUpdateAllAabbs(false);
+  // Bodies sleep after half a second at rest (Bullet's own two seconds kept every fallen ragdoll in
+  // the solver for most of its life). The rest time is Bullet's single setting for the process.
+  gDeactivationTime = kRestSecondsBeforeSleep;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -432,8 +439,14 @@ void PhysicsWorld::Step(float seconds) {
   SyncAll();
   // Bullet works out a kinematic body's velocity from its move when it steps; a parked one gets the
   // same, so it lets go with the motion it had when it turns simulated (a ragdoll going limp).
-  for (auto& b : bodies_)
+  for (auto& b : bodies_) {
     if (b->parked) b->body->saveKinematicState(seconds);
+    if (b->awakeSteps < 0) b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
+    if (b->awakeSteps > 0) {
+      --b->awakeSteps;
+      b->body->setDeactivationTime(0);
+    }
+  }
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
   ContactTracker::StepEvents events = tracker_.Collect(*dispatcher_, filter_);
@@ -524,6 +537,7 @@ void PhysicsWorld::SyncBody(BodyRecord& b) {
       // Only the target pose: Bullet derives the body's velocity from the move when it steps.
       body.setWorldTransform(ToBt(pose));
       if (!b.parked) dynamics_->updateSingleAabb(&body);
+      if (b.pinsMoving) joints_.WakeJoinedTo(&b);
     }
     if (b.compound && body.getCollisionShape() == b.compound.get()) {
       // Colliders on animated children (a head on its bone) move within the body.
