@@ -38,6 +38,16 @@ bool App::Boot() {
   if (options_.now) Device::SetNowInZone(*options_.now);
   Device::SetDesktop(!options_.headless);
 
+  // Scripts, benchmarks and self-play reset and write saved settings: unless a folder is named for them
+  // they get one of their own, so such a run never touches the player's progress.
+  const bool toolRun = !options_.script.empty() || !options_.bench.empty() || !options_.autoplay.empty();
+  if (toolRun && !DataFolderNamed(options_.dataDir)) {
+    scratchDataDir_ = MakeScratchDataFolder();
+    if (!scratchDataDir_.empty()) {
+      options_.dataDir = scratchDataDir_.string();
+      Log::Info("app: saved settings for this run in " + options_.dataDir + " (--data-dir DIR keeps them)");
+    }
+  }
   std::filesystem::path dataDir = DataFolder(options_.dataDir);
   store_.Open(dataDir / "settings.db");
   SetPrefs(&store_);
@@ -87,6 +97,11 @@ void App::Shutdown(bool clean) {
   else
     store_.Close();
   SetPrefs(nullptr);
+  if (!scratchDataDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchDataDir_, ignored);
+    scratchDataDir_.clear();
+  }
 }
 
 int App::Run() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ class App {
   int RunRepl();
 
   Options options_;
+  std::filesystem::path scratchDataDir_;  // removed when the run ends
   SettingsStore store_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
