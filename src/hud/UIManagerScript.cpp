@@ -148,7 +148,9 @@ void UIManagerScript::OnEnable() {
 
 void UIManagerScript::Update() {
   ApplyAutoFire();
-  if (InputActions::Read().pausePressed) OnPauseKey();
+  const ShooterActions actions = InputActions::Read();
+  const GameObject* pause = ScreenObject(kPauseScreen);
+  if (actions.pausePressed || (actions.pointerTakenBack && pause && !pause->activeSelf())) OnPauseKey();
 }
 
 void UIManagerScript::OnPauseKey() {

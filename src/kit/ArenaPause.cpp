@@ -36,7 +36,8 @@ void ArenaPause::Start() {
 }
 
 void ArenaPause::Update() {
-  bool toggle = InputActions::Read().pausePressed;
+  const ShooterActions actions = InputActions::Read();
+  bool toggle = actions.pausePressed || (actions.pointerTakenBack && !paused_);
   if (paused_ && Input::GetMouseButtonDown(0)) toggle = true;
   if (toggle)
     SetPaused(!paused_);

@@ -1,6 +1,7 @@
 // The game's page in a real browser: Debian's Chromium, headless, software WebGL, driven over its DevTools
 // protocol (Debian's node-ws). Checks what a player on a phone meets: the consent screen drawn, a tap on
-// Accept reaching the menu, a level starting, and a reload of the page keeping the coins and the progress.
+// Accept reaching the menu, a level starting, keys and a gamepad moving the player, a reload of the page
+// keeping the coins and the progress, and on a desktop the pointer lock taken at a press and given back.
 // The page is the test page (the game with a console, tests/web/PageConsole.cpp): the console finds where
 // buttons are and reads the game's state; the taps are the browser's touch events.
 // node web_page_check.js URL SHOT_DIR [--measure SECONDS]   (prints "web page: ..." lines; exit 0 = passed)
@@ -200,6 +201,38 @@ function send(socket, method, params, sessionId) {
   });
 }
 
+// Put into every page before its scripts: a standard-layout gamepad behind navigator.getGamepads, there
+// only once the test announces it (`gamepadconnected`, as a browser does when a pad's first button is
+// pressed), and counters of the pointer lock calls the game makes.
+const pageSetup = `(() => {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                timestamp: performance.now(), axes: [0, 0, 0, 0], buttons, vibrationActuator: null };
+  let connected = false;
+  navigator.getGamepads = () => (connected ? [pad] : []);
+  window.tpsPad = {
+    connect() {
+      connected = true;
+      const event = new Event('gamepadconnected');
+      Object.defineProperty(event, 'gamepad', { value: pad });
+      window.dispatchEvent(event);
+      return 1;
+    },
+    set(axes, pressed) {
+      if (axes) pad.axes = axes.slice();
+      for (const [i, down] of Object.entries(pressed || {}))
+        pad.buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp = performance.now();
+      return 1;
+    },
+  };
+  window.tpsLock = { requests: 0, exits: 0 };
+  const request = Element.prototype.requestPointerLock;
+  Element.prototype.requestPointerLock = function (...args) { window.tpsLock.requests++; return request.apply(this, args); };
+  const exit = Document.prototype.exitPointerLock;
+  Document.prototype.exitPointerLock = function (...args) { window.tpsLock.exits++; return exit.apply(this, args); };
+})();`;
+
 async function openPage(socket) {
   const { targetId } = await send(socket, 'Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await send(socket, 'Target.attachToTarget', { targetId, flatten: true });
@@ -207,6 +240,7 @@ async function openPage(socket) {
   pages.set(sessionId, page);
   await page.send('Runtime.enable');
   await page.send('Page.enable');
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pageSetup });
   // A phone: touch events, and the page's `pointer: coarse` (the game shows its touch controls).
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
@@ -312,6 +346,31 @@ async function main() {
   const walked = Math.hypot(after[0] - before[0], after[2] - before[2]);
   say('W held 1.5 s: the player walked ' + walked.toFixed(2) + ' m');
   if (walked < 0.5) throw new Error('the keyboard did not move the player (' + walked.toFixed(2) + ' m)');
+  // A gamepad: announced, its left stick held forward walks the player, Start opens the pause screen and
+  // closes it again.
+  await page.evaluate('tpsPad.connect()');
+  await sleep(500);
+  const padStart = await position();
+  await page.evaluate('tpsPad.set([0, -1, 0, 0])');
+  await sleep(1500);
+  await page.evaluate('tpsPad.set([0, 0, 0, 0])');
+  const padEnd = await position();
+  const padWalked = Math.hypot(padEnd[0] - padStart[0], padEnd[2] - padStart[2]);
+  say("the pad's stick held forward 1.5 s: the player walked " + padWalked.toFixed(2) + " m");
+  if (padWalked < 0.5) throw new Error("the pad's stick did not move the player (" + padWalked.toFixed(2) + " m)");
+  const pressStart = async () => {
+    await page.evaluate('tpsPad.set(null, { 9: true })');
+    await sleep(300);
+    await page.evaluate('tpsPad.set(null, { 9: false })');
+    await sleep(300);
+  };
+  await pressStart();
+  await page.until('the pause screen after Start', async () =>
+    (await page.console('print /Screens/Pause.activeInHierarchy')) === 'true', 5);
+  await pressStart();
+  await page.until('the pause screen closed by Start', async () =>
+    (await page.console('print /Screens/Pause.activeInHierarchy')) === 'false', 5);
+  say("the pad's Start opened the pause screen and closed it");
   if (measureSeconds) {
     const times = await page.frameTimes(measureSeconds);
     say('mission frames: ' + times.frames + ' in ' + measureSeconds + ' s, median ' + times.median.toFixed(1) +
@@ -350,6 +409,54 @@ async function main() {
   say('the team battle started (' + (await page.console('print scene.active')) + '), ' +
       (team.share * 100).toFixed(1) + '% of the pixels off the most common colour');
   if (team.share < 0.2) throw new Error('the team battle looks blank');
+
+  // A desktop browser (no touch, a mouse): the mission asks for the pointer lock, which the browser grants
+  // at the next press of the mouse on the page; the pause screen gives the pointer back (the game's own
+  // exit call, counted by the page), and Escape, which ends the lock in the browser, pauses.
+  await page.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await startGame(page, () => page.send('Page.navigate', { url: url + '?arg=--mission&arg=1&arg=1' }));
+  await page.until('the mission on the desktop', async () =>
+    Number(await page.console('print count(@TPS_PlayerHandlerScript)')) > 0, 120);
+  await sleep(1000);
+  const lockHolder = () => page.evaluate('document.pointerLockElement ? document.pointerLockElement.id : "none"');
+  if ((await lockHolder()) !== 'none') throw new Error('the pointer was locked before any press');
+  const click = async () => {
+    for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) {
+      await page.send('Input.dispatchMouseEvent',
+        { type, x: 640, y: 360, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
+      await sleep(100);
+    }
+  };
+  await click();
+  await page.until('the pointer lock after a press', async () => (await lockHolder()) === 'canvas', 5);
+  const lockCalls = await page.evaluate('window.tpsLock');
+  say('a press in the mission locked the pointer (' + lockCalls.requests + ' requests)');
+  await page.evaluate('tpsPad.connect()');
+  await sleep(500);
+  await pressStart();
+  await page.until('the pause screen on the desktop', async () =>
+    (await page.console('print /Screens/Pause.activeInHierarchy')) === 'true', 5);
+  await page.until('the pointer let go on the pause screen', async () => (await lockHolder()) === 'none', 5);
+  const exits = (await page.evaluate('window.tpsLock')).exits;
+  if (exits === 0) throw new Error('the pointer was let go, but not by the game');
+  say('the pause screen let the pointer go (' + exits + ' exit calls)');
+  await pressStart();
+  await page.until('the pause screen closed on the desktop', async () =>
+    (await page.console('print /Screens/Pause.activeInHierarchy')) === 'false', 5);
+  await click();
+  await page.until('the pointer locked again after the pause', async () => (await lockHolder()) === 'canvas', 5);
+  say('back in play, a press locked the pointer again');
+  // Escape: the browser ends the lock itself and keeps the key from the page; the game pauses on it.
+  const escape = { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27, nativeVirtualKeyCode: 27 };
+  await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...escape });
+  await sleep(100);
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...escape });
+  await page.until('the pause screen after Escape', async () =>
+    (await page.console('print /Screens/Pause.activeInHierarchy')) === 'true', 5);
+  if ((await lockHolder()) !== 'none') throw new Error('the pointer stayed locked on the pause screen');
+  say('Escape let the pointer go and opened the pause screen');
+
   if (crashes.length) throw new Error('the page failed: ' + crashes.slice(0, 5).join(' | '));
   say('total ' + ((Date.now() - navigateStart) / 1000).toFixed(1) + ' s');
   finish(0, 'passed');

@@ -35,6 +35,7 @@ struct InputState {
   std::vector<Touch> touches;
   std::vector<PadState> pads;
   bool cursorLocked = false;
+  bool cursorLockTakenBack = false;
   bool warpWanted = false;
   glm::vec2 warpTo{0.f};
   bool mouseSeen = false;
@@ -170,6 +171,12 @@ void Input::SetCursorLocked(bool locked) {
 }
 bool Input::CursorLocked() {
   return State().cursorLocked;
+}
+void Input::NoteCursorLockTakenBack() {
+  State().cursorLockTakenBack = true;
+}
+bool Input::CursorLockTakenBack() {
+  return State().cursorLockTakenBack;
 }
 
 void Input::RequestMouseWarp(glm::vec2 position) {
@@ -313,6 +320,7 @@ void Input::EndFrame() {
   }
   ++FrameCounter();
   s.mouseDelta = s.scroll = glm::vec2(0.f);
+  s.cursorLockTakenBack = false;
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

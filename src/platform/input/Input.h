@@ -74,6 +74,9 @@ class Input {
   /// Asks the window to hide the cursor and report only relative motion (mouse look).
   static void SetCursorLocked(bool locked);
   static bool CursorLocked();
+  /// The window saw the system end the cursor lock while the game held it: true until EndFrame.
+  static void NoteCursorLockTakenBack();
+  static bool CursorLockTakenBack();
   /// Asks the window to move the system cursor to `position` (a pad driving the pointer); the window
   /// takes the request with TakeMouseWarp.
   static void RequestMouseWarp(glm::vec2 position);

@@ -41,6 +41,7 @@ ShooterActions InputActions::Read() {
   a.weaponCycle =
       static_cast<int>(pressed(Action::WeaponNext)) - static_cast<int>(pressed(Action::WeaponPrevious));
   a.pausePressed = pressed(Action::Pause);
+  a.pointerTakenBack = Input::CursorLockTakenBack();
   a.emotePressed = pressed(Action::Emote);
 
   GamepadActions::AddTo(a, Time::unscaledDeltaTime());

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/input/Input.h"
 
@@ -187,12 +190,6 @@ void SdlInputBridge::Handle(const SDL_Event& event, glm::vec2 screenSize) {
       Input::DisconnectGamepad(event.cdevice.which);
       break;
     }
-    case SDL_CONTROLLERAXISMOTION: {
-      const float scale = event.caxis.value < 0 ? 32768.f : 32767.f;
-      Input::SetGamepadAxis(Input::GamepadIndex(event.caxis.which), FromAxis(event.caxis.axis),
-                            static_cast<float>(event.caxis.value) / scale);
-      break;
-    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       Input::SetGamepadButton(Input::GamepadIndex(event.cbutton.which), FromButton(event.cbutton.button),
@@ -203,7 +200,26 @@ void SdlInputBridge::Handle(const SDL_Event& event, glm::vec2 screenSize) {
   }
 }
 
+void SdlInputBridge::ReadControllerAxes() {
+  for (const auto& [id, pad] : controllers_) {
+    const int index = Input::GamepadIndex(id);
+    for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+      const Sint16 value = SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(axis));
+      Input::SetGamepadAxis(index, FromAxis(static_cast<Uint8>(axis)),
+                            static_cast<float>(value) / (value < 0 ? 32768.f : 32767.f));
+    }
+  }
+}
+
 void SdlInputBridge::ApplyCursorLock() {
+#if defined(__EMSCRIPTEN__)
+  // The browser grants the lock at a press and ends it on Escape (which the page never gets) or when
+  // the page loses focus; if the game still held it, play hears of it.
+  EmscriptenPointerlockChangeEvent lock{};
+  const bool held = emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive;
+  if (systemLockHeld_ && !held && cursorLocked_ && Input::CursorLocked()) Input::NoteCursorLockTakenBack();
+  systemLockHeld_ = held;
+#endif
   if (glm::vec2 to; Input::TakeMouseWarp(to))
     if (SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()) {
       SDL_WarpMouseInWindow(window, static_cast<int>(to.x), static_cast<int>(to.y));

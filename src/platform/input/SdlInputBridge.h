@@ -19,6 +19,10 @@ class SdlInputBridge {
 
   /// Applies one event; `screenSize` (in points) scales the touch positions SDL gives as 0..1.
   void Handle(const SDL_Event& event, glm::vec2 screenSize);
+  /// Sets every open controller's sticks and triggers from SDL's state, after the frame's events. Not by
+  /// SDL's axis events: SDL sends none for an axis's first reading (its resting place, it assumes), and the
+  /// browser reports an axis only when it changes, so a stick's first push would be lost.
+  void ReadControllerAxes();
   /// Follows Input::CursorLocked with SDL's relative mouse mode.
   void ApplyCursorLock();
   /// Closes every open controller.
@@ -31,6 +35,7 @@ class SdlInputBridge {
 
   std::map<int, _SDL_GameController*> controllers_;  // by SDL instance id
   bool cursorLocked_ = false;
+  bool systemLockHeld_ = false;   // the browser's pointer lock, as last seen
   std::deque<glm::ivec2> warps_;  // warps whose motion events have not come back yet, oldest first
 };
 

@@ -24,6 +24,9 @@ struct ShooterActions {
   /// -1 previous weapon, +1 next weapon, 0 neither.
   int weaponCycle = 0;
   bool pausePressed = false;
+  /// The system took the locked pointer back: play pauses (never resumes) on it. A browser lets the
+  /// pointer go on Escape and keeps that key from the page, so this is the desktop browser's pause key.
+  bool pointerTakenBack = false;
   /// An emote (a dance) asked for.
   bool emotePressed = false;
 

@@ -286,6 +286,7 @@ bool Window::PumpEvents() {
       BackgroundWork::Run();
   }
 #endif
+  state->input.ReadControllerAxes();
   state->input.ApplyCursorLock();
   return !state->quit;
 }
