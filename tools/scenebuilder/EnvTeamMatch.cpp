@@ -341,7 +341,10 @@ void BuildTeamMatch(World& world, int envIndex, const EnvSites& sites, GameObjec
   match->teamBT = team.teamB;
   match->TDMCompletaionScreen = &result->gameObject();
   match->home_btn = hud->Find("PauseButton");
-  match->objToDisable = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock")};
+  // The solo bar's pictures go: the team bar at the bottom shows the health. The readout itself stays
+  // on, since it fills the team bar and runs the player's respawn check.
+  match->objToDisable = {hud->Find("Counter"), hud->Find("Level"), hud->Find("Clock"),
+                         hud->Find("Health/Back"), hud->Find("Health/Bar")};
   match->objToEnable = {team.root};
   match->killFeed = team.feed;
   match->pointsLabel = team.points;
