@@ -64,33 +64,36 @@ void HeldWeaponLook::Show(const ShooterWeapon* weapon) {
     // The socket is the palm: the weapon sits a little above it, reaching forward from its grip.
     held->transform.localPosition = glm::vec3(0.f, 0.02f, 0.25f * shape.size.z) * scale;
   }
-  ShapeDetails(*held, shape, scale);
+  ShapeDetails(*held, scale);
 }
 
-void HeldWeaponLook::ShapeDetails(GameObject& held, const Shape& shape, float scale) const {
-  const glm::vec3 s = shape.size;
-  const WeaponClass c = shownClass_;
+std::array<HeldWeaponLook::Detail, HeldWeaponLook::kDetails> HeldWeaponLook::DetailsOf(WeaponClass c) {
+  const glm::vec3 s = ShapeOf(c).size;
   const bool longGun = c != WeaponClass::Pistol;
   const bool magazine = c == WeaponClass::Smg || c == WeaponClass::Rifle || c == WeaponClass::Sniper;
   const bool scope = c == WeaponClass::Sniper || c == WeaponClass::Rifle;
-  struct Detail {
-    const char* name;
-    bool used;
-    glm::vec3 at;
-    glm::vec3 size;
-  };
   // Placed from the receiver's size (width, height, length): the barrel out of its front, the grip
   // under the hand (a quarter of the length from the back), the magazine before it, a sight on top.
-  const Detail details[] = {
+  return {{
       {"Barrel",
        c != WeaponClass::RocketLauncher,
        {0.f, 0.15f * s.y, 0.62f * s.z},
-       {0.45f * s.y, (longGun ? 0.28f : 0.15f) * s.z, 0.45f * s.y}},
-      {"Grip", true, {0.f, -0.75f * s.y, -0.25f * s.z}, {0.8f * s.x, 0.9f * s.y, 0.2f * s.y}},
+       {0.45f * s.y, (longGun ? 0.28f : 0.15f) * s.z, 0.45f * s.y},
+       MeshShape::Cylinder,
+       90.f},
+      {"Grip",
+       true,
+       {0.f, -0.75f * s.y, -0.25f * s.z},
+       {0.8f * s.x, 0.9f * s.y, 0.2f * s.y},
+       MeshShape::Box,
+       -15.f},
       {"Magazine", magazine, {0.f, -0.8f * s.y, -0.02f * s.z}, {0.6f * s.x, 1.f * s.y, 0.1f * s.z}},
       {"Sight", scope, {0.f, 0.65f * s.y, -0.05f * s.z}, {0.5f * s.x, 0.35f * s.y, 0.3f * s.z}},
-  };
-  for (const Detail& d : details) {
+  }};
+}
+
+void HeldWeaponLook::ShapeDetails(GameObject& held, float scale) const {
+  for (const Detail& d : DetailsOf(shownClass_)) {
     GameObject* part = held.Find(d.name);
     auto* renderer = part ? part->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) continue;

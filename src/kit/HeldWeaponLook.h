@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -33,6 +34,19 @@ class HeldWeaponLook : public Behaviour {
   };
   /// The model of a class of weapon.
   static Shape ShapeOf(WeaponClass weaponClass);
+  /// A detail part of the receiver: where it sits and its size, for a 1.8 m character.
+  struct Detail {
+    const char* name;
+    bool used;
+    glm::vec3 at;
+    glm::vec3 size;
+    MeshShape mesh = MeshShape::Box;
+    /// Degrees about the receiver's x axis (the barrel cylinder lies along it, the grip leans back).
+    float pitch = 0.f;
+  };
+  static constexpr int kDetails = 4;
+  /// The receiver's Barrel, Grip, Magazine and Sight for a class (`used` false: the class has none).
+  static std::array<Detail, kDetails> DetailsOf(WeaponClass weaponClass);
   /// A weapon's class: its catalogue entry's, else guessed from how it fires.
   static WeaponClass ClassOf(const ShooterWeapon& weapon);
 
@@ -47,7 +61,7 @@ class HeldWeaponLook : public Behaviour {
  private:
   WeaponEquip* Equip() const;
   /// The receiver's detail parts (Barrel, Grip, Magazine, Sight, when the part has them) for the class.
-  void ShapeDetails(GameObject& held, const Shape& shape, float scale) const;
+  void ShapeDetails(GameObject& held, float scale) const;
   bool shown_ = false;
   WeaponClass shownClass_ = WeaponClass::Pistol;
 };

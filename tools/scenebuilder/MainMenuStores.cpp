@@ -280,19 +280,26 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
     const WeaponData* weapon = WeaponCatalog::Shared().FindById(i);
     if (!weapon) continue;
     const Look& look = looks[static_cast<int>(weapon->weaponClass)];
-    const glm::vec3 size = HeldWeaponLook::ShapeOf(weapon->weaponClass).size * 1.4f;
+    // The held weapon's receiver and its detail parts (barrel, grip, magazine, sight by class), larger.
+    constexpr float kScale = 1.4f;
+    const glm::vec3 size = HeldWeaponLook::ShapeOf(weapon->weaponClass).size * kScale;
     GameObject* model = Object(w, "Model" + std::to_string(i), showcase);
     auto* body = model->AddComponent<MeshRenderer>();
     body->size = size;
     body->material = look.material;
-    MeshPart(w, model, "Grip", MeshShape::Box, {0, -size.y * 0.8f, -size.z * 0.2f},
-             {size.x * 0.8f, size.y, 0.07f}, look.material);
+    for (const HeldWeaponLook::Detail& d : HeldWeaponLook::DetailsOf(weapon->weaponClass)) {
+      if (!d.used) continue;
+      const std::string finish = std::string(d.name) == "Sight" ? "Metal_Dark" : look.material;
+      MeshPart(w, model, d.name, d.mesh, d.at * kScale, d.size * kScale, finish)
+          ->gameObject()
+          .transform.localRotation = Degrees(d.pitch, 0, 0);
+    }
     auto* fire = model->AddComponent<LegacyAnimation>();
     fire->playAutomatically = false;
     fire->clips = {look.clip};
     fire->clip = look.clip;
     fire->wrapMode = WrapMode::Once;
-    AddShowcaseSounds(w, model, *weapon, {0.f, 0.f, size.z * 0.5f + 0.1f});
+    AddShowcaseSounds(w, model, *weapon, {0.f, 0.f, size.z * 0.8f});
     model->SetActive(false);
     store->weaponModels.push_back(model);
   }
