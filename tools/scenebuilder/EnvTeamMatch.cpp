@@ -23,6 +23,7 @@
 #include "team/DTMManagerScript.h"
 #include "team/GameRankingHandlerScript.h"
 #include "team/KillGuiHandler.h"
+#include "team/OverheadTagKeepOut.h"
 #include "team/PetCompanionHandlerScript.h"
 #include "team/TDMGamePlayHnadlerScript.h"
 #include "team/TDMKillCalcScipt.h"
@@ -322,6 +323,11 @@ void BuildTeamMatch(World& world, int envIndex, const EnvSites& sites, GameObjec
       }
 
   TeamHud team = BuildTeamHud(world, hud);
+  // Companions' name tags keep clear of what the player reads on the HUD.
+  for (const char* readout : {"Ammo", "ShopButton", "InventoryButton", "PauseButton", "GrenadeButton",
+                              "GrenadeCount", "TeamHud/Score", "TeamHud/KillFeed/Slot0",
+                              "TeamHud/KillFeed/Slot1", "TeamHud/KillFeed/Slot2", "TeamHud/TeamHealth"})
+    if (GameObject* object = hud->Find(readout)) object->AddComponent<OverheadTagKeepOut>();
   if (auto* display = hud->Find("Health")->GetComponent<HealthDisplay>())
     display->customHealthBar = team.healthBar;
   GameObject* screens = world.FindByPath("/Screens");

@@ -43,6 +43,9 @@
 namespace tps::build {
 namespace {
 
+// The dark edge round HUD readouts that float over the world.
+constexpr Color kReadoutRim{0.f, 0.f, 0.f, 0.85f};
+
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
   return object;
@@ -152,6 +155,12 @@ void GrenadeControls(World& world, GameObject* hud, GameObject* player) {
       Text(world, carried, "Current", "3", {{0.5f, 0.5f}, {-30.f, 0.f}, {50.f, 40.f}}, 30);
   Text(world, carried, "Slash", "/", {{0.5f, 0.5f}, {0.f, 0.f}, {20.f, 40.f}}, 30);
   display->maxLabel = Text(world, carried, "Max", "3", {{0.5f, 0.5f}, {30.f, 0.f}, {50.f, 40.f}}, 30);
+  // A dark shadow under the count, for bright ground.
+  for (const auto& label : carried->children())
+    if (auto* text = label->GetComponent<Label>()) {
+      text->shadowColor = kReadoutRim;
+      text->shadowOffset = {2.f, -2.f};
+    }
   player->GetComponent<GrenadeThrower>()->display = display;
 
   // The hint comes after the first throw (the count reads 2); a tap on it puts it away.
@@ -189,8 +198,16 @@ GameObject* BuildMissionHud(World& world, GameObject* player) {
   display->bar = bar;
   display->barMaximum = 500.f;
 
+  // The white sight sits on a dark rim (the same picture, darker, nudged four ways) so it reads on
+  // sand and snow as well as on asphalt.
   GameObject* crosshair =
-      &Picture(world, hud, "Crosshair", "icon_crosshair", {{0.5f, 0.5f}, {}, {64.f, 64.f}})->gameObject();
+      &Picture(world, hud, "Crosshair", "icon_crosshair", {{0.5f, 0.5f}, {}, {64.f, 64.f}}, kReadoutRim)
+           ->gameObject();
+  const glm::vec2 rimOffsets[] = {{2.5f, 0.f}, {-2.5f, 0.f}, {0.f, 2.5f}, {0.f, -2.5f}};
+  for (size_t i = 0; i < std::size(rimOffsets); ++i)
+    Picture(world, crosshair, "Rim" + std::to_string(i), "icon_crosshair",
+            {{0.5f, 0.5f}, rimOffsets[i], {64.f, 64.f}}, kReadoutRim);
+  Picture(world, crosshair, "Sight", "icon_crosshair", {{0.5f, 0.5f}, {}, {64.f, 64.f}});
   crosshair->AddComponent<CrossHairHandler>()->player = player->GetComponent<ShooterPlayerController>();
 
   GameObject* badge =

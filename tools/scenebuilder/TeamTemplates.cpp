@@ -43,11 +43,14 @@ void NameTag(World& world, GameObject* fighter, PlayerCompanionHandlerScript* co
   GameObject* canvas = CanvasObject(world, "TagCanvas", 1, fighter);
   GameObject* box = Box(world, canvas, "Tag", {{0.5f, 0.5f}, {0.f, 0.f}, {260.f, 44.f}});
   box->GetComponent<UiRect>()->pivot = {0.5f, 0.f};
-  companion->companionFlag = Picture(world, box, "Flag", "flag_00", {{0.f, 0.5f}, {24.f, 0.f}, {48.f, 32.f}});
+  // A dark plate under a light name, so the tag reads on brick, sand and snow alike.
+  Panel(world, box, "Back", {0.f, 0.f, 0.f, 0.6f}, "ui_rounded");
+  companion->companionFlag = Picture(world, box, "Flag", "flag_00", {{0.f, 0.5f}, {30.f, 0.f}, {48.f, 32.f}});
   Label* name =
-      Text(world, box, "Name", "", {{0.f, 0.5f}, {155.f, 0.f}, {200.f, 40.f}}, 26, TextAnchor::MiddleLeft);
+      Text(world, box, "Name", "", {{0.f, 0.5f}, {160.f, 0.f}, {196.f, 40.f}}, 26, TextAnchor::MiddleLeft);
   name->richText = false;
-  name->color = colors::kGood;
+  name->color = {0.6f, 1.f, 0.6f, 1.f};
+  name->shadowColor = {0.f, 0.f, 0.f, 0.9f};
   companion->companionName = name;
   fighter->AddComponent<OverheadTag>()->tag = box->GetComponent<UiRect>();
 }

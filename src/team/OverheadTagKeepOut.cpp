@@ -1,0 +1,9 @@
+#include "team/OverheadTagKeepOut.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace tps {
+
+TPS_REFLECT(OverheadTagKeepOut, Behaviour) {}
+
+}  // namespace tps
