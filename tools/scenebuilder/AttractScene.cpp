@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "AttractSet.h"
 #include "SceneBuilder.h"
 #include "menu/Headbobber.h"
@@ -58,6 +60,21 @@ AudioSource* Source(GameObject* object) {
   return source;
 }
 
+// Where a drawn weapon sits from the walker's feet: low and to the right of the head (1.7 m), so the
+// receiver stays below the view and only the fore end and the muzzle flash show.
+constexpr glm::vec3 kWeaponHold{0.34f, 1.22f, 0.7f};
+
+void Part(World& world, GameObject* weapon, const std::string& name, MeshShape shape, glm::vec3 at,
+          glm::vec3 size, const std::string& material, float pitch) {
+  GameObject* part = Object(world, name, weapon);
+  part->transform.localPosition = at;
+  part->transform.localRotation = glm::quat(glm::radians(glm::vec3(pitch, 0.f, 0.f)));
+  auto* mesh = part->AddComponent<MeshRenderer>();
+  mesh->mesh = shape;
+  mesh->size = size;
+  mesh->material = material;
+}
+
 GameObject* Muzzle(World& world, GameObject* parent, glm::vec3 at) {
   GameObject* muzzle = Object(world, "Muzzle", parent);
   muzzle->transform.localPosition = at;
@@ -70,20 +87,29 @@ GameObject* Muzzle(World& world, GameObject* parent, glm::vec3 at) {
   return muzzle;
 }
 
+/// A first-person weapon: a receiver of `size` with a round barrel out of its front, a grip under the
+/// hand and a sight on top, low by the right of the view so only its fore end shows past the menu.
 LegacyAnimation* Weapon(World& world, GameObject* walker, const std::string& name, glm::vec3 size,
                         std::vector<std::string> clips, bool shown, std::vector<GameObjectRef>& muzzles) {
   GameObject* weapon = Object(world, name, walker);
-  weapon->transform.localPosition = {0.25f, 1.4f, 0.6f};
+  weapon->transform.localPosition = kWeaponHold;
   // The end of its hide clip switches it off (`DisabledWeapon`); off, it waits at the hip, out of the
   // view, until the fire clip of its next turn brings it up.
   weapon->AddComponent<WeaponAnimHandler>()->DisabledPos = walker->Find("Holster");
   auto* body = weapon->AddComponent<MeshRenderer>();
   body->size = size;
-  body->material = "Metal_Dark";
+  body->material = "Metal";
+  const float barrel = 0.35f * size.z;
+  Part(world, weapon, "Barrel", MeshShape::Cylinder, {0.f, 0.15f * size.y, 0.5f * size.z + 0.5f * barrel},
+       {0.35f * size.y, barrel, 0.35f * size.y}, "Metal_Dark", 90.f);
+  Part(world, weapon, "Grip", MeshShape::Box, {0.f, -0.8f * size.y, -0.25f * size.z},
+       {0.8f * size.x, 0.9f * size.y, 0.3f * size.y}, "Metal_Dark", -15.f);
+  Part(world, weapon, "Sight", MeshShape::Box, {0.f, 0.6f * size.y, 0.f},
+       {0.4f * size.x, 0.25f * size.y, 0.3f * size.z}, "Metal_Dark", 0.f);
   auto* player = weapon->AddComponent<LegacyAnimation>();
   player->playAutomatically = false;
   player->clips = std::move(clips);
-  muzzles.push_back(Muzzle(world, weapon, {0.f, 0.f, size.z * 0.5f + 0.08f}));
+  muzzles.push_back(Muzzle(world, weapon, {0.f, 0.15f * size.y, 0.5f * size.z + barrel + 0.06f}));
   weapon->SetActive(shown);
   return player;
 }
