@@ -91,14 +91,18 @@ DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const st
   GameObject* pistol = Object(w, "Holster0", body);
   pistol->transform.localPosition = {0.2f, 0.f, 0.02f};
   MeshPart(w, pistol, "Model", MeshShape::Box, {0, 0, 0}, {0.05f, 0.18f, 0.11f}, "Metal_Dark");
+  // The long guns slung across the back, muzzle up, low enough that neither shows over the shoulders:
+  // a receiver (the stock end down) and a round barrel out of its top.
   GameObject* rifle = Object(w, "Holster1", body);
-  rifle->transform.localPosition = {0.f, 0.36f, -0.17f};
+  rifle->transform.localPosition = {0.f, 0.2f, -0.17f};
   rifle->transform.localRotation = Degrees(0, 0, 35);
-  MeshPart(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.07f, 0.78f, 0.09f}, "Metal_Dark");
+  MeshPart(w, rifle, "Model", MeshShape::Box, {0, 0, 0}, {0.06f, 0.4f, 0.08f}, "Metal_Dark");
+  MeshPart(w, rifle, "Barrel", MeshShape::Cylinder, {0, 0.3f, 0}, {0.03f, 0.2f, 0.03f}, "Metal_Dark");
   GameObject* shotgun = Object(w, "Holster2", body);
-  shotgun->transform.localPosition = {0.f, 0.34f, -0.2f};
+  shotgun->transform.localPosition = {0.f, 0.2f, -0.2f};
   shotgun->transform.localRotation = Degrees(0, 0, -35);
-  MeshPart(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.08f, 0.68f, 0.09f}, "Wood");
+  MeshPart(w, shotgun, "Model", MeshShape::Box, {0, 0, 0}, {0.07f, 0.36f, 0.08f}, "Wood");
+  MeshPart(w, shotgun, "Barrel", MeshShape::Cylinder, {0, 0.28f, 0}, {0.035f, 0.2f, 0.035f}, "Metal_Dark");
   dressed.holsters = {pistol, rifle, shotgun};
   return dressed;
 }
