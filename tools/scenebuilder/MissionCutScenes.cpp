@@ -18,6 +18,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Humanoid.h"
 #include "platform/ui/Canvas.h"
@@ -89,6 +90,49 @@ GameObject* Helicopter(World& world, GameObject* parent, glm::vec3 at, float yaw
   return heli;
 }
 
+// Whether the helicopter's footprint (skids and cabin, seen from above, with a margin) at `at`, turned
+// with `facing`, meets a wall of the start cover (walls upright boxes along the map's axes).
+bool MeetsStartCover(World& world, glm::vec3 at, glm::vec3 facing, glm::vec3 right) {
+  constexpr float kHalfWidth = 1.4f + 0.2f;
+  constexpr float kHalfLength = 2.1f + 0.2f;
+  GameObject* cells = world.FindByPath("/Environment/Cells");
+  if (!cells) return false;
+  for (const auto& site : cells->children()) {
+    if (site->name != "StartCover") continue;
+    for (const auto& wall : site->children()) {
+      const auto* box = wall->GetComponent<BoxCollider>();
+      if (!box) continue;
+      const glm::vec3 centre = site->transform.localPosition + wall->transform.localPosition;
+      const glm::vec2 half{box->size.x * 0.5f, box->size.z * 0.5f};
+      // Separating axes of two rectangles: the map's two and the helicopter's two.
+      const glm::vec2 d{at.x - centre.x, at.z - centre.z};
+      const glm::vec2 f{facing.x, facing.z};
+      const glm::vec2 r{right.x, right.z};
+      const auto apart = [&](glm::vec2 axis) {
+        const float heli =
+            kHalfWidth * std::abs(glm::dot(r, axis)) + kHalfLength * std::abs(glm::dot(f, axis));
+        const float block = half.x * std::abs(axis.x) + half.y * std::abs(axis.y);
+        return std::abs(glm::dot(d, axis)) > heli + block;
+      };
+      if (!apart({1.f, 0.f}) && !apart({0.f, 1.f}) && !apart(f) && !apart(r)) return true;
+    }
+  }
+  return false;
+}
+
+// Beside the start and a little behind it; where that would set a skid in the start's low wall, the
+// door's place is swung round the start (the trooper's walk keeps its length) until the ground is clear.
+glm::vec3 ClearLanding(World& world, glm::vec3 start, glm::vec3 facing, glm::vec3 right) {
+  const glm::vec3 door = right * 5.4f - facing * 2.f;
+  for (int step = 0; step <= 6; ++step)
+    for (float sign : {1.f, -1.f}) {
+      const glm::quat swing = glm::angleAxis(glm::radians(sign * 15.f * step), glm::vec3(0.f, 1.f, 0.f));
+      const glm::vec3 landing = start + swing * door + right * 1.6f;
+      if (!MeetsStartCover(world, landing, facing, right)) return landing;
+    }
+  return start + door + right * 1.6f;
+}
+
 // The helicopter flies in over the level's start and lands beside it; a trooper steps out and walks to
 // the start, where the player takes over. The level's start sequence waits for it (isHeliCutSceneBase).
 void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameObject* mainCamera,
@@ -105,7 +149,7 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   heliScene->canvasToDisable = {hud->GetComponent<Canvas>(), touch->GetComponent<Canvas>()};
   heliScene->objToDisable = {player, mainCamera};
 
-  const glm::vec3 landing = start + right * 7.f - facing * 2.f;
+  const glm::vec3 landing = ClearLanding(world, start, facing, right);
   GameObject* heli = Helicopter(world, arrival, landing, yaw);
   GameObject* camera =
       // From just behind the start, inside the ground every start keeps clear: from 9 m back the camera
