@@ -1,8 +1,8 @@
 // What a script's `key`, `mouse` and `pad` commands do to the input devices.
-#include <map>
+#include <optional>
 
 #include "platform/app/ScenarioInput.h"
-#include "platform/input/Gamepad.h"
+#include "platform/input/GamepadNames.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/ui/Ui.h"
@@ -27,23 +27,8 @@ class InputScenarioDriver final : public ScenarioInput {
   bool IsKeyName(std::string_view name) const override { return KeyFromName(name) != Key::None; }
 
   int PadButtonOf(std::string_view name) const override {
-    static const std::map<std::string_view, GamepadButton> names{
-        {"a", GamepadButton::South},
-        {"b", GamepadButton::East},
-        {"x", GamepadButton::West},
-        {"y", GamepadButton::North},
-        {"back", GamepadButton::Back},
-        {"start", GamepadButton::Start},
-        {"dpad up", GamepadButton::DpadUp},
-        {"dpad down", GamepadButton::DpadDown},
-        {"dpad left", GamepadButton::DpadLeft},
-        {"dpad right", GamepadButton::DpadRight},
-        {"left shoulder", GamepadButton::LeftShoulder},
-        {"right shoulder", GamepadButton::RightShoulder},
-        {"left stick", GamepadButton::LeftStick},
-        {"right stick", GamepadButton::RightStick}};
-    const auto found = names.find(name);
-    return found == names.end() ? -1 : static_cast<int>(found->second);
+    const std::optional<GamepadButton> button = GamepadButtonNamed(name);
+    return button ? static_cast<int>(*button) : -1;
   }
 
   void SetKey(std::string_view name, bool down) override { Input::SetKeyHeld(KeyFromName(name), down); }

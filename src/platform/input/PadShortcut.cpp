@@ -1,11 +1,10 @@
 #include "platform/input/PadShortcut.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
+#include <optional>
 
 #include "platform/device/Log.h"
 #include "platform/input/GamepadCursor.h"
+#include "platform/input/GamepadNames.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/ui/Button.h"
@@ -18,31 +17,6 @@ TPS_REFLECT(PadShortcut, Behaviour) {
   type.Property("isReady", &PadShortcut::isReady);
 }
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, GamepadButton>, 12> kNames{{
-    {"a", GamepadButton::South},
-    {"b", GamepadButton::East},
-    {"x", GamepadButton::West},
-    {"y", GamepadButton::North},
-    {"back", GamepadButton::Back},
-    {"start", GamepadButton::Start},
-    {"dpad up", GamepadButton::DpadUp},
-    {"dpad down", GamepadButton::DpadDown},
-    {"dpad left", GamepadButton::DpadLeft},
-    {"dpad right", GamepadButton::DpadRight},
-    {"left shoulder", GamepadButton::LeftShoulder},
-    {"right shoulder", GamepadButton::RightShoulder},
-}};
-
-const GamepadButton* ButtonNamed(std::string_view name) {
-  for (const auto& [n, button] : kNames)
-    if (n == name) return &button;
-  return nullptr;
-}
-
-}  // namespace
-
 bool PadShortcut::isReady() const {
   if (Input::GamepadCount() == 0 || GamepadCursor::Drives() || !isActiveAndEnabled()) return false;
   const Button* button = gameObject().GetComponent<Button>();
@@ -53,13 +27,13 @@ void PadShortcut::Update() {
   const bool ready = isReady();
   if (GameObject* p = prompt.Get(); p && p->activeSelf() != ready) p->SetActive(ready);
   if (!ready) return;
-  const GamepadButton* padKey = ButtonNamed(padButton);
+  const std::optional<GamepadButton> padKey = GamepadButtonNamed(padButton);
   if (!padKey) {
     if (!warned_) {
       warned_ = true;
       Log::Error(gameObject().Path() + " (PadShortcut): \"" + padButton +
                  "\" is not a pad button (a b x y back start, dpad up|down|left|right, left shoulder, "
-                 "right shoulder); the shortcut does nothing");
+                 "right shoulder, left stick, right stick); the shortcut does nothing");
     }
     return;
   }
