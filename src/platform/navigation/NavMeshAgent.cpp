@@ -278,7 +278,7 @@ void NavMeshAgent::ApplyParameters() {
   params.maxAcceleration = accel;
   params.maxSpeed = topSpeed;
   topSpeed_ = topSpeed;
-  params.collisionQueryRange = r * 8.f;
+  params.collisionQueryRange = r * 12.f;
   params.pathOptimizationRange = r * 20.f;
   // No separation: it holds agents off goals that have others standing near them.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
