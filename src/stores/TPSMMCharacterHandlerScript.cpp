@@ -6,11 +6,10 @@
 #include "core/SaveKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "stores/CharacterCatalog.h"
+#include "stores/CharacterDress.h"
 #include "stores/StoreLists.h"
 
 namespace tps {
@@ -120,18 +119,7 @@ void TPSMMCharacterHandlerScript::ShowPanel(int characterID) {
 }
 
 void TPSMMCharacterHandlerScript::Dress(int characterID) {
-  SetAllActive(characterFaceObj, false);
-  SetActiveAt(characterFaceObj, characterID, true);
-  const std::string* material = Item(bodyMat, characterID);
-  if (material && playerBody) {
-    if (auto* skinned = playerBody->GetComponent<SkinnedMeshRenderer>()) {
-      skinned->SetMaterial(*material);
-      return;
-    }
-    auto* body = playerBody->GetComponent<MeshRenderer>();
-    if (!body) body = playerBody->GetComponentInChildren<MeshRenderer>(true);
-    if (body) body->SetMaterial(*material);
-  }
+  CharacterDress::Apply(characterFaceObj, playerBody.Get(), Item(bodyMat, characterID), characterID);
 }
 
 void TPSMMCharacterHandlerScript::SelectCharacterByTheirID(int characterID) {

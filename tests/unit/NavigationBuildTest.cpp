@@ -8,12 +8,15 @@
 
 #include <unistd.h>
 
+#include <recastnavigation/DetourNavMeshQuery.h>
+
 #include "../testbed/NavigationTestLevel.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/navigation/NavHash.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
+#include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/Navigation.h"
@@ -148,6 +151,43 @@ TEST_F(NavigationBuild, PathsAndRaysGoAroundTheWall) {
   std::vector<glm::vec3> corners;
   EXPECT_FALSE(NavMesh::CalculatePath({-6, 0, 40}, {6, 0, 0}, corners));
   EXPECT_TRUE(corners.empty());
+}
+
+TEST_F(NavigationBuild, NearestPolygonsMatchDetoursSearchOnTwoStoreys) {
+  // A walkable deck 3 m over the ground: a polygon found lately lies over points that belong to the
+  // ground below it, to the deck, or to nothing within the box asked about.
+  Level::AddGround(world, 30.f, 30.f);
+  Level::AddBox(world, "Deck", glm::vec3(0.f, 3.f, 0.f), glm::vec3(8.f, 0.3f, 8.f), true);
+  NavMeshSurface* surface = Level::AddSurface(world);
+  ASSERT_TRUE(surface->EnsureBuilt());
+  NavMeshData& data = *surface->data();
+  struct Probe {
+    glm::vec3 point, halfExtents;
+  };
+  const Probe probes[] = {
+      {{0.f, 3.5f, 0.f}, {2.f, 4.f, 2.f}},   // on the deck
+      {{0.f, 0.2f, 0.f}, {2.f, 4.f, 2.f}},   // under it
+      {{0.f, 3.45f, 0.f}, {2.f, 4.f, 2.f}},  // the deck again, found lately
+      {{0.f, 1.8f, 0.f}, {2.f, 4.f, 2.f}},   // between: nearer the deck, over neither within a climb
+      {{0.f, 3.7f, 0.f}, {1.f, 0.2f, 1.f}},  // over the deck but out of a flat box
+      {{5.5f, 0.1f, 0.f}, {2.f, 4.f, 2.f}},  // beside the deck, on the ground
+      {{1.f, 0.3f, 1.f}, {0.5f, 0.5f, 0.5f}}, {{20.f, 0.f, 0.f}, {1.f, 1.f, 1.f}},  // off the level
+  };
+  const dtQueryFilter filter = NavMeshData::Filter();
+  for (int round = 0; round < 2; ++round) {
+    for (const Probe& probe : probes) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << " at " << probe.point.x << ", "
+                                        << probe.point.y << ", " << probe.point.z);
+      glm::vec3 found(0.f), expected(0.f);
+      const NavMeshData::PolyRef ref = data.FindNearest(probe.point, probe.halfExtents, found);
+      dtPolyRef detour = 0;
+      data.query().findNearestPoly(&probe.point.x, &probe.halfExtents.x, &filter, &detour, &expected.x);
+      EXPECT_EQ(ref, detour);
+      if (detour) {
+        EXPECT_LT(glm::length(found - expected), 1e-4f);
+      }
+    }
+  }
 }
 
 TEST_F(NavigationBuild, BadSourcesAndSettingsAreReportedAndTheRestBuilds) {

@@ -34,16 +34,19 @@ glm::vec3 OnCircle(float radius, float degrees) {
 
 }  // namespace
 
+void LookOverTheStreet(Camera& camera) {
+  const EnvLook& look = LookOf(0);
+  camera.farClip = 200.f;
+  camera.skyTop = look.skyTop;
+  camera.skyHorizon = look.skyHorizon;
+  camera.clearColor = look.skyHorizon;
+  camera.fogDensity = look.fogDensity * 1.5f;
+  camera.cloudCover = look.cloudCover;
+}
+
 void BuildAttractSet(World& world, GameObject* root, GameObject* eye) {
   const EnvLook& look = LookOf(0);  // the streets
-  if (auto* camera = eye->GetComponent<Camera>()) {
-    camera->farClip = 200.f;
-    camera->skyTop = look.skyTop;
-    camera->skyHorizon = look.skyHorizon;
-    camera->clearColor = look.skyHorizon;
-    camera->fogDensity = look.fogDensity * 1.5f;
-    camera->cloudCover = look.cloudCover;
-  }
+  if (auto* camera = eye->GetComponent<Camera>()) LookOverTheStreet(*camera);
   GameObject* sunObject = Object(world, "Sun", root);
   sunObject->transform.localRotation = glm::quat(glm::radians(glm::vec3(42.f, 120.f, 0.f)));
   auto* sun = sunObject->AddComponent<Light>();

@@ -14,27 +14,15 @@ namespace tps::build {
 namespace {
 
 void BuildMenuCharacter(World& w, LoadoutStand& s) {
-  GameObject* player = Object(w, "MenuPlayer", s.stand);
+  StandCharacter figure = BuildStandCharacter(w, s.stand, "MenuPlayer");
   // Turned a little, so the weapon in hand shows its side.
-  player->transform.localRotation = Degrees(0, 35, 0);
-  s.player = player;
-  DressedCharacter dressed = BuildDressedCharacter(w, player, "Cloth_Blue");
-  s.body = dressed.torso;
-  s.faces = dressed.faces;
-  s.holsters = dressed.holsters;
-
-  s.playerAnimator = player->AddComponent<Animator>();
-  s.playerAnimator->SetController("LoadoutCharacter");
-  // The menu's weapons in equip slots of their table ids; the hand shows the equipped one's class.
-  s.equip = player->AddComponent<WeaponEquip>();
-  s.equip->startSlot = 1;
-  player->AddComponent<HeldWeaponLook>();
-  GameObject* weapons = Object(w, "Weapons", player);
-  for (int i = 0; i < kMenuWeapons; ++i) {
-    auto* weapon = Object(w, "Weapon" + std::to_string(i), weapons)->AddComponent<ShooterWeapon>();
-    weapon->catalogId = i;
-    weapon->inMissionId = i;
-  }
+  figure.player->transform.localRotation = Degrees(0, 35, 0);
+  s.player = figure.player;
+  s.body = figure.dressed.torso;
+  s.faces = figure.dressed.faces;
+  s.holsters = figure.dressed.holsters;
+  s.playerAnimator = figure.animator;
+  s.equip = figure.equip;
 }
 
 void BuildCompanion(World& w, LoadoutStand& s) {
@@ -52,6 +40,25 @@ void BuildCompanion(World& w, LoadoutStand& s) {
 }
 
 }  // namespace
+
+StandCharacter BuildStandCharacter(World& w, GameObject* parent, const std::string& name) {
+  StandCharacter out{};
+  out.player = Object(w, name, parent);
+  out.dressed = BuildDressedCharacter(w, out.player, "Cloth_Blue");
+  out.animator = out.player->AddComponent<Animator>();
+  out.animator->SetController("LoadoutCharacter");
+  // The menu's weapons in equip slots of their table ids; the hand shows the equipped one's class.
+  out.equip = out.player->AddComponent<WeaponEquip>();
+  out.equip->startSlot = 1;
+  out.player->AddComponent<HeldWeaponLook>();
+  GameObject* weapons = Object(w, "Weapons", out.player);
+  for (int i = 0; i < kMenuWeapons; ++i) {
+    auto* weapon = Object(w, "Weapon" + std::to_string(i), weapons)->AddComponent<ShooterWeapon>();
+    weapon->catalogId = i;
+    weapon->inMissionId = i;
+  }
+  return out;
+}
 
 LoadoutStand BuildLoadoutStand(World& w) {
   LoadoutStand s{};

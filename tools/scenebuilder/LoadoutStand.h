@@ -48,4 +48,14 @@ struct LoadoutStand {
 
 LoadoutStand BuildLoadoutStand(World& world);
 
+/// A menu figure dressed as the store's first character, on the loadout's animator, holding the menu's
+/// weapons; the loadout's stand and the home screen's both show one.
+struct StandCharacter {
+  GameObject* player;
+  DressedCharacter dressed;
+  Animator* animator;
+  WeaponEquip* equip;
+};
+StandCharacter BuildStandCharacter(World& world, GameObject* parent, const std::string& name);
+
 }  // namespace tps::build

@@ -3,6 +3,7 @@
 #include "AttractScene.h"
 #include "AudioObjects.h"
 #include "CharacterPortraits.h"
+#include "HomeStand.h"
 #include "MainMenuScreens.h"
 #include "MainMenuStores.h"
 #include "ReminderObjects.h"
@@ -93,6 +94,7 @@ void BuildMainMenu(World& world) {
   BuildMenuTutorial(menu);
 
   BuildAttractScene(world);
+  BuildHomeStand(menu);
   BuildLoadoutStores(menu);
   BuildCharacterPortraits(world);
   WireLoadoutButtons(menu);

@@ -250,9 +250,12 @@ void NavMeshAgent::ApplyParameters() {
   params.pathOptimizationRange = r * 30.f;
   // No separation: it holds agents off goals that have others standing near them.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  // An agent that is not going anywhere has nothing to steer round.
+  // An agent that is not going anywhere has nothing to steer round, nor one with no other agent within
+  // its query range at the last step: its corridor keeps it off the walls, and sampling velocities
+  // against the walls alone is most of the crowd's work.
   int quality = std::clamp(avoidanceQuality, 0, 4);
-  if (pushFor_ <= 0.f && quality > 0 && topSpeed > 0.f && (hasPath_ || pathPending_))
+  const bool company = crowd->crowd().getAgent(slot_)->nneis > 0;
+  if (pushFor_ <= 0.f && quality > 0 && topSpeed > 0.f && (hasPath_ || pathPending_) && company)
     params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   params.obstacleAvoidanceType = static_cast<unsigned char>(std::max(quality - 1, 0));
   crowd->crowd().updateAgentParameters(slot_, &params);

@@ -81,8 +81,47 @@ dtQueryFilter NavMeshData::Filter() {
   return filter;
 }
 
+NavMeshData::PolyRef NavMeshData::RecentUnder(const glm::vec3& point, const glm::vec3& halfExtents,
+                                              glm::vec3& nearest) const {
+  // Detour counts a polygon right under the point, within climbing height, as nearest of all; one of
+  // the recent polygons that is gives Detour's answer without a search.
+  for (size_t i = 0; i < recent_.size() && recent_[i]; ++i) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh_->getTileAndPolyByRef(recent_[i], &tile, &poly)) ||
+        poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+      continue;
+    float height = 0.f;
+    if (dtStatusFailed(query_->getPolyHeight(recent_[i], F(point), &height))) continue;
+    if (std::abs(point.y - height) > std::min(tile->header->walkableClimb, halfExtents.y)) continue;
+    const PolyRef ref = recent_[i];
+    std::copy_backward(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(i),
+                       recent_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    recent_[0] = ref;
+    nearest = glm::vec3(point.x, height, point.z);
+    return ref;
+  }
+  return 0;
+}
+
+void NavMeshData::Remember(PolyRef ref) const {
+  std::copy_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+  recent_[0] = ref;
+}
+
 NavMeshData::PolyRef NavMeshData::FindNearest(const glm::vec3& point, const glm::vec3& halfExtents,
                                               glm::vec3& nearest) const {
+  if (!(halfExtents.x >= 0.f && halfExtents.y >= 0.f && halfExtents.z >= 0.f) ||
+      !std::isfinite(point.x + point.y + point.z))
+    return 0;
+  if (PolyRef ref = RecentUnder(point, halfExtents, nearest)) return ref;
+  const PolyRef found = Search(point, halfExtents, nearest);
+  if (found) Remember(found);
+  return found;
+}
+
+NavMeshData::PolyRef NavMeshData::Search(const glm::vec3& point, const glm::vec3& halfExtents,
+                                         glm::vec3& nearest) const {
   dtQueryFilter filter = Filter();
   dtPolyRef ref = 0;
   // A wide box visits every polygon in it; most points have the mesh right under them, so a small box
@@ -128,14 +167,16 @@ NavMeshPathStatus NavMeshData::CalculatePath(const glm::vec3& from, const glm::v
   dtPolyRef endRef = FindNearest(to, extents, end);
   if (!startRef || !endRef) return NavMeshPathStatus::Invalid;
   dtQueryFilter filter = Filter();
-  std::vector<dtPolyRef> path(kMaxPath);
+  std::vector<dtPolyRef>& path = pathScratch_;
+  path.resize(kMaxPath);
   int count = 0;
   dtStatus status =
       query_->findPath(startRef, endRef, F(start), F(end), &filter, path.data(), &count, kMaxPath);
   if (dtStatusFailed(status) || count == 0) return NavMeshPathStatus::Invalid;
   bool partial = path[count - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
   if (path[count - 1] != endRef) query_->closestPointOnPoly(path[count - 1], F(end), F(end), nullptr);
-  std::vector<glm::vec3> points(kMaxCorners);
+  std::vector<glm::vec3>& points = cornerScratch_;
+  points.resize(kMaxCorners);
   int pointCount = 0;
   query_->findStraightPath(F(start), F(end), path.data(), count, F(points[0]), nullptr, nullptr, &pointCount,
                            kMaxCorners);
@@ -156,7 +197,8 @@ bool NavMeshData::Raycast(const glm::vec3& from, const glm::vec3& to, NavMeshHit
   dtQueryFilter filter = Filter();
   float t = 0;
   glm::vec3 normal(0.f);
-  std::vector<dtPolyRef> visited(kMaxPath);
+  std::vector<dtPolyRef>& visited = pathScratch_;
+  visited.resize(kMaxPath);
   int visitedCount = 0;
   if (dtStatusFailed(query_->raycast(startRef, F(start), F(to), &filter, &t, F(normal), visited.data(),
                                      &visitedCount, kMaxPath))) {
@@ -185,7 +227,8 @@ bool NavMeshData::Raycast(const glm::vec3& from, const glm::vec3& to, NavMeshHit
 float NavMeshData::PathLength(const glm::vec3& start, const glm::vec3& end, const PolyRef* polygons,
                               int count) const {
   if (count <= 0) return 0.f;
-  std::vector<glm::vec3> points(kMaxCorners);
+  std::vector<glm::vec3>& points = cornerScratch_;
+  points.resize(kMaxCorners);
   int pointCount = 0;
   query_->findStraightPath(F(start), F(end), polygons, count, F(points[0]), nullptr, nullptr, &pointCount,
                            kMaxCorners);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,19 @@ class NavMeshData {
   static constexpr int kMaxNodes = 4096;
   static constexpr int kMaxPath = 2048;
   static constexpr int kMaxCorners = 512;
+  /// Polygons found lately; most look-ups ask again about a point over one of them.
+  static constexpr size_t kRecentPolygons = 8;
+
+  PolyRef Search(const glm::vec3& point, const glm::vec3& halfExtents, glm::vec3& nearest) const;
+  PolyRef RecentUnder(const glm::vec3& point, const glm::vec3& halfExtents, glm::vec3& nearest) const;
+  void Remember(PolyRef ref) const;
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
+  mutable std::array<PolyRef, kRecentPolygons> recent_{};
+  // Kept between queries: a path or corner buffer of this size costs more to make than most queries.
+  mutable std::vector<PolyRef> pathScratch_;
+  mutable std::vector<glm::vec3> cornerScratch_;
 };
 
 }  // namespace tps
