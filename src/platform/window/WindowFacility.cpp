@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kRenderSystem = "render";
 constexpr const char* kParticleSystem = "particles";
+// Scenes that keep passing each other on are drawn after this many frames all the same.
+constexpr int kFramesPassedAtMost = 4;
 
 void SimulateParticles() {
   const float dt = Time::deltaTime();
@@ -69,7 +71,15 @@ void Start(App& app) {
     return;
   }
   app.SetEventPump([] { return Window::PumpEvents(); });
-  app.world().AddSystem(World::Phase::Render, kRenderSystem, [] { Window::DrawFrame(); });
+  app.world().AddSystem(World::Phase::Render, kRenderSystem, [&app] {
+    // Until the first picture, a scene already being replaced (one that passes straight on as it starts,
+    // as the consent screen does for a returning player) is not drawn: the first frame shows the scene
+    // that stays.
+    if (!Window::HasDrawn() && app.scenes().HasQueuedLoad() && Window::FramesPassed() < kFramesPassedAtMost)
+      Window::PassFrame();
+    else
+      Window::DrawFrame();
+  });
 }
 
 void Stop(App& app) {
