@@ -298,13 +298,17 @@ void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
   // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  bool pictures = false;
   for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+    pictures = true;
     std::vector<unsigned char> rgba;
     const Camera* camera = picture->SourceCamera();
     if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
       picture->Rendered(rgba);
   }
   state->renderer.Render(Screen::PixelSize());
+  const RenderStats& drawn = state->renderer.Stats();
+  state->stats.NoteScene(drawn.particles, drawn.shadowPasses > 0, pictures);
   state->stats.UiStart();
   bool fontsChanged = false;
   auto frameStarts = hooks().frameStarts;
