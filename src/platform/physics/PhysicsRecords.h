@@ -57,6 +57,19 @@ struct ColliderRecord {
   PhysicsPoseChain placedFrom;
 };
 
+/// What the rest watch keeps of a moving body (RestWatch).
+struct RestRecord {
+  glm::vec3 letGoPosition{0.f};
+  /// Has moved away from where it was let go, or waited out its hold.
+  bool onItsWay = false;
+  /// The pose it has stayed near, and for how long.
+  glm::vec3 position{0.f};
+  glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+  float stillSeconds = 0.f;
+  /// How far the body's shapes reach from its origin along each of its axes.
+  glm::vec3 reach{0.f};
+};
+
 struct BodyRecord {
   Rigidbody* rigidbody = nullptr;
   uint64_t serial = 0;
@@ -90,6 +103,7 @@ struct BodyRecord {
   /// Steps left before it may fall asleep: a body just made or let go may start to move slowly (a
   /// ragdoll toppling from where it stood) and must not sleep before it has.
   int awakeSteps = 0;
+  RestRecord rest;
 };
 
 struct JointRecord {

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsMessenger.h"
+#include "platform/physics/RestWatch.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -441,14 +442,19 @@ void PhysicsWorld::Step(float seconds) {
   // same, so it lets go with the motion it had when it turns simulated (a ragdoll going limp).
   for (auto& b : bodies_) {
     if (b->parked) b->body->saveKinematicState(seconds);
-    if (b->awakeSteps < 0) b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
+    if (b->awakeSteps < 0) {
+      b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
+      RestWatch::LetGo(*b);
+    }
     if (b->awakeSteps > 0) {
       --b->awakeSteps;
-      b->body->setDeactivationTime(0);
+      // Held awake only until it is on its way: after that the rest tests may put it to sleep.
+      if (!b->rest.onItsWay) b->body->setDeactivationTime(0);
     }
   }
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
+  restWatch_.AfterStep(bodies_, seconds);
   ContactTracker::StepEvents events = tracker_.Collect(*dispatcher_, filter_);
   stepping_ = false;
   Deliver(events);
