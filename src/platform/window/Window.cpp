@@ -297,8 +297,9 @@ bool Window::PumpEvents() {
 void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
-  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
-  for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures. Those no
+  // Image shows wait for frames after the first, one a frame.
+  for (SpriteCamera* picture : SpriteCamera::DueNow(state->framesDrawn > 0)) {
     std::vector<unsigned char> rgba;
     const Camera* camera = picture->SourceCamera();
     if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
