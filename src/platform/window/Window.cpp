@@ -338,6 +338,8 @@ void Window::DrawFrame() {
   }
   SDL_GL_SwapWindow(state->window);
   state->stats.PresentEnd();
+  // The start is timed to this line (bench/menu-start.sh).
+  if (state->framesDrawn == 1) Log::Info("window: first frame on screen");
 }
 
 void Window::PassFrame() {
