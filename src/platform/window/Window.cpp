@@ -299,13 +299,17 @@ void Window::DrawFrame() {
   state->stats.RenderStart();
   // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures. Those no
   // Image shows wait for frames after the first, one a frame.
+  bool pictures = false;
   for (SpriteCamera* picture : SpriteCamera::DueNow(state->framesDrawn > 0)) {
+    pictures = true;
     std::vector<unsigned char> rgba;
     const Camera* camera = picture->SourceCamera();
     if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
       picture->Rendered(rgba);
   }
   state->renderer.Render(Screen::PixelSize());
+  const RenderStats& drawn = state->renderer.Stats();
+  state->stats.NoteScene(drawn.particles, drawn.shadowPasses > 0, pictures);
   state->stats.UiStart();
   bool fontsChanged = false;
   auto frameStarts = hooks().frameStarts;
