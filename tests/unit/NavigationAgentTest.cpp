@@ -152,6 +152,46 @@ TEST_F(NavigationAgent, RemainingDistanceShrinksAlongThePath) {
   }
 }
 
+TEST_F(NavigationAgent, AGoalMovedOnTheWayIsReachedInTheOpenAndRoundAThinWall) {
+  // A goal moved by a step or so slides the path's end; one moved to the far side of a thin wall must
+  // not leave the agent at the wall.
+  struct Case {
+    const char* what;
+    glm::vec3 first, moved;
+    float longerThan;  // the walk from the change on, at the least
+  };
+  const Case cases[] = {
+      {"in the open", {-6.f, 0.f, 10.f}, {-5.f, 0.f, 10.8f}, 0.f},
+      {"past a thin wall", {-0.5f, 0.f, 4.f}, {0.5f, 0.f, 4.f}, 8.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World one;
+    Navigation::Start();
+    Level::AddGround(one, 30.f, 30.f);
+    Level::AddBox(one, "Wall", glm::vec3(0.f), glm::vec3(0.2f, 2.f, 16.f));
+    // Narrow walkers: the floor comes to within 0.3 m of the wall on both sides.
+    Level::AddSurface(one)->agentRadius = 0.2f;
+    NavMeshAgent* agent = Level::AddAgent(one, "Walker", glm::vec3(-6.f, 0.f, 0.f));
+    agent->radius = 0.2f;
+    agent->SetDestination(c.first);
+    Level::Run(one, 1.0);
+    ASSERT_TRUE(agent->hasPath());
+    agent->SetDestination(c.moved);
+    one.Frame(1.0 / 60);
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_GE(agent->remainingDistance(), c.longerThan);
+    double t = 0;
+    while (t < 30 && (agent->pathPending() || agent->hasPath())) {
+      one.Frame(1.0 / 60);
+      t += 1.0 / 60;
+    }
+    EXPECT_LT(Flat(agent->transform().Position(), c.moved), 0.15f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Complete);
+    Navigation::Stop();
+  }
+}
+
 TEST_F(NavigationAgent, StoppedAgentsHoldTheirPlaceAndKeepThePath) {
   NavMeshAgent* agent = WallLevel();
   agent->SetDestination({6.f, 0.f, 0.f});

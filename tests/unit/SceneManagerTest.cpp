@@ -71,6 +71,60 @@ TEST_F(SceneLoading, BadBuildListEntriesAreErrors) {
   std::filesystem::remove_all(root);
 }
 
+class StartScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    std::filesystem::create_directories(root / "scenes");
+    Write("Ok", R"({"objects": [{"name": "First"}]})");
+    Write("Bad", R"({"objects": [)");
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root / "scenes" / (name + ".json")) << text;
+  }
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("tps-start-scenes-" + std::to_string(getpid()));
+  World world;
+};
+
+TEST_F(StartScenes, TheListReadAtStartNamesScenesOfTheBuildList) {
+  const struct {
+    const char* list;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {R"("Ok")", {"scenes/build.json: /readAtStart: expected a list of scene names, got \"Ok\""}},
+      {R"(["Ok", "Gone", 3])",
+       {"scenes/build.json: /readAtStart/1: \"Gone\" is not in \"scenes\" (list it there, or remove it here)",
+        "scenes/build.json: /readAtStart/2: 3 is not in \"scenes\" (list it there, or remove it here)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    std::ofstream(root / "scenes" / "build.json")
+        << R"({"scenes": ["Ok", "Bad"], "readAtStart": )" << c.list << "}";
+    SceneManager scenes(world, root);
+    EXPECT_FALSE(scenes.ReadBuildList());
+    EXPECT_EQ(scenes.LastErrors(), c.errors);
+  }
+}
+
+TEST_F(StartScenes, AStartSceneReadAheadLoadsAsItWouldHaveAndOnlyOnce) {
+  std::ofstream(root / "scenes" / "build.json")
+      << R"({"scenes": ["Ok", "Bad"], "readAtStart": ["Ok", "Bad"]})";
+  SceneManager scenes(world, root);
+  ASSERT_TRUE(scenes.ReadBuildList());
+  scenes.ReadStartScenesAhead();
+  EXPECT_FALSE(scenes.LoadSceneNow("Bad"));
+  ASSERT_FALSE(scenes.LastErrors().empty());
+  EXPECT_EQ(scenes.LastErrors()[0].rfind("scenes/Bad.json: ", 0), 0u) << scenes.LastErrors()[0];
+  ASSERT_TRUE(scenes.LoadSceneNow("Ok"));
+  EXPECT_NE(world.FindByPath("First"), nullptr);
+  // Loaded again later, the scene is read from its file as it is then.
+  Write("Ok", R"({"objects": [{"name": "Second"}]})");
+  ASSERT_TRUE(scenes.LoadSceneNow("Ok"));
+  EXPECT_NE(world.FindByPath("Second"), nullptr);
+}
+
 TEST_F(SceneLoading, LoadReplacesTheSceneButKeepsPersistentObjectsAndBadFilesChangeNothing) {
   ASSERT_TRUE(scenes.LoadSceneNow("SceneTestMain"));
   EXPECT_EQ(scenes.ActiveSceneName(), "SceneTestMain");

@@ -268,5 +268,26 @@ TEST(UiAtlasTest, PicturesDrawnLaterGoIntoRoomTheAtlasKeptWithoutARebuild) {
   UiAtlas::Forget();
 }
 
+TEST(UiAtlasTest, AnAtlasBakedAheadNeedsNoBuildAtTheFirstFrameAndADroppedOneLeavesNoFonts) {
+  UiAtlas::BakeAhead(1.f);
+  std::unique_ptr<ImFontAtlas> baked = UiAtlas::TakeBaked();
+  ASSERT_NE(baked, nullptr);
+  EXPECT_EQ(UiAtlas::TakeBaked(), nullptr) << "handed over once";
+  ImGui::CreateContext(baked.get());
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, 1.f)) << "built already";
+  glm::vec2 a, b;
+  for (const SpriteInfo& sprite : SpriteRegistry::Default().All())
+    EXPECT_TRUE(UiAtlas::SpriteUv(sprite.name, a, b)) << sprite.name;
+  EXPECT_TRUE(UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, 2.f)) << "a screen of two pixels a point";
+  ImGui::DestroyContext();
+  UiAtlas::Forget();
+
+  // The window never took it: its fonts are gone with it, and none is handed out.
+  UiAtlas::BakeAhead(1.f);
+  UiAtlas::DropBaked();
+  EXPECT_EQ(UiAtlas::Font(20, false), nullptr);
+  EXPECT_FALSE(UiAtlas::SpriteUv(SpriteRegistry::Default().All().front().name, a, b));
+}
+
 }  // namespace
 }  // namespace tps

@@ -155,6 +155,28 @@ TEST_F(WindowTest, GoingToTheBackgroundRunsThePauseHookAndWritesTheSettings) {
   EXPECT_EQ(HookRecorder::JournalText(), "") << "but does not pause the game";
 }
 
+TEST_F(WindowTest, AStartThatPassesStraightOnFirstDrawsTheSceneThatStays) {
+  const std::filesystem::path shot = dir / "first.png";
+  options.screenshot = shot.string();
+  options.frames = 2;
+  Open();
+  ASSERT_TRUE(app->scenes().LoadSceneNow("SceneTestPassToSmall"));
+  app->StepFrame(1.0 / 60);
+  EXPECT_FALSE(Window::HasDrawn()) << "the scene passing on is not drawn";
+  EXPECT_EQ(app->scenes().ActiveSceneName(), "Small");
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  app->StepFrame(1.0 / 60);
+  EXPECT_TRUE(Window::HasDrawn());
+  EXPECT_TRUE(std::filesystem::exists(shot)) << "the picture due at frame 2 is its first drawn frame";
+}
+
+TEST_F(WindowTest, ScenesThatKeepPassingEachOtherOnAreDrawnAFewFramesIn) {
+  Open();
+  ASSERT_TRUE(app->scenes().LoadSceneNow("SceneTestPassA"));
+  for (int frame = 0; frame < 8 && !Window::HasDrawn(); ++frame) app->StepFrame(1.0 / 60);
+  EXPECT_TRUE(Window::HasDrawn());
+}
+
 TEST_F(WindowTest, TheWindowHasTheSizeAskedForAndFollowsResizes) {
   Open();
   EXPECT_EQ(Screen::Size(), glm::vec2(800, 500));

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(scenesDir);
   std::filesystem::create_directories(templatesDir);
 
-  nlohmann::json buildList = {{"scenes", nlohmann::json::array()}};
+  nlohmann::json buildList = {{"scenes", nlohmann::json::array()}, {"readAtStart", nlohmann::json::array()}};
   std::vector<std::pair<std::filesystem::path, std::string>> outputs;
   int index = 0;
   for (const tps::build::SceneRecipe& recipe : tps::build::Recipes()) {
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     for (const std::string& warning : writer.warnings())
       std::fprintf(stderr, "%s: %s\n", recipe.name.c_str(), warning.c_str());
     buildList["scenes"].push_back(recipe.name);
+    if (recipe.readAtStart) buildList["readAtStart"].push_back(recipe.name);
   }
   for (const tps::build::TemplateRecipe& recipe : tps::build::TemplateRecipes()) {
     tps::World world;

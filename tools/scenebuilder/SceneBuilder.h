@@ -13,6 +13,7 @@ namespace tps::build {
 struct SceneRecipe {
   std::string name;
   std::function<void(World&)> build;
+  bool readAtStart = false;  // the game's start passes through it: read while the window opens
 };
 
 /// Every scene of the game, in build-list order.

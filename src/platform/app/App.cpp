@@ -57,6 +57,10 @@ bool App::Boot() {
                                                             : std::filesystem::path(options_.assetsDir);
   scenes_ = std::make_unique<SceneManager>(*world_, assets);
   if (!scenes_->ReadBuildList()) return false;
+  // The game's own start (no tool, no other first scene) passes through these scenes: they are read
+  // while the window opens.
+  if (!toolRun && !options_.repl && !options_.demo && options_.mode.empty() && options_.scene.empty())
+    scenes_->ReadStartScenesAhead();
   for (const Facility& facility : Facilities())
     if (facility.start) facility.start(*this);
   return true;

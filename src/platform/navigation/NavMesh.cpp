@@ -21,6 +21,7 @@ std::array<float, kAreas>& AreaCosts() {
   }();
   return costs;
 }
+uint64_t costVersion = 0;
 }  // namespace
 
 NavMeshSurface* NavMesh::SurfaceAt(const glm::vec3& point, float maxDistance, glm::vec3* nearest) {
@@ -74,6 +75,11 @@ void NavMesh::SetAreaCost(int area, float cost) {
   assert(area >= 0 && area < kAreas && "NavMesh::SetAreaCost: areas are 0..62");
   if (area < 0 || area >= kAreas) return;
   AreaCosts()[area] = std::isfinite(cost) ? std::max(cost, 1.f) : 1.f;
+  ++costVersion;
+}
+
+uint64_t NavMesh::AreaCostVersion() {
+  return costVersion;
 }
 
 float NavMesh::GetAreaCost(int area) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -26,6 +27,8 @@ class NavMesh {
   /// The cost of walking a metre on polygons of walkable area `area` (1 unless set; at least 1).
   static void SetAreaCost(int area, float cost);
   static float GetAreaCost(int area);
+  /// Goes up with every SetAreaCost, so what was worked out from the costs can be kept until then.
+  static uint64_t AreaCostVersion();
 
   /// The built surface whose mesh comes nearest `point` (within `maxDistance`), and that nearest point;
   /// null when none does. The first enabled wins a tie.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,6 +30,8 @@ constexpr float kTurnSpeed = 0.05f;
 // its speed for this long, an agent pushes through (the crowd shoves the other aside) for a while.
 constexpr float kStuckSeconds = 0.5f;
 constexpr float kPushSeconds = 1.5f;
+// A goal moved by up to this much (flat metres) slides the path's end instead of planning again.
+constexpr float kTargetSlide = 1.5f;
 
 float Length(const glm::vec3& v) {
   return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -222,8 +226,36 @@ void NavMeshAgent::Request() {
     crowd->crowd().resetMoveTarget(slot_);
     return;
   }
-  crowd->crowd().requestMoveTarget(slot_, targetRef_, &target.x);
   pathPending_ = true;
+  if (MoveTargetAlong(target)) return;
+  crowd->crowd().requestMoveTarget(slot_, targetRef_, &target.x);
+}
+
+bool NavMeshAgent::MoveTargetAlong(const glm::vec3& target) {
+  // A goal that moved a little (a chased foe, a cover spot worked out again) is reached by sliding the
+  // path's end over the mesh to it, as long as nothing stands between: asking the crowd to plan again
+  // costs a search, and several steps while the search waits its turn. The crowd's own shortcuts tidy
+  // the corridor as the agent walks.
+  NavCrowd* crowd = Crowd();
+  dtCrowdAgent* agent = crowd->crowd().getEditableAgent(slot_);
+  dtPathCorridor& corridor = agent->corridor;
+  if (!hasPath_ || agent->targetState != DT_CROWDAGENT_TARGET_VALID || agent->targetReplan ||
+      agent->partial || corridor.getPathCount() <= 0)
+    return false;
+  const glm::vec3 end = V(corridor.getTarget());
+  const glm::vec2 shift(target.x - end.x, target.z - end.z);
+  if (glm::dot(shift, shift) > kTargetSlide * kTargetSlide) return false;
+  const dtQueryFilter& filter = NavMeshData::Filter();
+  if (!corridor.moveTargetPosition(&target.x, &crowd->data().query(), &filter)) return false;
+  const glm::vec3 reached = V(corridor.getTarget());
+  const glm::vec2 miss(target.x - reached.x, target.z - reached.z);
+  if (glm::dot(miss, miss) > 1e-4f || corridor.getLastPoly() != targetRef_) return false;
+  // The slide keeps the old end's height; the end goes on the mesh under the goal.
+  std::vector<NavPolyRef> path(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
+  corridor.setCorridor(&target.x, path.data(), static_cast<int>(path.size()));
+  agent->targetRef = targetRef_;
+  for (int i = 0; i < 3; ++i) agent->targetPos[i] = target[i];
+  return true;
 }
 
 void NavMeshAgent::ApplyParameters() {

@@ -85,6 +85,7 @@ class NavMeshAgent : public Behaviour {
   bool Attach(const glm::vec3& position);
   void Leave();
   void Request();
+  bool MoveTargetAlong(const glm::vec3& target);
   void Arrive();
   void WatchForHoldUps(float currentSpeed, float deltaTime);
   void ApplyParameters();

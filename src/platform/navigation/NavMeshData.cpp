@@ -71,13 +71,18 @@ int NavMeshData::polygonCount() const {
   return count;
 }
 
-dtQueryFilter NavMeshData::Filter() {
-  dtQueryFilter filter;
-  filter.setIncludeFlags(kWalkFlag);
-  filter.setExcludeFlags(0);
-  // Area bytes are the walkable area number plus one.
-  for (int area = 0; area < DT_MAX_AREAS - 1; ++area)
-    filter.setAreaCost(area + 1, NavMesh::GetAreaCost(area));
+const dtQueryFilter& NavMeshData::Filter() {
+  // Made again only when an area cost changes: setting every area's cost took longer than a short ray.
+  static dtQueryFilter filter;
+  static uint64_t madeAt = UINT64_MAX;
+  if (madeAt != NavMesh::AreaCostVersion()) {
+    madeAt = NavMesh::AreaCostVersion();
+    filter.setIncludeFlags(kWalkFlag);
+    filter.setExcludeFlags(0);
+    // Area bytes are the walkable area number plus one.
+    for (int area = 0; area < DT_MAX_AREAS - 1; ++area)
+      filter.setAreaCost(area + 1, NavMesh::GetAreaCost(area));
+  }
   return filter;
 }
 
@@ -122,7 +127,7 @@ NavMeshData::PolyRef NavMeshData::FindNearest(const glm::vec3& point, const glm:
 
 NavMeshData::PolyRef NavMeshData::Search(const glm::vec3& point, const glm::vec3& halfExtents,
                                          glm::vec3& nearest) const {
-  dtQueryFilter filter = Filter();
+  const dtQueryFilter& filter = Filter();
   dtPolyRef ref = 0;
   // A wide box visits every polygon in it; most points have the mesh right under them, so a small box
   // goes first. Its answer stands when the point found is nearer than the box's narrowest half-width:
@@ -166,7 +171,7 @@ NavMeshPathStatus NavMeshData::CalculatePath(const glm::vec3& from, const glm::v
   dtPolyRef startRef = FindNearest(from, extents, start);
   dtPolyRef endRef = FindNearest(to, extents, end);
   if (!startRef || !endRef) return NavMeshPathStatus::Invalid;
-  dtQueryFilter filter = Filter();
+  const dtQueryFilter& filter = Filter();
   std::vector<dtPolyRef>& path = pathScratch_;
   path.resize(kMaxPath);
   int count = 0;
@@ -194,7 +199,7 @@ bool NavMeshData::Raycast(const glm::vec3& from, const glm::vec3& to, NavMeshHit
     hit.hit = true;
     return true;
   }
-  dtQueryFilter filter = Filter();
+  const dtQueryFilter& filter = Filter();
   float t = 0;
   glm::vec3 normal(0.f);
   std::vector<dtPolyRef>& visited = pathScratch_;

@@ -30,7 +30,7 @@ class NavMeshData {
   int polygonCount() const;
 
   /// The filter every query uses: walkable polygons, with the area costs set on NavMesh.
-  static dtQueryFilter Filter();
+  static const dtQueryFilter& Filter();
 
   /// The polygon nearest `point` within a box of `halfExtents`, and the point on it; 0 when none.
   PolyRef FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, glm::vec3& nearest) const;

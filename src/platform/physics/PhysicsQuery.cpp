@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SweepShapes.h"
 
 namespace tps {
 namespace {
@@ -176,24 +177,72 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
  public:
-  explicit SweepCollector(const QueryFilter& filter) : filter_(filter) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return AcceptsProxy(filter_, proxy); }
+  // With a caster, balls and capsules meet boxes, balls and capsules exactly; Bullet sweeps the rest.
+  SweepCollector(const QueryFilter& filter, const SweepShapes::Caster* caster, const btVector3& motion)
+      : filter_(filter), caster_(caster), motion_(motion) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!AcceptsProxy(filter_, proxy)) return false;
+    return !caster_ || !const_cast<SweepCollector*>(this)->CastPrimitives(
+                           *static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    ColliderRecord* record = PairFilter::ColliderAt(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
-    if (!record || !Accepts(filter_, *record) || r.m_hitFraction > m_closestHitFraction)
-      return m_closestHitFraction;
     btVector3 normal = normalInWorldSpace
                            ? r.m_hitNormalLocal
                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    m_closestHitFraction = r.m_hitFraction;
-    best = Found{record, r.m_hitFraction, normal,
-                 r.m_hitPointLocal};  // Bullet's "local" point is in world space
-    return r.m_hitFraction;
+    // Bullet's "local" point is in world space.
+    return Take(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo), r.m_hitFraction, normal,
+                r.m_hitPointLocal);
   }
   std::optional<Found> best;
 
  private:
+  btScalar Take(const btCollisionObject* object, int child, btScalar fraction, const btVector3& normal,
+                const btVector3& point) {
+    ColliderRecord* record = PairFilter::ColliderAt(object, child);
+    if (!record || !Accepts(filter_, *record) || fraction > m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = fraction;
+    best = Found{record, fraction, normal, point};
+    return fraction;
+  }
+  // True when the object's shape (or every part of its compound) is a primitive the caster does not
+  // start deep inside, hits taken.
+  bool CastPrimitives(const btCollisionObject& object) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btTransform& where = object.getWorldTransform();
+    btScalar fraction;
+    btVector3 normal, point;
+    if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+      const SweepShapes::Outcome outcome =
+          SweepShapes::Cast(shape, where, *caster_, motion_, fraction, normal, point);
+      if (outcome == SweepShapes::Outcome::Hit && fraction < m_closestHitFraction)
+        Take(&object, -1, fraction, normal, point);
+      return outcome != SweepShapes::Outcome::NotPrimitive;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    if (!(compound.getLocalScaling() - btVector3(1, 1, 1)).fuzzyZero()) return false;
+    parts_.clear();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const btTransform part = where * compound.getChildTransform(i);
+      const SweepShapes::Outcome outcome =
+          SweepShapes::Cast(*compound.getChildShape(i), part, *caster_, motion_, fraction, normal, point);
+      if (outcome == SweepShapes::Outcome::NotPrimitive) return false;
+      if (outcome == SweepShapes::Outcome::Hit) parts_.push_back({i, fraction, normal, point});
+    }
+    for (const PartHit& hit : parts_)
+      if (hit.fraction < m_closestHitFraction) Take(&object, hit.child, hit.fraction, hit.normal, hit.point);
+    return true;
+  }
+
+  struct PartHit {
+    int child;
+    btScalar fraction;
+    btVector3 normal;
+    btVector3 point;
+  };
   const QueryFilter& filter_;
+  const SweepShapes::Caster* caster_;
+  btVector3 motion_;
+  std::vector<PartHit> parts_;
 };
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
@@ -262,7 +311,9 @@ bool PhysicsQuery::Sweep(PhysicsWorld& world, const btConvexShape& shape, const 
   if (glm::length(direction) < 1e-9f || !(length > 0)) return false;
   btTransform to = from;
   to.setOrigin(from.getOrigin() + ToBt(glm::normalize(direction) * length));
-  SweepCollector collector(filter);
+  SweepShapes::Caster caster;
+  const bool exact = SweepShapes::CasterOf(shape, from, caster);
+  SweepCollector collector(filter, exact ? &caster : nullptr, to.getOrigin() - from.getOrigin());
   world.dynamics().convexSweepTest(&shape, from, to, collector);
   if (!collector.best) return false;
   const Found& f = *collector.best;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cassert>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
+#include "platform/device/RunAhead.h"
 #include "platform/scene/JsonText.h"
 #include "platform/scene/SceneFieldReader.h"
 #include "platform/scene/SceneFile.h"
@@ -39,6 +41,7 @@ struct SceneManager::Pending {
   };
   int queued = -1;  // build index of a LoadScene waiting for the end of the frame
   std::vector<Job> jobs;
+  std::map<int, std::future<SceneFile>> ahead;  // files being read on worker threads, by build index
 };
 
 SceneManager::SceneManager(World& world, std::filesystem::path assetsRoot)
@@ -94,9 +97,9 @@ bool SceneManager::ReadBuildList() {
                     " (list the scenes)");
     } else {
       for (auto& [key, value] : doc.items())
-        if (key != "scenes")
+        if (key != "scenes" && key != "readAtStart")
           error("/" + SceneFieldReader::PointerPart(key),
-                "unknown key " + Quoted(key) + " (only \"scenes\")");
+                "unknown key " + Quoted(key) + " (only \"scenes\" and \"readAtStart\")");
       const auto& scenes = doc["scenes"];
       for (size_t i = 0; i < scenes.size(); ++i) {
         std::string pointer = "/scenes/" + std::to_string(i);
@@ -113,12 +116,40 @@ bool SceneManager::ReadBuildList() {
       }
     }
   }
+  std::vector<int> readAtStart;
+  if (errors.empty() && doc.contains("readAtStart")) {
+    const auto& listed = doc["readAtStart"];
+    if (!listed.is_array())
+      error("/readAtStart", "expected a list of scene names, got " + SceneFieldReader::Shown(listed));
+    for (size_t i = 0; listed.is_array() && i < listed.size(); ++i) {
+      auto it = listed[i].is_string() ? std::find(names.begin(), names.end(), listed[i].get<std::string>())
+                                      : names.end();
+      if (it == names.end())
+        error(
+            "/readAtStart/" + std::to_string(i),
+            SceneFieldReader::Shown(listed[i]) + " is not in \"scenes\" (list it there, or remove it here)");
+      else
+        readAtStart.push_back(static_cast<int>(it - names.begin()));
+    }
+  }
   if (!errors.empty()) {
     Report(errors);
     return false;
   }
   buildList_ = std::move(names);
+  readAtStart_ = std::move(readAtStart);
   return true;
+}
+
+void SceneManager::ReadStartScenesAhead() {
+  for (int index : readAtStart_) {
+    if (pending_->ahead.contains(index)) continue;
+    const std::string& name = buildList_[index];
+    pending_->ahead.emplace(index, RunAhead([path = root_ / "scenes" / (name + ".json"), name] {
+                              return SceneFile::Read(path, "scenes/" + name + ".json",
+                                                     SceneFile::Kind::Scene);
+                            }));
+  }
 }
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
@@ -182,8 +213,14 @@ bool SceneManager::LoadNow(int buildIndex) {
 std::unique_ptr<SceneFile> SceneManager::ReadScene(int buildIndex) {
   lastErrors_.clear();
   const std::string& name = buildList_[buildIndex];
-  auto file = std::make_unique<SceneFile>(SceneFile::Read(
-      root_ / "scenes" / (name + ".json"), "scenes/" + name + ".json", SceneFile::Kind::Scene));
+  std::unique_ptr<SceneFile> file;
+  if (auto ahead = pending_->ahead.find(buildIndex); ahead != pending_->ahead.end()) {
+    file = std::make_unique<SceneFile>(ahead->second.get());
+    pending_->ahead.erase(ahead);
+  } else {
+    file = std::make_unique<SceneFile>(SceneFile::Read(root_ / "scenes" / (name + ".json"),
+                                                       "scenes/" + name + ".json", SceneFile::Kind::Scene));
+  }
   if (file->ok())
     file->ResolveTemplates([this](std::string_view templateName, std::string& error) {
       return FindTemplate(templateName, error);
@@ -202,6 +239,10 @@ void SceneManager::SwitchTo(SceneFile& file, int buildIndex) {
   world_.SetActiveScene(scene);
   world_.StartScene(scene);
   Log::Info("scene: loaded " + Quoted(name));
+}
+
+bool SceneManager::HasQueuedLoad() const {
+  return pending_->queued >= 0;
 }
 
 void SceneManager::EndOfFrame() {

@@ -42,6 +42,9 @@ class SceneManager {
 
   /// Reads `scenes/build.json`. False (with the error logged) when it is missing or bad.
   bool ReadBuildList();
+  /// Starts reading the scenes the build list names under "readAtStart" (those a start passes through)
+  /// on worker threads; a load of one of them takes the file read, and reports its errors as usual.
+  void ReadStartScenesAhead();
   const std::vector<std::string>& BuildList() const { return buildList_; }
   /// The build index of a scene name, -1 when it is not in the list.
   int BuildIndexOf(std::string_view name) const;
@@ -72,6 +75,8 @@ class SceneManager {
 
   /// Runs pending loads; the app calls it at the end of each frame.
   void EndOfFrame();
+  /// True when a LoadScene waits for the end of this frame (the active scene is about to be replaced).
+  bool HasQueuedLoad() const;
 
   /// The scene manager of the running app.
   static SceneManager& Current();
@@ -92,6 +97,7 @@ class SceneManager {
   World& world_;
   std::filesystem::path root_;
   std::vector<std::string> buildList_;
+  std::vector<int> readAtStart_;      // build indices
   std::unique_ptr<Pending> pending_;  // queued and background loads
   std::map<std::string, Handle, std::less<>> templates_;
   std::vector<std::string> templatesLoading_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -12,6 +13,8 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include "platform/device/Log.h"
+#include "platform/device/RunAhead.h"
 #include "platform/ui/SpriteRegistry.h"
 
 #ifndef TPS_UI_FONT_DIR
@@ -77,6 +80,17 @@ struct AtlasState {
 AtlasState& State() {
   static AtlasState state;
   return state;
+}
+
+// An atlas built ahead on a worker thread (null when its build failed), and what its build had to say.
+struct Baked {
+  std::unique_ptr<ImFontAtlas> atlas;
+  std::string warning;
+};
+
+std::future<Baked>& Baking() {
+  static std::future<Baked> baking;
+  return baking;
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
@@ -293,6 +307,30 @@ void UiAtlas::ForgetDrawnSizes() {
   State().extraFull = false;
   State().hasLayout = false;
   State().noting = true;
+}
+
+void UiAtlas::BakeAhead(float pixelScale) {
+  DropBaked();
+  // The list of pictures is read here, where a bad one may be logged; the worker only reads pixels.
+  const SpriteRegistry& sprites = SpriteRegistry::Default();
+  Baking() = RunAhead([&sprites, pixelScale] {
+    Baked baked{std::make_unique<ImFontAtlas>(), {}};
+    if (!Build(*baked.atlas, sprites, pixelScale, baked.warning)) baked = {};
+    return baked;
+  });
+}
+
+std::unique_ptr<ImFontAtlas> UiAtlas::TakeBaked() {
+  if (!Baking().valid()) return nullptr;
+  Baked baked = Baking().get();
+  if (!baked.warning.empty()) Log::Warning("ui: " + baked.warning);
+  return std::move(baked.atlas);
+}
+
+void UiAtlas::DropBaked() {
+  if (!Baking().valid()) return;
+  Baking().get();
+  Forget();
 }
 
 ImFont* UiAtlas::Font(float points, bool bold) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ class UiAtlas {
   /// Adds the fonts and every sprite of `sprites` to `atlas` and builds it; the renderer must upload the
   /// font texture afterwards. False with the reason (missing font file...); ImGui's own font is kept.
   static bool Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pixelScale, std::string& error);
+  /// Starts building an atlas of the game's pictures for `pixelScale` on a worker thread, so the build
+  /// runs while the window and its GL context are made (it needs neither). Nothing else may use the
+  /// atlas until TakeBaked or DropBaked.
+  static void BakeAhead(float pixelScale);
+  /// The atlas BakeAhead built, once it is done, for ImGui's context to use; null when none was started
+  /// or its build failed (the first frame then builds one and reports why).
+  static std::unique_ptr<ImFontAtlas> TakeBaked();
+  /// Waits for an atlas BakeAhead started and nobody took (the window did not open), and forgets it.
+  static void DropBaked();
   /// True when Build last ran on this atlas for this pixel scale and no size drawn since is missing.
   /// Pictures drawn since (portraits) are put into room the build kept for them, when they fit.
   static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale);

@@ -28,6 +28,9 @@ void FrameStats::FrameStart() {
     s.present = Ms(presentEnd_ - presentStart_);
     s.simulation = std::max(0.0, s.total - s.render - s.ui - s.present);
     s.cpu = 1e3 * static_cast<double>(cpuNow - cpuStart_) / CLOCKS_PER_SEC;
+    s.particles = particles_;
+    s.stillShadows = stillShadows_;
+    s.pictures = pictures_;
     last_ = s;
     if (recent_.size() < kRecentFrames) {
       recent_.push_back(s);

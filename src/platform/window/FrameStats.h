@@ -11,6 +11,10 @@ namespace tps {
 /// rasteriser's too); a busy machine stretches the wall times but hardly this.
 struct FrameSplit {
   double total = 0, simulation = 0, render = 0, ui = 0, present = 0, cpu = 0;
+  // What the scene drew in the frame, to tell slow frames apart.
+  int particles = 0;
+  bool stillShadows = false;  // the shadow map's still casters were drawn again
+  bool pictures = false;      // a sprite camera's picture was drawn and read back
 };
 
 /// Times the windowed frame in parts, keeps the last frames for the F3 overlay, and all of them for the
@@ -25,6 +29,12 @@ class FrameStats {
   void UiStart() { uiStart_ = Clock::now(); }
   void PresentStart() { presentStart_ = Clock::now(); }
   void PresentEnd() { presentEnd_ = Clock::now(); }
+  /// What the frame being timed drew.
+  void NoteScene(int particles, bool stillShadows, bool pictures) {
+    particles_ = particles;
+    stillShadows_ = stillShadows;
+    pictures_ = pictures;
+  }
 
   const FrameSplit& Last() const { return last_; }
   /// The mean of the recent frames (about a second's worth).
@@ -42,6 +52,8 @@ class FrameStats {
   Clock::time_point frameStart_{}, renderStart_{}, uiStart_{}, presentStart_{}, presentEnd_{};
   std::clock_t cpuStart_ = 0;
   bool started_ = false;
+  int particles_ = 0;
+  bool stillShadows_ = false, pictures_ = false;
   FrameSplit last_;
   std::vector<FrameSplit> recent_;
   size_t recentNext_ = 0;

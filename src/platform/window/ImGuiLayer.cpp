@@ -12,16 +12,22 @@
 
 namespace tps {
 
-bool ImGuiLayer::Start(SDL_Window* window, void* glContext, const char* glslVersion) {
+ImGuiLayer::ImGuiLayer() = default;
+ImGuiLayer::~ImGuiLayer() = default;
+
+bool ImGuiLayer::Start(SDL_Window* window, void* glContext, const char* glslVersion,
+                       std::unique_ptr<ImFontAtlas> fonts) {
   Stop();
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  fonts_ = std::move(fonts);
+  ImGui::CreateContext(fonts_.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini beside the game
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
   if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
     ImGui::DestroyContext();
+    fonts_.reset();
     return false;
   }
   glslVersion_ = glslVersion;
@@ -35,6 +41,8 @@ void ImGuiLayer::Stop() {
   ReleaseGpu();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
+  if (fonts_) fonts_->Locked = false;  // a context stopped inside a frame leaves it locked
+  fonts_.reset();
   started_ = false;
 }
 

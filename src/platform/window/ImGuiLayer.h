@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 
+struct ImFontAtlas;
 struct SDL_Window;
 union SDL_Event;
 
@@ -9,8 +11,12 @@ namespace tps {
 /// OpenGL3 renderer backend. The UI draws between BeginFrame and EndFrame.
 class ImGuiLayer {
  public:
-  /// Makes the ImGui context and starts both backends on the current GL context.
-  bool Start(SDL_Window* window, void* glContext, const char* glslVersion);
+  /// Makes the ImGui context and starts both backends on the current GL context. The context uses `fonts`
+  /// (an atlas built ahead) when given, else an empty atlas of its own.
+  bool Start(SDL_Window* window, void* glContext, const char* glslVersion,
+             std::unique_ptr<ImFontAtlas> fonts);
+  ImGuiLayer();
+  ~ImGuiLayer();
   void Stop();
   bool IsStarted() const { return started_; }
   /// Drops the GPU side (font texture, shader, buffers) and makes it again on the current context.
@@ -36,6 +42,7 @@ class ImGuiLayer {
   bool gpuReady_ = false;
   bool deviceObjectsMade_ = false;  // the backend makes its texture and shader in the first NewFrame
   const char* glslVersion_ = nullptr;
+  std::unique_ptr<ImFontAtlas> fonts_;  // the context's atlas, when it was handed one
 };
 
 }  // namespace tps

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <imgui.h>
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 #endif
@@ -20,6 +21,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/SpriteCamera.h"
+#include "platform/ui/UiAtlas.h"
 #include "platform/window/FrameStats.h"
 #include "platform/window/ImGuiLayer.h"
 #include "platform/window/LifecycleEvent.h"
@@ -46,6 +48,7 @@ struct WindowState {
   bool quit = false;
   bool paused = false;
   int framesDrawn = 0;
+  int framesPassed = 0;    // counted but not drawn
   int loseContextAt = -1;  // a test hook: the frame at which the context is thrown away
   std::string screenshot;
   int screenshotFrame = 0;
@@ -206,7 +209,7 @@ bool Window::Open(App& app, std::string& error) {
     Close();
     return false;
   }
-  if (!state->imgui.Start(state->window, state->context, GlslVersion())) {
+  if (!state->imgui.Start(state->window, state->context, GlslVersion(), UiAtlas::TakeBaked())) {
     error = "Dear ImGui could not start on this context";
     Close();
     return false;
@@ -295,13 +298,17 @@ void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
   // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  bool pictures = false;
   for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+    pictures = true;
     std::vector<unsigned char> rgba;
     const Camera* camera = picture->SourceCamera();
     if (camera && state->renderer.RenderToPixels(*camera, {picture->Side(), picture->Side()}, rgba))
       picture->Rendered(rgba);
   }
   state->renderer.Render(Screen::PixelSize());
+  const RenderStats& drawn = state->renderer.Stats();
+  state->stats.NoteScene(drawn.particles, drawn.shadowPasses > 0, pictures);
   state->stats.UiStart();
   bool fontsChanged = false;
   auto frameStarts = hooks().frameStarts;
@@ -323,16 +330,29 @@ void Window::DrawFrame() {
   state->imgui.EndFrame();
   state->stats.PresentStart();
   ++state->framesDrawn;
-  if (!state->screenshot.empty() && state->framesDrawn == state->screenshotFrame) {
+  if (!state->screenshot.empty() && state->framesDrawn + state->framesPassed >= state->screenshotFrame) {
     std::string error;
     if (ScreenshotWriter::Write(state->screenshot, Screen::PixelSize(), error))
       Log::Info("screenshot: wrote " + state->screenshot);
     else
       Log::Error("screenshot: " + error);
     if (state->app->options().frames == 0) Device::Quit();
+    state->screenshot.clear();
   }
   SDL_GL_SwapWindow(state->window);
   state->stats.PresentEnd();
+}
+
+void Window::PassFrame() {
+  if (IsOpen()) ++state->framesPassed;
+}
+
+bool Window::HasDrawn() {
+  return IsOpen() && state->framesDrawn > 0;
+}
+
+int Window::FramesPassed() {
+  return IsOpen() ? state->framesPassed : 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {

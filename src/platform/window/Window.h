@@ -28,6 +28,13 @@ class Window {
   static bool PumpEvents();
   /// Draws and presents one frame: the scene, the overlays, then a screenshot if one is due.
   static void DrawFrame();
+  /// Counts a frame without drawing it (the window keeps its picture); a screenshot due at it is taken
+  /// at the next frame drawn.
+  static void PassFrame();
+  /// True once a frame was drawn since the window opened.
+  static bool HasDrawn();
+  /// The frames PassFrame counted.
+  static int FramesPassed();
 
   static void SetFullscreen(bool fullscreen);
   static void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }

@@ -1,4 +1,5 @@
 // Opens the window unless the app is headless, and runs the render and particle systems.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,11 +21,44 @@ namespace {
 
 constexpr const char* kRenderSystem = "render";
 constexpr const char* kParticleSystem = "particles";
+// Scenes that keep passing each other on are drawn after this many frames all the same.
+constexpr int kFramesPassedAtMost = 4;
 
 void SimulateParticles() {
   const float dt = Time::deltaTime();
   auto emitters = RenderRegistry::Emitters();
   for (ParticleEmitter* e : emitters) e->Simulate(dt);
+}
+
+// The slowest 1 % of the frames against the rest, part by part, with what they drew: tells a slow frame's
+// cause (a shadow redraw, a burst of particles, a picture read back) from the machine's load.
+void ReportSlowest(std::vector<FrameSplit> frames) {
+  if (frames.size() < 100) return;
+  std::sort(frames.begin(), frames.end(),
+            [](const FrameSplit& a, const FrameSplit& b) { return a.total > b.total; });
+  const size_t slow = frames.size() / 100;
+  auto line = [&](const char* name, size_t from, size_t to) {
+    FrameSplit sum;
+    int stillShadows = 0, pictures = 0;
+    for (size_t i = from; i < to; ++i) {
+      const FrameSplit& f = frames[i];
+      for (double FrameSplit::*part : {&FrameSplit::total, &FrameSplit::simulation, &FrameSplit::render,
+                                       &FrameSplit::ui, &FrameSplit::present, &FrameSplit::cpu})
+        sum.*part += f.*part;
+      sum.particles += f.particles;
+      stillShadows += f.stillShadows ? 1 : 0;
+      pictures += f.pictures ? 1 : 0;
+    }
+    const double n = static_cast<double>(to - from);
+    std::printf(
+        "bench render: %s %zu frames, mean: total %.2f, simulation %.2f, render %.2f, ui %.2f, present %.2f, "
+        "cpu %.2f "
+        "ms, %.0f particles; still shadows drawn in %d, pictures in %d\n",
+        name, to - from, sum.total / n, sum.simulation / n, sum.render / n, sum.ui / n, sum.present / n,
+        sum.cpu / n, sum.particles / n, stillShadows, pictures);
+  };
+  line("slowest", 0, slow);
+  line("the other", slow, frames.size());
 }
 
 // `--bench render`: the windowed frame times, printed when the app stops.
@@ -43,6 +77,7 @@ void ReportBench(const FrameStats& stats) {
       p(&FrameSplit::ui, 0.5), p(&FrameSplit::present, 0.5), p(&FrameSplit::simulation, 0.99),
       p(&FrameSplit::render, 0.99), p(&FrameSplit::ui, 0.99), p(&FrameSplit::present, 0.99),
       p(&FrameSplit::cpu, 0.5), p(&FrameSplit::cpu, 0.99));
+  ReportSlowest(frames);
   if (const Renderer* renderer = Window::GetRenderer()) {
     const RenderStats& r = renderer->Stats();
     std::printf(
@@ -69,7 +104,15 @@ void Start(App& app) {
     return;
   }
   app.SetEventPump([] { return Window::PumpEvents(); });
-  app.world().AddSystem(World::Phase::Render, kRenderSystem, [] { Window::DrawFrame(); });
+  app.world().AddSystem(World::Phase::Render, kRenderSystem, [&app] {
+    // Until the first picture, a scene already being replaced (one that passes straight on as it starts,
+    // as the consent screen does for a returning player) is not drawn: the first frame shows the scene
+    // that stays.
+    if (!Window::HasDrawn() && app.scenes().HasQueuedLoad() && Window::FramesPassed() < kFramesPassedAtMost)
+      Window::PassFrame();
+    else
+      Window::DrawFrame();
+  });
 }
 
 void Stop(App& app) {
