@@ -11,6 +11,7 @@
 #include "TrainingGround.h"
 #include "UiObjects.h"
 #include "mission/AutoTyper.h"
+#include "mission/CutCameraAim.h"
 #include "mission/CutSceneAnimatorHandlerScript.h"
 #include "mission/Env_1Level10EndDetectorScript.h"
 #include "mission/HeliCutSceneHandler.h"
@@ -23,7 +24,6 @@
 #include "platform/render/Humanoid.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "utilities/LookAtPlayerScript.h"
 
 namespace tps::build {
 namespace {
@@ -164,9 +164,7 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   GameObject* aim = Marker(world, heli, "Aim", {0.f, 1.6f, 0.f});
   GameObject* camera = CutCamera(world, arrival, "HeliCamera", eye, aim->transform.Position(), "");
   // The camera keeps the helicopter in the picture from the sky down to the landing.
-  auto* follow = camera->AddComponent<LookAtPlayerScript>();
-  follow->target = aim;
-  follow->HB = camera;
+  camera->AddComponent<CutCameraAim>()->target = aim;
 
   // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.
   const glm::vec3 door = landing - right * 1.6f;
