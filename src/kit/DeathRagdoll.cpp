@@ -1,5 +1,7 @@
 #include "kit/DeathRagdoll.h"
 
+#include <glm/geometric.hpp>
+
 #include "kit/CharacterMotor.h"
 #include "kit/Health.h"
 #include "kit/RagdollBuilder.h"
@@ -9,12 +11,20 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/time/Time.h"
 
 namespace tps {
 namespace {
 
 // The length of the shipped death falls, for a clip that cannot be read.
 constexpr float kDefaultFallTime = 1.2f;
+// A limp body whose torso is slower than this this long after it went limp has landed. Its limbs
+// then get heavy damping: lying on the ground they would otherwise roll and sway for seconds, kept
+// in the solver all that time, before they sleep.
+constexpr float kDownAfterSeconds = 0.6f;
+constexpr float kDownSpeed = 1.f;
+constexpr float kDownDrag = 1.f;
+constexpr float kDownAngularDrag = 6.f;
 
 }  // namespace
 
@@ -45,8 +55,8 @@ void DeathRagdoll::Start() {
   ragdoll_ = RagdollBuilder::Build(gameObject(), totalMass);
   if (Ragdoll* r = ragdoll_.Get()) {
     for (Rigidbody* limb : r->Limbs())
-      rest_.push_back(
-          Rest{&limb->gameObject(), limb->transform().localPosition, limb->transform().localRotation});
+      rest_.push_back(Rest{&limb->gameObject(), limb->transform().localPosition,
+                           limb->transform().localRotation, limb, limb->drag, limb->angularDrag});
   }
   if (Health* health = OwnHealth()) {
     Ref<DeathRagdoll> self(this);
@@ -94,7 +104,23 @@ void DeathRagdoll::GoLimp() {
   for (Animator* animator : gameObject().GetComponentsInChildren<Animator>())
     if (animator->enabled()) stopped_.emplace_back(animator);
   for (const Ref<Component>& c : stopped_) c->SetEnabled(false);
+  limpSeconds_ = 0;
+  settling_ = false;
   r->SetSimulated(true);
+}
+
+void DeathRagdoll::SettleWhenDown() {
+  limpSeconds_ += Time::deltaTime();
+  if (limpSeconds_ < kDownAfterSeconds || rest_.empty()) return;
+  const Rigidbody* torso = rest_.front().body.Get();
+  if (!torso || glm::length(torso->velocity()) >= kDownSpeed) return;
+  settling_ = true;
+  for (const Rest& rest : rest_) {
+    if (Rigidbody* body = rest.body.Get()) {
+      body->drag = kDownDrag;
+      body->angularDrag = kDownAngularDrag;
+    }
+  }
 }
 
 void DeathRagdoll::StandUp() {
@@ -105,6 +131,10 @@ void DeathRagdoll::StandUp() {
       part->transform.localPosition = rest.position;
       part->transform.localRotation = rest.rotation;
     }
+    if (Rigidbody* body = rest.body.Get()) {
+      body->drag = rest.drag;
+      body->angularDrag = rest.angularDrag;
+    }
   }
   for (const Ref<Component>& c : stopped_)
     if (Component* component = c.Get()) component->SetEnabled(true);
@@ -114,6 +144,7 @@ void DeathRagdoll::StandUp() {
 void DeathRagdoll::Update() {
   // Brought back to life (a respawn): the body stands again where the character is.
   const Health* health = OwnHealth();
+  if (health && health->isDead && limp_ && !settling_) SettleWhenDown();
   if (!health || health->isDead) return;
   if (IsInvoking("GoLimp")) CancelInvoke("GoLimp");
   if (limp_) StandUp();

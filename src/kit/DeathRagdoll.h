@@ -14,6 +14,7 @@ namespace tps {
 class Collider;
 class Health;
 class Ragdoll;
+class Rigidbody;
 
 /// Lets a part-built character fall as a ragdoll when it dies, as its Health's `deathType` says: 2 at
 /// once, 1 once the death-fall animation has played, 0 never. Going limp stops the character's capsule
@@ -43,15 +44,22 @@ class DeathRagdoll : public Behaviour {
     GameObjectRef part;
     glm::vec3 position{0.f};
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    Ref<Rigidbody> body;
+    float drag = 0;
+    float angularDrag = 0;
   };
   void OnDeath();
   void StandUp();
+  /// Once the limp body is down, its limbs turn heavy so it comes to rest.
+  void SettleWhenDown();
   Health* OwnHealth() const;
 
   Ref<Ragdoll> ragdoll_;
   std::vector<Rest> rest_;
   std::vector<Ref<Component>> stopped_;
   bool limp_ = false;
+  float limpSeconds_ = 0;
+  bool settling_ = false;
 };
 
 }  // namespace tps

@@ -233,10 +233,33 @@ const pageSetup = `(() => {
   Document.prototype.exitPointerLock = function (...args) { window.tpsLock.exits++; return exit.apply(this, args); };
 })();`;
 
+// Run in the page's origin with no game open: a stale journal entry (number 1, long carried) and a damaged
+// one right after the last commit, read from the files' mark in IndexedDB and the journal itself.
+async function spoilJournal(stale, damaged) {
+  const db = await new Promise((done, fail) => {
+    const request = indexedDB.open('/data');
+    request.onsuccess = () => done(request.result);
+    request.onerror = () => fail(request.error);
+  });
+  const mark = await new Promise((done, fail) => {
+    const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/settings.db.commit');
+    request.onsuccess = () => done(request.result ? Number(new TextDecoder().decode(request.result.contents)) : 0);
+    request.onerror = () => fail(request.error);
+  });
+  db.close();
+  const numbers = Object.keys(localStorage).filter((key) => key.startsWith('tps-commit:'))
+    .map((key) => Number(key.slice('tps-commit:'.length)));
+  const last = Math.max(mark, ...numbers);
+  localStorage.setItem('tps-commit:1', stale);
+  localStorage.setItem('tps-commit:' + (last + 1), damaged);
+  return { mark, last };
+}
+
 async function openPage(socket) {
   const { targetId } = await send(socket, 'Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await send(socket, 'Target.attachToTarget', { targetId, flatten: true });
   const page = new Page(socket, sessionId);
+  page.targetId = targetId;
   pages.set(sessionId, page);
   await page.send('Runtime.enable');
   await page.send('Page.enable');
@@ -277,7 +300,7 @@ async function main() {
       console.log('  page exception: ' + JSON.stringify(message.params.exceptionDetails).slice(0, 400));
     }
   });
-  const page = await openPage(socket);
+  let page = await openPage(socket);
 
   // The first visit: nothing saved yet, so the consent dialog opens the game.
   const navigateStart = Date.now();
@@ -393,6 +416,41 @@ async function main() {
   await page.expect('@LevelSelectionHandler.btnLevels[1].interactable == true');
   say('after the reload: no consent dialog, ' + coins + ' coins on the menu, level 2 open');
   await page.console('call @MMHandler BtnHomeClick');
+
+  // The tab closed right after a commit (a carry to IndexedDB takes hundreds of milliseconds): the page
+  // opened again on the same profile has it. Before the first opening the journal is given a stale entry
+  // (older coins, before the files' mark) and a damaged one after the real one: the real one is kept,
+  // the stale one is not written again, and the damaged one is reported.
+  let paid = coins;
+  for (const [delay, spoil] of [[0, true], [30, false]]) {
+    paid += 100;
+    // The game asks for a carry the moment its frame's commit lands: the tab goes from there.
+    const committed = page.evaluate('new Promise((done) => { const carry = Module.tpsSyncStorage; ' +
+      'Module.tpsSyncStorage = function () { Module.tpsSyncStorage = carry; carry(); done(1); }; })');
+    await page.console('pref set haveCoins ' + paid);
+    await committed;
+    if (delay) await sleep(delay);
+    await send(socket, 'Target.closeTarget', { targetId: page.targetId });
+    pages.delete(page.sessionId);
+    page = await openPage(socket);
+    let planted = null;
+    if (spoil) {
+      await page.send('Page.navigate', { url: new URL('/', url).href });
+      await page.until('the server\'s folder page', () => page.evaluate('location.origin === ' +
+        JSON.stringify(new URL(url).origin) + ' && document.readyState === "complete"'), 10);
+      planted = await page.evaluate('(' + spoilJournal.toString() + ')(' +
+        JSON.stringify(JSON.stringify({ changes: [['haveCoins', 'i', 5]] })) + ', "{\\"changes\\": [[")');
+    }
+    await startGame(page, () => page.send('Page.navigate', { url }));
+    await page.expect('pref:haveCoins == ' + paid);
+    if (spoil) await page.untilLog(/of the journal of the last changes is unreadable/, 5);
+    say('the tab closed ' + delay + ' ms after a commit: the page opened again with it' + (planted ?
+      ' (the files carried up to commit ' + planted.mark + ', the journal up to ' + planted.last +
+      '), past a stale and a damaged journal entry' : ''));
+  }
+  await page.until('the story', async () => (await page.console('print /StoryUI/Skip.activeInHierarchy')) === 'true', 30);
+  await page.tap('/StoryUI/Skip');
+  await page.until('the menu', async () => (await page.console('print scene.active')) === '"MM"', 60);
 
   // A team battle, paid from those coins: the mode screen, an environment, the lobby's countdown.
   await page.console('tap /MainMenu/BottomBar/Play');

@@ -71,7 +71,10 @@ TEST_F(KitRagdollTest, ThePartsFollowTheLivingCharacterThenFallAtOnceAndSettleOn
   EXPECT_FALSE(motor->enabled());
   for (Collider* c : body->GetComponentsInChildren<Collider>()) EXPECT_TRUE(c->enabled());
 
-  Run(3);
+  Run(1.8);
+  for (Rigidbody* limb : limbs)
+    EXPECT_TRUE(limb->IsSleeping()) << limb->gameObject().name << ": down, it leaves the solver soon after";
+  Run(1.2);
   for (Rigidbody* limb : limbs) {
     const GameObject& part = limb->gameObject();
     for (const auto& component : part.components()) {

@@ -21,6 +21,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/BrowserJournalShelf.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StorageSync.h"
 #include "platform/time/Time.h"
@@ -49,6 +50,7 @@ bool App::Boot() {
     }
   }
   std::filesystem::path dataDir = DataFolder(options_.dataDir);
+  store_.UseJournal(BrowserJournalShelf::IfInPage());
   store_.Open(dataDir / "settings.db");
   SetPrefs(&store_);
 

@@ -57,6 +57,19 @@ struct ColliderRecord {
   PhysicsPoseChain placedFrom;
 };
 
+/// What the rest watch keeps of a moving body (RestWatch).
+struct RestRecord {
+  glm::vec3 letGoPosition{0.f};
+  /// Has moved away from where it was let go, or waited out its hold.
+  bool onItsWay = false;
+  /// The pose it has stayed near, and for how long.
+  glm::vec3 position{0.f};
+  glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+  float stillSeconds = 0.f;
+  /// How far the body's shapes reach from its origin along each of its axes.
+  glm::vec3 reach{0.f};
+};
+
 struct BodyRecord {
   Rigidbody* rigidbody = nullptr;
   uint64_t serial = 0;
@@ -85,11 +98,18 @@ struct BodyRecord {
   /// Kept out of Bullet's world: a kinematic body without solid shapes (a living character's ragdoll
   /// limb) can touch nothing and be met by no query, so the broadphase need not follow it.
   bool parked = false;
+  /// While parked: its poses at the last two steps and that step's length, which give its velocity
+  /// when it is let go or asked (BodySettings::CatchUpParked), instead of working it out every step.
+  btTransform parkedFrom = btTransform::getIdentity();
+  btTransform parkedTo = btTransform::getIdentity();
+  float parkedSeconds = 0.f;
+  bool parkedMoveKept = false;
   /// A joint ties it to a body of the other kind, which it moves or is moved by: never parked.
   bool pinsMoving = false;
   /// Steps left before it may fall asleep: a body just made or let go may start to move slowly (a
   /// ragdoll toppling from where it stood) and must not sleep before it has.
   int awakeSteps = 0;
+  RestRecord rest;
 };
 
 struct JointRecord {

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsMessenger.h"
+#include "platform/physics/RestWatch.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -74,6 +75,7 @@ PhysicsWorld::~PhysicsWorld() {
   joints_.Clear(*dynamics_);
   for (auto& b : bodies_) {
     if (!b->parked) dynamics_->removeRigidBody(b->body.get());
+    BodySettings::CatchUpParked(*b);
     b->rigidbody->velocity_ = ToGlm(b->body->getLinearVelocity());
     b->rigidbody->angularVelocity_ = ToGlm(b->body->getAngularVelocity());
     b->rigidbody->record_ = nullptr;
@@ -307,6 +309,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody, bool quiet) {
   BodyRecord* b = rigidbody.record_;
   if (!b) return;
+  BodySettings::CatchUpParked(*b);
   rigidbody.velocity_ = ToGlm(b->body->getLinearVelocity());
   rigidbody.angularVelocity_ = ToGlm(b->body->getAngularVelocity());
   std::vector<TriggerPair> exits = tracker_.Forget(b->serial, nullptr);
@@ -375,8 +378,11 @@ void PhysicsWorld::UpdateParking(BodyRecord& b) {
   b.parked = park;
   if (park) {
     dynamics_->removeRigidBody(b.body.get());
+    b.parkedTo = b.body->getInterpolationWorldTransform();
+    b.parkedMoveKept = false;
     return;
   }
+  BodySettings::CatchUpParked(b);
   dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
   b.body->activate(true);
 }
@@ -385,6 +391,7 @@ void PhysicsWorld::SetKinematic(BodyRecord& b, bool kinematic) {
   if (b.kinematic == kinematic) return;
   btRigidBody& body = *b.body;
   if (!b.parked) dynamics_->removeRigidBody(&body);
+  BodySettings::CatchUpParked(b);
   b.parked = false;  // back in the world; the next step's sync parks it again if it should be
   b.kinematic = kinematic;
   const GameObject& object = b.rigidbody->gameObject();
@@ -437,18 +444,29 @@ void PhysicsWorld::Step(float seconds) {
   if (!(seconds > 0)) return;
   stepping_ = true;
   SyncAll();
-  // Bullet works out a kinematic body's velocity from its move when it steps; a parked one gets the
-  // same, so it lets go with the motion it had when it turns simulated (a ragdoll going limp).
+  // Bullet works out a kinematic body's velocity from its move when it steps; a parked one keeps its
+  // last move for the same, so it lets go with the motion it had when it turns simulated (a ragdoll
+  // going limp).
   for (auto& b : bodies_) {
-    if (b->parked) b->body->saveKinematicState(seconds);
-    if (b->awakeSteps < 0) b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
+    if (b->parked) {
+      b->parkedFrom = b->parkedTo;
+      b->parkedTo = b->body->getWorldTransform();
+      b->parkedSeconds = seconds;
+      b->parkedMoveKept = true;
+    }
+    if (b->awakeSteps < 0) {
+      b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
+      RestWatch::LetGo(*b);
+    }
     if (b->awakeSteps > 0) {
       --b->awakeSteps;
-      b->body->setDeactivationTime(0);
+      // Held awake only until it is on its way: after that the rest tests may put it to sleep.
+      if (!b->rest.onItsWay) b->body->setDeactivationTime(0);
     }
   }
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
+  restWatch_.AfterStep(bodies_, seconds);
   ContactTracker::StepEvents events = tracker_.Collect(*dispatcher_, filter_);
   stepping_ = false;
   Deliver(events);

@@ -11,6 +11,7 @@
 #include "platform/physics/JointSet.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/RestWatch.h"
 
 namespace tps {
 
@@ -87,6 +88,7 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   PairFilter filter_;
   ContactTracker tracker_;
+  RestWatch restWatch_;
   glm::vec3 gravity_{0.f, -9.81f, 0.f};
   uint64_t nextSerial_ = 1;
   // In order of entry, which is the order of every pass over them.

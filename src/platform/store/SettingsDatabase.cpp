@@ -9,24 +9,12 @@
 
 #include "platform/device/Log.h"
 #include "platform/store/DatabaseFiles.h"
+#include "platform/store/FloatBits.h"
 
 namespace tps {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A float's bits, kept whole (std::bit_cast is missing from the web build's libc++).
-uint32_t FloatBits(float f) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &f, sizeof bits);
-  return bits;
-}
-
-float FloatFromBits(uint32_t bits) {
-  float f = 0;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
 
 // Mark the file as ours ("TPSS") and give the layout of its table; each pair must agree.
 constexpr int64_t kApplicationId = 1414550355;

@@ -22,6 +22,35 @@ bool SameBits(float a, float b) {
 }  // namespace
 
 bool SettingsStore::Open(const fs::path& file) {
+  const bool persistent = OpenFile(file);
+  if (persistent && journal_.IsAttached()) Replay(journal_.Open(PathWithSuffix(file, ".commit")));
+  return persistent;
+}
+
+void SettingsStore::Replay(const std::vector<CommitJournal::Commit>& commits) {
+  for (const CommitJournal::Commit& commit : commits) {
+    if (commit.eraseAll) DeleteAll();
+    for (const CommitJournal::Change& change : commit.changes) {
+      switch (change.type) {
+        case SettingType::None:
+          DeleteKey(change.key);
+          break;
+        case SettingType::Int:
+          SetInt(change.key, change.intValue);
+          break;
+        case SettingType::Float:
+          SetFloat(change.key, change.floatValue);
+          break;
+        case SettingType::String:
+          SetString(change.key, change.stringValue);
+          break;
+      }
+    }
+  }
+  Commit();
+}
+
+bool SettingsStore::OpenFile(const fs::path& file) {
   Close();
   Forget();
   file_ = file;
@@ -331,6 +360,7 @@ void SettingsStore::Commit() {
                  "); the changes are kept and saving is tried again every frame");
     return;
   }
+  if (journal_.IsAttached()) journal_.Record(JournalCommit());
   ClearPending();
   StorageSync::Request();
   if (!reportedErrors_.empty()) {
@@ -352,6 +382,17 @@ int SettingsStore::WriteChanges(std::string& error) {
     database_.Rollback();
   }
   return rc;
+}
+
+CommitJournal::Commit SettingsStore::JournalCommit() const {
+  CommitJournal::Commit commit;
+  commit.eraseAll = deleteAllPending_;
+  commit.changes.reserve(dirty_.size());
+  for (const Entry* entry : dirty_) {
+    const auto& [key, value] = *entry;
+    commit.changes.push_back({key, value.type, value.intValue, value.floatValue, value.stringValue});
+  }
+  return commit;
 }
 
 void SettingsStore::ClearPending() {

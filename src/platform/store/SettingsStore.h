@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/CommitJournal.h"
 #include "platform/store/SettingType.h"
 #include "platform/store/SettingsDatabase.h"
 
@@ -27,7 +28,11 @@ class SettingsStore {
   /// its place) is set aside and the last backup, or else an empty store, takes its place. A value whose
   /// check sum fails is taken from the backup. False when the file cannot be written: the store then keeps
   /// its settings in memory only, starting from what could still be read of the file or its backup.
+  /// When a journal is in use, the commits it holds that the file lacks are written again first.
   bool Open(const std::filesystem::path& file);
+  /// Puts every commit in a journal on `shelf` too, for a file that reaches lasting storage later than
+  /// it is written (docs/web.md). Given before Open; kept over reopening.
+  void UseJournal(std::unique_ptr<JournalShelf> shelf) { journal_.Attach(std::move(shelf)); }
   /// An empty store that saves nothing, for tests and tools.
   void OpenInMemory();
   /// Commits what is pending and closes the file. The values stay readable; later changes are not saved.
@@ -93,6 +98,9 @@ class SettingsStore {
   void Retype(Entry& entry, SettingType type);
   void Forget();
   void Load(const SettingRow& row);
+  bool OpenFile(const std::filesystem::path& file);
+  void Replay(const std::vector<CommitJournal::Commit>& commits);
+  CommitJournal::Commit JournalCommit() const;
   SettingsDatabase::OpenResult OpenDatabase(const std::filesystem::path& file, bool mayCreate,
                                             std::string& reason);
   bool Recover(const std::string& reason);
@@ -112,6 +120,7 @@ class SettingsStore {
 
   std::filesystem::path file_;
   SettingsDatabase database_;
+  CommitJournal journal_;
   std::set<int> reportedErrors_;  // SQLite result codes already logged since the last good commit
 };
 

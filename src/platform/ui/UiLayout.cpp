@@ -93,18 +93,40 @@ void UiLayout::Rebuild(glm::vec2 screenSize) {
 
 void UiLayout::RunLayoutHooks(glm::vec2 screenSize) {
   World* world = World::CurrentOrNull();
-  const uint64_t version = world ? world->structureVersion() : 0;
-  if (version == hookPathsVersion_ && screenSize == screenSize_ && world) {
-    onlyHookPaths_ = true;
-    LayOutCanvases(screenSize);
-    onlyHookPaths_ = false;
+  if (!world) {
+    Rebuild(screenSize);
     return;
   }
-  // A whole pass, which also finds the widgets that have a hook (a widget's first layout tells).
-  hookPaths_.clear();
-  Rebuild(screenSize);
-  std::sort(hookPaths_.begin(), hookPaths_.end());
-  hookPathsVersion_ = version;
+  if (world->structureVersion() != hookPathsVersion_) {
+    // The way to the widgets with a hook is found again by a walk of the canvases that lays nothing
+    // out (a whole layout pass costs some twenty times as much, and objects come and go often).
+    // The canvases on the way are kept in draw order too (their sorting order is set as they are made).
+    hookPaths_.clear();
+    hookCanvases_.clear();
+    Scratch& scratch = TheScratch();
+    CollectCanvases(*world, scratch);
+    for (const RootCanvas& root : scratch.canvases)
+      if (root.canvas->enabled() && FindHookPaths(root.canvas->gameObject(), true))
+        hookCanvases_.push_back(root.canvas);
+    std::sort(hookPaths_.begin(), hookPaths_.end());
+    hookPathsVersion_ = world->structureVersion();
+  }
+  onlyHookPaths_ = true;
+  LayOutCanvases(screenSize);
+  onlyHookPaths_ = false;
+}
+
+bool UiLayout::FindHookPaths(const GameObject& object, bool isRoot) {
+  if (!object.activeSelf()) return false;
+  if (!isRoot)
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return false;
+  bool hooked = false;
+  for (const auto& c : object.components())
+    if (const auto* widget = UiCast<UiBehaviour>(c.get()); widget && widget->enabled())
+      hooked = hooked || !widget->layoutHookless();  // one never laid out is asked once
+  for (const auto& child : object.children()) hooked = FindHookPaths(*child, false) || hooked;
+  if (hooked) hookPaths_.push_back(&object);
+  return hooked;
 }
 
 void UiLayout::LayOutCanvases(glm::vec2 screenSize) {
@@ -114,35 +136,41 @@ void UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   overlays_.clear();
   World* world = World::CurrentOrNull();
   if (!world || Canvas::All().empty()) return;
+  // Laying out may run widget code that lays out again (a rect asking for its place); the lists are
+  // taken out while they are walked.
+  if (onlyHookPaths_) {
+    std::vector<Canvas*> canvases;
+    canvases.swap(hookCanvases_);
+    for (Canvas* canvas : canvases) LayOutCanvas(*canvas, screenSize);
+    if (hookCanvases_.empty()) hookCanvases_.swap(canvases);
+    return;
+  }
   Scratch& scratch = TheScratch();
   CollectCanvases(*world, scratch);
-  // Laying out may run widget code that lays out again (a rect asking for its place); the list is
-  // taken out of the scratch while it is walked.
   std::vector<RootCanvas> canvases;
   canvases.swap(scratch.canvases);
-  const bool hooksOnly = onlyHookPaths_;
-  for (const RootCanvas& root : canvases) {
-    if (!root.canvas->enabled()) continue;
-    if (hooksOnly && !std::binary_search(hookPaths_.begin(), hookPaths_.end(), &root.canvas->gameObject()))
-      continue;
-    // A canvas that keeps to the safe area is laid out in it, scaled for its size.
-    const glm::vec4 insets = root.canvas->useSafeArea ? Screen::SafeAreaInsets() : glm::vec4(0.f);
-    const glm::vec2 safeSize =
-        glm::max(screenSize - glm::vec2(insets.x + insets.z, insets.y + insets.w), glm::vec2(1.f));
-    float scale = root.canvas->ScaleFor(safeSize);
-    const glm::vec2 origin{insets.x / scale, insets.w / scale};
-    CanvasRect whole{origin, origin + safeSize / scale};
-    CanvasGroup::Effect groups = CanvasGroup::Above(root.canvas->gameObject());
-    State state{root.canvas,
-                {0, 0, screenSize.x, screenSize.y},
-                scale,
-                {1, 1},
-                groups.alpha,
-                groups.interactable,
-                groups.blocksRaycasts};
-    Visit(root.canvas->gameObject(), whole, state, true);
-  }
+  for (const RootCanvas& root : canvases)
+    if (root.canvas->enabled()) LayOutCanvas(*root.canvas, screenSize);
   if (scratch.canvases.capacity() < canvases.capacity()) canvases.swap(scratch.canvases);
+}
+
+void UiLayout::LayOutCanvas(Canvas& canvas, glm::vec2 screenSize) {
+  // A canvas that keeps to the safe area is laid out in it, scaled for its size.
+  const glm::vec4 insets = canvas.useSafeArea ? Screen::SafeAreaInsets() : glm::vec4(0.f);
+  const glm::vec2 safeSize =
+      glm::max(screenSize - glm::vec2(insets.x + insets.z, insets.y + insets.w), glm::vec2(1.f));
+  float scale = canvas.ScaleFor(safeSize);
+  const glm::vec2 origin{insets.x / scale, insets.w / scale};
+  CanvasRect whole{origin, origin + safeSize / scale};
+  CanvasGroup::Effect groups = CanvasGroup::Above(canvas.gameObject());
+  State state{&canvas,
+              {0, 0, screenSize.x, screenSize.y},
+              scale,
+              {1, 1},
+              groups.alpha,
+              groups.interactable,
+              groups.blocksRaycasts};
+  Visit(canvas.gameObject(), whole, state, true);
 }
 
 UiScreenRect UiLayout::ToScreen(const CanvasRect& area, float canvasScale) const {
@@ -150,10 +178,10 @@ UiScreenRect UiLayout::ToScreen(const CanvasRect& area, float canvasScale) const
   return {area.min.x * canvasScale, screenSize_.y - area.max.y * canvasScale, size.x, size.y};
 }
 
-bool UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot) {
-  if (!object.activeSelf()) return false;
+void UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot) {
+  if (!object.activeSelf()) return;
   if (!isRoot)
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return false;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
 
   UiRect* rect = object.GetComponent<UiRect>();
   CanvasRect area = isRoot || !rect ? parentArea : rect->PlaceIn(parentArea);
@@ -196,22 +224,18 @@ bool UiLayout::Visit(GameObject& object, const CanvasRect& parentArea, State sta
   node.blocksRaycasts = state.blocksRaycasts;
 
   bool clips = false;
-  bool hooked = false;
   size_t index = nodes_.size();
   nodes_.push_back(node);
   for (UiBehaviour* widget : Widgets(node)) {
     if (!onlyHookPaths_ || !widget->layoutHookless()) widget->OnLayout(node);
-    hooked = hooked || !widget->layoutHookless();
     clips = clips || widget->ClipsChildren();
     if (widget->HasOverlay()) overlays_.push_back({widget, index});
   }
   if (clips) state.clip = state.clip.Intersect(node.rect);
   for (const auto& child : object.children()) {
     if (onlyHookPaths_ && !std::binary_search(hookPaths_.begin(), hookPaths_.end(), child.get())) continue;
-    hooked = Visit(*child, area, state, false) || hooked;
+    Visit(*child, area, state, false);
   }
-  if (hooked && !onlyHookPaths_) hookPaths_.push_back(&object);
-  return hooked;
 }
 
 const UiNode* UiLayout::Find(const GameObject& object) const {

@@ -59,9 +59,11 @@ class UiLayout {
     bool blocksRaycasts;
     float roll = 0;
   };
-  /// Lays the object and its children out; true when a widget with a layout hook is among them.
-  bool Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
+  void Visit(GameObject& object, const CanvasRect& parentArea, State state, bool isRoot);
+  /// Adds the object to the hook paths when a widget with a layout hook is on it or under it.
+  bool FindHookPaths(const GameObject& object, bool isRoot);
   void LayOutCanvases(glm::vec2 screenSize);
+  void LayOutCanvas(class Canvas& canvas, glm::vec2 screenSize);
   UiScreenRect ToScreen(const CanvasRect& area, float canvasScale) const;
 
   glm::vec2 screenSize_{0.f};
@@ -69,8 +71,9 @@ class UiLayout {
   std::vector<UiBehaviour*> widgets_;
   std::vector<Overlay> overlays_;
   // The hook pass: the objects on the way to a widget with a layout hook, as of a structure version
-  // and screen size (while `onlyHookPaths_` is set, Visit descends only into these).
+  // (while `onlyHookPaths_` is set, Visit descends only into these).
   std::vector<const GameObject*> hookPaths_;
+  std::vector<class Canvas*> hookCanvases_;
   uint64_t hookPathsVersion_ = 0;
   bool onlyHookPaths_ = false;
 };
