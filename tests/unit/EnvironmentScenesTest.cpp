@@ -152,6 +152,9 @@ TEST_P(EnvironmentScene, FromEveryStartAWalkerReachesEverySpawnPointOfItsLevel) 
   auto* surface = FindObjectOfType<NavMeshSurface>();
   ASSERT_NE(surface, nullptr);
   ASSERT_TRUE(surface->EnsureBuilt());
+  // The shipped bake is of this very geometry: a fresh install builds nothing.
+  EXPECT_TRUE(surface->builtFromBake()) << plan_.scene << " was built, not read from its bake";
+  EXPECT_EQ(surface->buildCount(), 0);
   for (size_t l = 0; l < manager_->levels.size(); ++l) {
     GameObject* level = manager_->levels[l].Get();
     glm::vec3 start = level->Find("Start")->transform.Position();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/navigation/NavMeshSettings.h"
@@ -8,10 +10,12 @@
 namespace tps {
 
 class NavCrowd;
+class NavGeometry;
 class NavMeshData;
 
 /// The navigation mesh of its scene: built from the scene's static geometry (NavGeometrySource) with
-/// these settings when the scene starts, or loaded from the cache when that geometry was built before.
+/// these settings when the scene starts, or loaded from the scene's bake (NavMeshBake) or the cache when
+/// that geometry was built before.
 /// Agents on it walk in its crowd.
 class NavMeshSurface : public Behaviour {
   TPS_TYPE(NavMeshSurface)
@@ -40,21 +44,30 @@ class NavMeshSurface : public Behaviour {
   bool isBuilt() const { return data_ != nullptr; }
   /// The mesh came from the cache rather than a build.
   bool builtFromCache() const { return fromCache_; }
+  /// The mesh came from the bake shipped beside the scene.
+  bool builtFromBake() const { return fromBake_; }
   /// Recast builds this surface has run (cache loads do not count).
   int buildCount() const { return builds_; }
   int polygonCount() const;
   /// The hash of the geometry and settings the mesh was made for.
   uint64_t key() const { return key_; }
   NavMeshData* data() { return data_.get(); }
+  /// Builds the mesh of the surface's scene as it stands, for a bake: the key it is found by and the
+  /// tile; false with the reason when nothing can be built.
+  bool Bake(uint64_t& key, std::vector<uint8_t>& tile, std::string& error) const;
   NavCrowd* crowd() { return crowd_.get(); }
 
  private:
   void Build();
+  /// The geometry and checked settings the mesh is built from, and their key.
+  uint64_t Collect(NavGeometry& geometry, NavMeshSettings& checked) const;
+  bool LoadBake(std::vector<uint8_t>& tile);
 
   std::unique_ptr<NavMeshData> data_;
   std::unique_ptr<NavCrowd> crowd_;
   bool tried_ = false;
   bool fromCache_ = false;
+  bool fromBake_ = false;
   int builds_ = 0;
   uint64_t key_ = 0;
 };

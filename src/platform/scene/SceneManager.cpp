@@ -246,6 +246,7 @@ void SceneManager::SwitchTo(SceneFile& file, int buildIndex) {
   const std::string name = buildList_[buildIndex];
   world_.UnloadAllScenes();
   Scene& scene = world_.AddScene(name, buildIndex);
+  scene.SetFile((root_ / "scenes" / (name + ".json")).string());
   file.Build(world_, scene);
   world_.SetActiveScene(scene);
   world_.StartScene(scene);
