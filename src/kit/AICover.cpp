@@ -26,6 +26,7 @@ constexpr float kOutOfBody = 0.7f;  // sideways from the hide spot to see past t
 
 struct Candidate {
   AICoverSpot spot;
+  glm::vec3 toThreat{0.f};
   float score = 0.f;
 };
 
@@ -120,7 +121,7 @@ bool AICover::Find(const Query& query, AICoverSpot& spot) {
       if (query.away && range < ownRange + 2.f) continue;
       Candidate c;
       c.spot.hide = hide;
-      c.spot.peek = PeekFrom(hide, toThreat);
+      c.toThreat = toThreat;
       // Near spots first; the middle of the fighting range is worth a few metres.
       const float middle = 0.5f * (query.nearest + query.farthest);
       c.score = ai::FlatDistance(query.from, hide) + 0.3f * std::abs(range - middle) +
@@ -133,10 +134,12 @@ bool AICover::Find(const Query& query, AICoverSpot& spot) {
   const int count = static_cast<int>(found.size());
   const glm::vec3 eye = query.threat + glm::vec3(0.f, kThreatEye, 0.f);
   for (int i = 0; i < std::min(count, kMostRays); ++i) {
-    const AICoverSpot& c = found[static_cast<size_t>(i)].spot;
-    if (!Shielded(eye, c.hide + glm::vec3(0.f, kChest, 0.f), kProbe + kHug + 0.5f, query.self)) continue;
+    Candidate& c = found[static_cast<size_t>(i)];
+    if (!Shielded(eye, c.spot.hide + glm::vec3(0.f, kChest, 0.f), kProbe + kHug + 0.5f, query.self)) continue;
+    // The step aside is worked out only for the few spots tried: four rays over the mesh each.
+    c.spot.peek = PeekFrom(c.spot.hide, c.toThreat);
     // A spot is only worth it when the step aside shows the foe; else try the other side.
-    AICoverSpot chosen = c;
+    AICoverSpot chosen = c.spot;
     if (!SeesFrom(chosen.peek, eye, query.self)) {
       const glm::vec3 side = chosen.hide + (chosen.hide - chosen.peek);
       NavMeshHit onMesh;

@@ -18,18 +18,19 @@ TPS_REFLECT(HeldWeaponLook, Behaviour) {
 
 HeldWeaponLook::Shape HeldWeaponLook::ShapeOf(WeaponClass weaponClass) {
   switch (weaponClass) {
+    // Against a 1.8 m body: a rifle from the shoulder to its muzzle is about 0.95 m, barrel included.
     case WeaponClass::Pistol:
-      return {MeshShape::Box, {0.05f, 0.12f, 0.22f}};
+      return {MeshShape::Box, {0.05f, 0.12f, 0.22f}, 0.25f};
     case WeaponClass::Smg:
-      return {MeshShape::Box, {0.06f, 0.14f, 0.4f}};
+      return {MeshShape::Box, {0.065f, 0.14f, 0.48f}, 0.34f};
     case WeaponClass::Rifle:
-      return {MeshShape::Box, {0.07f, 0.13f, 0.65f}};
+      return {MeshShape::Box, {0.075f, 0.14f, 0.75f}, 0.36f};
     case WeaponClass::Shotgun:
-      return {MeshShape::Box, {0.08f, 0.1f, 0.75f}};
+      return {MeshShape::Box, {0.08f, 0.11f, 0.85f}, 0.34f};
     case WeaponClass::Sniper:
-      return {MeshShape::Box, {0.06f, 0.1f, 0.95f}};
+      return {MeshShape::Box, {0.07f, 0.11f, 1.05f}, 0.33f};
     case WeaponClass::RocketLauncher:
-      return {MeshShape::Box, {0.15f, 0.15f, 0.9f}};
+      return {MeshShape::Box, {0.15f, 0.15f, 1.f}, 0.42f};
   }
   return {};
 }
@@ -62,18 +63,19 @@ void HeldWeaponLook::Show(const ShooterWeapon* weapon) {
     renderer->mesh = shape.mesh;
     renderer->size = shape.size * scale;
     // The socket is the palm: the weapon sits a little above it, reaching forward from its grip.
-    held->transform.localPosition = glm::vec3(0.f, 0.02f, 0.25f * shape.size.z) * scale;
+    held->transform.localPosition = glm::vec3(0.f, 0.02f, shape.HandToCentre()) * scale;
   }
   ShapeDetails(*held, scale);
 }
 
 std::array<HeldWeaponLook::Detail, HeldWeaponLook::kDetails> HeldWeaponLook::DetailsOf(WeaponClass c) {
-  const glm::vec3 s = ShapeOf(c).size;
+  const Shape shape = ShapeOf(c);
+  const glm::vec3 s = shape.size;
   const bool longGun = c != WeaponClass::Pistol;
   const bool magazine = c == WeaponClass::Smg || c == WeaponClass::Rifle || c == WeaponClass::Sniper;
   const bool scope = c == WeaponClass::Sniper || c == WeaponClass::Rifle;
   // Placed from the receiver's size (width, height, length): the barrel out of its front, the grip
-  // under the hand (a quarter of the length from the back), the magazine before it, a sight on top.
+  // under the hand, the magazine before it, a sight on top.
   return {{
       {"Barrel",
        c != WeaponClass::RocketLauncher,
@@ -83,11 +85,11 @@ std::array<HeldWeaponLook::Detail, HeldWeaponLook::kDetails> HeldWeaponLook::Det
        90.f},
       {"Grip",
        true,
-       {0.f, -0.75f * s.y, -0.25f * s.z},
+       {0.f, -0.75f * s.y, -shape.HandToCentre()},
        {0.8f * s.x, 0.9f * s.y, 0.2f * s.y},
        MeshShape::Box,
        -15.f},
-      {"Magazine", magazine, {0.f, -0.8f * s.y, -0.02f * s.z}, {0.6f * s.x, 1.f * s.y, 0.1f * s.z}},
+      {"Magazine", magazine, {0.f, -0.8f * s.y, 0.1f - shape.HandToCentre()}, {0.6f * s.x, 1.f * s.y, 0.07f}},
       {"Sight", scope, {0.f, 0.65f * s.y, -0.05f * s.z}, {0.5f * s.x, 0.35f * s.y, 0.3f * s.z}},
   }};
 }

@@ -17,7 +17,7 @@ class WeaponEquip;
 
 /// Shows the weapon in a part-built character's hands: the held-weapon part (BuildHumanoid's
 /// Body/ArmR/ForearmR/WeaponSocket/Weapon) takes the shape of the equipped weapon's class, with its grip
-/// in the hand (a quarter of its length from the back), and is hidden with none in hand; its Barrel,
+/// in the hand (Shape::gripAt), and is hidden with none in hand; its Barrel,
 /// Grip, Magazine and Sight children (BuildHumanoid's) follow the class.
 class HeldWeaponLook : public Behaviour {
   TPS_TYPE(HeldWeaponLook)
@@ -31,6 +31,11 @@ class HeldWeaponLook : public Behaviour {
     MeshShape mesh = MeshShape::Box;
     /// Metres on a 1.8 m character: width, height, length along the barrel.
     glm::vec3 size{0.07f, 0.12f, 0.55f};
+    /// Where the hand holds it, as a share of the length from the back: a pistol's grip is under its
+    /// back end, a long gun's stock runs back from the hand to the shoulder.
+    float gripAt = 0.25f;
+    /// From the hand to the receiver's middle, along the barrel (metres on a 1.8 m character).
+    float HandToCentre() const { return (0.5f - gripAt) * size.z; }
   };
   /// The model of a class of weapon.
   static Shape ShapeOf(WeaponClass weaponClass);

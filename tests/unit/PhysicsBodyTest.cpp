@@ -161,6 +161,8 @@ TEST_F(PhysicsTest, RagdollLimbsFollowTheirBonesUntilLetGoThenFallTogether) {
       Scene::Step(1);
     }
     EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->position().x, 1.f, 1e-5f);
+    EXPECT_NEAR(f.torso->GetComponent<Rigidbody>()->velocity().x, 5.f, 1e-3f)
+        << "a kinematic limb reports the velocity of its last move";
 
     f.root->GetComponent<Ragdoll>()->SetSimulated(true);
     Scene::Step(1);

@@ -1,5 +1,8 @@
 // The skinned character meshes and the bone palette that bends them: made in the rest pose the
 // part-built humanoid stands in, so every vertex follows the bone it belongs to when the bones move.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -8,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
 #include "platform/render/Humanoid.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/SkinnedMeshData.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -30,10 +34,17 @@ class SkinnedMeshTest : public ::testing::Test {
 };
 
 TEST_F(SkinnedMeshTest, EveryShapeIsClosedCheapAndFollowsRealBones) {
+  std::vector<std::pair<SkinnedShape, Legwear>> shapes;
   for (SkinnedShape shape : {SkinnedShape::Body, SkinnedShape::Vest, SkinnedShape::Armour,
-                             SkinnedShape::Scarf, SkinnedShape::Backpack, SkinnedShape::Coat}) {
-    const SkinnedMeshData mesh = SkinnedMeshData::Make(shape, 1.8f);
-    SCOPED_TRACE(std::string(EnumName(shape)));
+                             SkinnedShape::Scarf, SkinnedShape::Backpack, SkinnedShape::Coat})
+    shapes.emplace_back(shape, Legwear::None);
+  // The heaviest outfit piece with each legwear.
+  for (Legwear legwear :
+       {Legwear::KneePads, Legwear::Cargo, Legwear::Stripes, Legwear::HighBoots, Legwear::ShinGuards})
+    shapes.emplace_back(SkinnedShape::Armour, legwear);
+  for (const auto& [shape, legwear] : shapes) {
+    const SkinnedMeshData mesh = SkinnedMeshData::Make(shape, 1.8f, legwear);
+    SCOPED_TRACE(std::string(EnumName(shape)) + " with " + std::string(EnumName(legwear)));
     ASSERT_GT(mesh.TriangleCount(), 20);
     // The frame budget: a character (body and outfit) stays well inside two thousand triangles.
     EXPECT_LT(mesh.TriangleCount(), shape == SkinnedShape::Body ? 1400 : 600);
@@ -106,6 +117,52 @@ TEST_F(SkinnedMeshTest, TheMeshMovesWithTheBonesAndAMissingBoneFollowsItsParent)
   EXPECT_LT(
       glm::distance(Skinned(mesh.vertices[hand], palette), mesh.vertices[hand].position + glm::vec3(3, 0, 2)),
       1e-4f);
+}
+
+TEST_F(SkinnedMeshTest, LegwearHangsOnTheLegsAndTheBodyWearsTheOutfitsTrousersAndTrim) {
+  const SkinnedMeshData plain = SkinnedMeshData::Make(SkinnedShape::Vest, 1.8f);
+  for (Legwear legwear :
+       {Legwear::KneePads, Legwear::Cargo, Legwear::Stripes, Legwear::HighBoots, Legwear::ShinGuards}) {
+    SCOPED_TRACE(std::string(EnumName(legwear)));
+    const SkinnedMeshData worn = SkinnedMeshData::Make(SkinnedShape::Vest, 1.8f, legwear);
+    ASSERT_GT(worn.vertices.size(), plain.vertices.size());
+    // What the legwear adds bends with the legs, on both sides, below the hips.
+    int left = 0, right = 0;
+    for (size_t i = plain.vertices.size(); i < worn.vertices.size(); ++i) {
+      const auto& v = worn.vertices[i];
+      const auto bone = static_cast<SkinBone>(v.skin.x);
+      EXPECT_TRUE(bone == SkinBone::LegL || bone == SkinBone::ShinL || bone == SkinBone::LegR ||
+                  bone == SkinBone::ShinR);
+      EXPECT_LT(v.position.y, 0.97f);
+      (v.position.x < 0 ? left : right) += 1;
+    }
+    EXPECT_EQ(left, right);
+  }
+
+  // Two soldiers in the same trousers; each one's outfit piece dresses its own legs and boots only,
+  // and only while it is worn.
+  HumanoidLook look;
+  look.outfit = Outfit::Vest;
+  look.legwear = Legwear::KneePads;
+  GameObject* a = world_.CreateGameObject("A");
+  GameObject* b = world_.CreateGameObject("B");
+  BuildHumanoid(*a, look);
+  BuildHumanoid(*b, look);
+  auto* outfit = a->Find("Body/Outfit")->GetComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(outfit->legwear, Legwear::KneePads);
+  outfit->pants = "Cloth_Olive";
+  outfit->trim = "Cloth_Red";
+  const auto* bodyA = a->Find("Body/Torso")->GetComponent<SkinnedMeshRenderer>();
+  const auto* bodyB = b->Find("Body/Torso")->GetComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(bodyA->WornOutfit(), outfit);
+  EXPECT_EQ(bodyA->RegionColor(SkinRegion::Pants), MaterialLibrary::Get("Cloth_Olive").color);
+  EXPECT_EQ(bodyA->RegionColor(SkinRegion::Trim), MaterialLibrary::Get("Cloth_Red").color);
+  EXPECT_EQ(bodyA->RegionColor(SkinRegion::Material), bodyB->RegionColor(SkinRegion::Material));
+  EXPECT_EQ(bodyB->RegionColor(SkinRegion::Pants), MaterialLibrary::Get(look.pants).color);
+  EXPECT_EQ(outfit->WornOutfit(), nullptr) << "an outfit piece is not a body";
+  outfit->gameObject().SetActive(false);
+  EXPECT_EQ(bodyA->WornOutfit(), nullptr);
+  EXPECT_EQ(bodyA->RegionColor(SkinRegion::Pants), MaterialLibrary::Get(look.pants).color);
 }
 
 TEST_F(SkinnedMeshTest, AnOutfitUnderTheHeadFollowsTheBodysBonesAndUnknownMaterialsWarnOnce) {

@@ -55,9 +55,9 @@ TEST_F(WeaponHoldTest, TheWeaponPointsAheadWithBothHandsOnItInEveryHoldingPose) 
     float highest;
   };
   const Case cases[] = {
-      {"aim", 0, 1.25f, 1.55f},  {"fire", 0, 1.25f, 1.6f},  {"reload", 0, 1.0f, 1.45f},
-      {"idle", 1, 0.95f, 1.3f},  {"walk", 1, 0.95f, 1.35f}, {"run", 1, 0.95f, 1.4f},
-      {"crouch", 1, 0.6f, 1.2f},
+      {"aim", 0, 1.25f, 1.55f}, {"fire", 0, 1.25f, 1.6f},  {"reload", 0, 1.0f, 1.45f},
+      {"idle", 1, 1.1f, 1.35f}, {"talk", 1, 1.1f, 1.45f},  {"walk", 1, 0.95f, 1.35f},
+      {"run", 1, 0.95f, 1.4f},  {"crouch", 1, 0.6f, 1.2f},
   };
   for (const Case& c : cases)
     for (float phase : {0.f, 0.3f, 0.7f}) {

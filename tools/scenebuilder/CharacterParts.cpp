@@ -17,26 +17,41 @@ MeshShape HeadShape(const std::string& name) {
   return MeshShape::Sphere;
 }
 
-// Hair, headwear and outfit by store order: every character a different silhouette.
+// Hair, headwear, outfit, trousers, trim (boots, belt, gloves) and legwear by store order: every
+// character a different silhouette and a different outfit.
 struct Dress {
   HairStyle hair;
   Headwear headwear;
   const char* headwearMaterial;
   Outfit outfit;
   const char* outfitMaterial;
+  const char* pants;
+  const char* trim;
+  Legwear legwear;
 };
 const Dress kDresses[] = {
-    {HairStyle::Short, Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Khaki"},       // Ranger
-    {HairStyle::Buzz, Headwear::Bandana, "Cloth_Red", Outfit::Scarf, "Cloth_Black"},    // Maverick
-    {HairStyle::Short, Headwear::Beanie, "Cloth_Grey", Outfit::Coat, "Cloth_Grey"},     // Ghost
-    {HairStyle::Mohawk, Headwear::None, "Cloth_Black", Outfit::Vest, "Cloth_Black"},    // Blaze
-    {HairStyle::Long, Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Orange"},   // Nomad
-    {HairStyle::Short, Headwear::Cap, "Cloth_Orange", Outfit::Backpack, "Cloth_Grey"},  // Sentinel
-    {HairStyle::Buzz, Headwear::Helmet, "Cloth_Olive", Outfit::Armour, "Cloth_Olive"},  // Titan
-    {HairStyle::Short, Headwear::Goggles, "Glow_Red", Outfit::Vest, "Cloth_Grey"},      // Shadow
-    {HairStyle::Buzz, Headwear::Helmet, "Metal_Dark", Outfit::Armour, "Metal_Dark"},    // Reaper
-    {HairStyle::Buzz, Headwear::Beret, "Cloth_Red", Outfit::Backpack, "Cloth_Navy"},    // Striker
-    {HairStyle::Mohawk, Headwear::Goggles, "Glass", Outfit::Coat, "Cloth_Black"},       // Phantom
+    {HairStyle::Short, Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Khaki", "Cloth_Olive", "Leather",
+     Legwear::Cargo},  // Ranger
+    {HairStyle::Buzz, Headwear::Bandana, "Cloth_Red", Outfit::Scarf, "Cloth_Black", "Cloth_Blue",
+     "Cloth_Black", Legwear::HighBoots},  // Maverick
+    {HairStyle::Short, Headwear::Beanie, "Cloth_Grey", Outfit::Coat, "Cloth_Grey", "Cloth_Black",
+     "Cloth_Grey", Legwear::ShinGuards},  // Ghost
+    {HairStyle::Mohawk, Headwear::None, "Cloth_Black", Outfit::Vest, "Cloth_Black", "Cloth_Black",
+     "Cloth_Red", Legwear::Stripes},  // Blaze
+    {HairStyle::Long, Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Orange", "Cloth_Tan", "Leather",
+     Legwear::HighBoots},  // Nomad
+    {HairStyle::Short, Headwear::Cap, "Cloth_Orange", Outfit::Backpack, "Cloth_Grey", "Cloth_Navy",
+     "Cloth_Black", Legwear::KneePads},  // Sentinel
+    {HairStyle::Buzz, Headwear::Helmet, "Cloth_Olive", Outfit::Armour, "Cloth_Olive", "Cloth_Olive",
+     "Cloth_Black", Legwear::KneePads},  // Titan
+    {HairStyle::Short, Headwear::Goggles, "Glow_Red", Outfit::Vest, "Cloth_Grey", "Cloth_Black", "Cloth_Grey",
+     Legwear::Cargo},  // Shadow
+    {HairStyle::Buzz, Headwear::Helmet, "Metal_Dark", Outfit::Armour, "Metal_Dark", "Cloth_Grey",
+     "Cloth_Black", Legwear::ShinGuards},  // Reaper
+    {HairStyle::Buzz, Headwear::Beret, "Cloth_Red", Outfit::Backpack, "Cloth_Navy", "Cloth_Khaki",
+     "Cloth_Red", Legwear::Stripes},  // Striker
+    {HairStyle::Mohawk, Headwear::Goggles, "Glass", Outfit::Coat, "Cloth_Black", "Cloth_Black", "Cloth_Red",
+     Legwear::HighBoots},  // Phantom
 };
 
 }  // namespace
@@ -56,6 +71,9 @@ HumanoidLook CharacterLook(size_t index) {
   look.headwearMaterial = dress.headwearMaterial;
   look.outfit = dress.outfit;
   look.outfitMaterial = dress.outfitMaterial;
+  look.pants = dress.pants;
+  look.trim = dress.trim;
+  look.legwear = dress.legwear;
   return look;
 }
 
@@ -77,9 +95,8 @@ DressedCharacter BuildDressedCharacter(World& w, GameObject* character, const st
   const auto& characters = CharacterCatalog::Shared().characters();
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject* face = Object(w, "Face" + std::to_string(i), faces);
-    HumanoidLook dress = CharacterLook(i);
-    dress.pants = look->pants;
-    dress.trim = look->trim;
+    // The outfit piece brings the character's trousers, boots and legwear with it.
+    const HumanoidLook dress = CharacterLook(i);
     BuildHumanHead(*face, dress.Head(), look->height);
     AddOutfit(*face, "Outfit", dress.outfit, dress);
     face->SetActive(i == 0);
@@ -114,18 +131,19 @@ void BuildCharacterTheme(World& w, EnvTheme theme) {
     const char* headwearMaterial;
     Outfit outfit;
     const char* outfitMaterial;
+    Legwear legwear;
   };
   // Street gangs in beanies, dock hands in high-visibility vests, desert fighters in headscarves, snow
   // troops in white coats, jungle fighters in webbing, refinery guards in hard hats, night raiders in
   // armour and night-sight goggles.
   static const Theme kThemes[] = {
-      {"Cloth_Navy", Headwear::Beanie, "Cloth_Black", Outfit::Vest, "Cloth_Black"},
-      {"Cloth_Navy", Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Orange"},
-      {"Cloth_Khaki", Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Tan"},
-      {"Cloth_Grey", Headwear::Beanie, "Cloth_White", Outfit::Coat, "Cloth_White"},
-      {"Cloth_Olive", Headwear::Bandana, "Cloth_Olive", Outfit::Vest, "Cloth_Olive"},
-      {"Cloth_Grey", Headwear::Helmet, "Cloth_Orange", Outfit::Vest, "Cloth_Orange"},
-      {"Cloth_Black", Headwear::Goggles, "Glow_Red", Outfit::Armour, "Cloth_Black"},
+      {"Cloth_Navy", Headwear::Beanie, "Cloth_Black", Outfit::Vest, "Cloth_Black", Legwear::None},
+      {"Cloth_Navy", Headwear::Cap, "Cloth_Navy", Outfit::Vest, "Cloth_Orange", Legwear::HighBoots},
+      {"Cloth_Khaki", Headwear::Bandana, "Cloth_Tan", Outfit::Scarf, "Cloth_Tan", Legwear::None},
+      {"Cloth_Grey", Headwear::Beanie, "Cloth_White", Outfit::Coat, "Cloth_White", Legwear::HighBoots},
+      {"Cloth_Olive", Headwear::Bandana, "Cloth_Olive", Outfit::Vest, "Cloth_Olive", Legwear::Cargo},
+      {"Cloth_Grey", Headwear::Helmet, "Cloth_Orange", Outfit::Vest, "Cloth_Orange", Legwear::KneePads},
+      {"Cloth_Black", Headwear::Goggles, "Glow_Red", Outfit::Armour, "Cloth_Black", Legwear::KneePads},
   };
   const Theme& t = kThemes[static_cast<size_t>(theme) % std::size(kThemes)];
   auto* dress = Object(w, "CharacterTheme")->AddComponent<HumanoidTheme>();
@@ -134,6 +152,7 @@ void BuildCharacterTheme(World& w, EnvTheme theme) {
   dress->headwearMaterial = t.headwearMaterial;
   dress->outfit = t.outfit;
   dress->outfitMaterial = t.outfitMaterial;
+  dress->legwear = t.legwear;
 }
 
 MeshRenderer* BuildCompanionModel(World& w, GameObject*& fox, const std::string& name, GameObject* parent) {

@@ -27,10 +27,11 @@ void BuildMenuCharacter(World& w, LoadoutStand& s) {
 
 void BuildCompanion(World& w, LoadoutStand& s) {
   // The pet stands on a crate, so it shows above the screen's bottom buttons.
-  MeshPart(w, s.stand, "Crate", MeshShape::Box, {-0.85f, 0.2f, 0.45f}, {0.5f, 0.4f, 0.85f}, "Crate");
+  MeshPart(w, s.stand, "Crate", MeshShape::Box, kCrateTop - glm::vec3(0.f, 0.2f, 0.f), {0.5f, 0.4f, 0.85f},
+           "Crate");
   GameObject* fox = nullptr;
   s.foxBody = BuildCompanionModel(w, fox, "Companion", s.stand);
-  fox->transform.localPosition = {-0.85f, 0.4f, 0.45f};
+  fox->transform.localPosition = kCrateTop;
   fox->transform.localRotation = Degrees(0, -65, 0);
   s.fox = fox;
   s.foxAnimator = fox->AddComponent<Animator>();

@@ -25,6 +25,8 @@ namespace tps::build {
 inline constexpr glm::vec3 kStandPosition{1000.f, 3.5f, 0.f};
 /// The rig's rest view (camera value 0) from the stand: the whole character, facing it.
 inline constexpr glm::vec3 kRigRest{0.f, 0.8f, 4.1f};
+/// The middle of the top of the crate beside the figure, from the stand.
+inline constexpr glm::vec3 kCrateTop{-0.85f, 0.4f, 0.45f};
 /// Weapon-table ids 0..kMenuWeapons-1: the menu's weapons, the same in the weapons tab and the armoury.
 inline constexpr int kMenuWeapons = 10;
 

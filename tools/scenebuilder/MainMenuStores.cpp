@@ -262,10 +262,11 @@ void BuildCompanionPanel(World& w, GameObject* panel, const LoadoutStand& s, Lab
 }
 
 // Display models of the armoury; they sit under its panel, so they show only while it is open, in
-// front of the rig's rest view.
+// the rig's rest view: laid on the crate beside the figure (the companion's, empty while the armoury is
+// open), so they cover neither the figure nor the weapon in its hands.
 void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
   GameObject* showcase = Object(w, "Showcase", panel);
-  showcase->transform.localPosition = kStandPosition + kRigRest + glm::vec3(0.f, 0.3f, -2.4f);
+  showcase->transform.localPosition = kStandPosition + kCrateTop + glm::vec3(0.f, 0.17f, 0.f);
   showcase->transform.localRotation = Degrees(0, 90, 0);
   // A fire clip (its events play the model's shot, then the action worked after it) and a finish for
   // each class of weapon.
@@ -281,7 +282,7 @@ void BuildShowcase(World& w, GameObject* panel, WeaponSelectionHandler* store) {
     if (!weapon) continue;
     const Look& look = looks[static_cast<int>(weapon->weaponClass)];
     // The held weapon's receiver and its detail parts (barrel, grip, magazine, sight by class), larger.
-    constexpr float kScale = 1.4f;
+    constexpr float kScale = 1.f;
     const glm::vec3 size = HeldWeaponLook::ShapeOf(weapon->weaponClass).size * kScale;
     GameObject* model = Object(w, "Model" + std::to_string(i), showcase);
     auto* body = model->AddComponent<MeshRenderer>();

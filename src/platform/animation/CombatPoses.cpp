@@ -12,11 +12,12 @@ using namespace posemath;
 using C = PoseChannel;
 
 // Both hands on the weapon before the chest, `raise` degrees of arm from hanging (85 is shoulder
-// height), the body turned a little to the weapon; `kick` tips the muzzle up.
+// height), the body turned a little to the weapon; `kick` tips the muzzle up. Raised, the weapon is
+// shouldered: its line between the head and the right shoulder, where the camera behind sees it.
 void HoldWeapon(const PoseInput& in, Pose& out, float raise, float sway, float kick = 0) {
   weaponhold::Hold hold;
   const float r = glm::radians(raise);
-  hold.grip = glm::vec3(0.1f, 0.49f - 0.5f * std::cos(r), 0.12f + 0.2f * std::sin(r));
+  hold.grip = glm::vec3(0.1f + 0.05f * std::sin(r), 0.6f - 0.6f * std::cos(r), 0.12f + 0.16f * std::sin(r));
   hold.pitch = kick + 0.5f * sway;
   weaponhold::Apply(hold, in.hipHeight, in.prop, out);
   Rotate(out, C::Spine, 2, -8 + 0.3f * sway, 0);

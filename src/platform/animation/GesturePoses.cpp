@@ -1,6 +1,7 @@
 // Talking, waving, a fixed offset of one part, and no pose at all.
 #include "platform/animation/PoseKinds.h"
 #include "platform/animation/PoseMath.h"
+#include "platform/animation/WeaponHold.h"
 
 namespace tps {
 namespace {
@@ -8,9 +9,10 @@ namespace {
 using namespace posemath;
 using C = PoseChannel;
 
-enum Talk { kNod, kTalkCycles, kGesture, kTalkBreath };
+enum Talk { kNod, kTalkCycles, kGesture, kTalkBreath, kTalkCarry };
 
-// Nods on the words, a slow turn and tilt of the head, the right hand gesturing.
+// Nods on the words, a slow turn and tilt of the head, the right hand gesturing; with `carry`, both
+// hands stay on the weapon, which comes up to the chest and back as if shown off.
 void TalkPose(const PoseInput& in, Pose& out) {
   const float* p = in.params;
   float x = in.phase;
@@ -20,6 +22,9 @@ void TalkPose(const PoseInput& in, Pose& out) {
   Rotate(out, C::ArmR, -20 * p[kGesture], 0, 8);
   Rotate(out, C::ForearmR, -(50 + 25 * Wave(x, 1)) * p[kGesture], 0, 0);
   Rotate(out, C::ArmL, 0, 0, -5);
+  const float lift = 0.5f - 0.5f * std::cos(kTau * x);
+  weaponhold::Carry(p[kTalkCarry], glm::vec3(0.1f, 0.32f + 0.08f * lift, 0.3f + 0.04f * lift), 16 - 14 * lift,
+                    in.hipHeight, in.prop, out);
 }
 
 enum WaveHand { kWaveRaise, kSwing, kWaveCycles };
@@ -72,7 +77,8 @@ void RestPose(const PoseInput&, Pose& out) {
 }  // namespace
 
 void AddGesturePoses(std::vector<PoseKind>& kinds) {
-  kinds.push_back({"talk", &TalkPose, {{"nod", 8}, {"cycles", 3}, {"gesture", 1}, {"breath", 2}}});
+  kinds.push_back(
+      {"talk", &TalkPose, {{"nod", 8}, {"cycles", 3}, {"gesture", 1}, {"breath", 2}, {"carry", 0}}});
   kinds.push_back({"wave", &WavePose, {{"raise", 150}, {"swing", 25}, {"cycles", 3}}});
   kinds.push_back(
       {"offset",

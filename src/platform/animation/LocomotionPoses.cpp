@@ -11,24 +11,6 @@ namespace {
 using namespace posemath;
 using C = PoseChannel;
 
-// `carry` of the way from free arms to both hands on a weapon held low before the body, the grip at
-// `grip` (hips at 0.95) and the muzzle tipped down by `pitch` degrees.
-void Carry(const PoseInput& in, Pose& out, float carry, glm::vec3 grip, float pitch) {
-  if (carry <= 0) return;
-  Pose held = out;
-  weaponhold::Hold hold;
-  hold.grip = grip;
-  hold.pitch = -pitch;
-  hold.foreReach = 0.16f;
-  weaponhold::Apply(hold, in.hipHeight, in.prop, held);
-  if (carry >= 1) {
-    out = held;
-    return;
-  }
-  Pose free = out;
-  Pose::Blend(free, held, carry, out);
-}
-
 enum Idle { kBreath, kIdleCycles, kIdleCarry };
 
 // Breathing with the weight shifting a little: the chest rises, the hips drift and the head looks
@@ -45,7 +27,9 @@ void IdlePose(const PoseInput& in, Pose& out) {
   Rotate(out, C::ArmR, 0, 0, 4 + 0.4f * b * s);
   Rotate(out, C::ForearmL, -8, 0, 0);
   Rotate(out, C::ForearmR, -8, 0, 0);
-  Carry(in, out, in.params[kIdleCarry], glm::vec3(0.1f, 0.2f + 0.004f * b * s, 0.27f), 12);
+  // At the ready: the hands before the chest, the muzzle tipped down.
+  weaponhold::Carry(in.params[kIdleCarry], glm::vec3(0.1f, 0.32f + 0.004f * b * s, 0.3f), 16, in.hipHeight,
+                    in.prop, out);
 }
 
 enum Gait { kStride, kKnee, kLean, kArmSwing, kElbow, kBounce, kGaitCycles, kGaitCarry };
@@ -71,8 +55,9 @@ void GaitPose(const PoseInput& in, Pose& out) {
   Rotate(out, C::Spine, p[kLean], -7 * s, 0);
   Rotate(out, C::Head, -0.5f * p[kLean], 3 * s, 0);
   // Carried, the weapon rides with the chest's bob and the hips' turn.
-  Carry(in, out, p[kGaitCarry],
-        glm::vec3(0.09f + 0.02f * s, 0.26f + 0.3f * p[kBounce] * std::cos(2 * theta), 0.3f), 8);
+  weaponhold::Carry(p[kGaitCarry],
+                    glm::vec3(0.09f + 0.02f * s, 0.26f + 0.3f * p[kBounce] * std::cos(2 * theta), 0.3f), 8,
+                    in.hipHeight, in.prop, out);
 }
 
 // Thigh angle (degrees) that lowers the hips by `depth` of their height with the feet under them.
@@ -97,7 +82,7 @@ void CrouchPose(const PoseInput& in, Pose& out) {
   Rotate(out, C::ArmR, -25, 0, 6);
   Rotate(out, C::ForearmL, -45, 0, 0);
   Rotate(out, C::ForearmR, -45, 0, 0);
-  Carry(in, out, p[kCrouchCarry], glm::vec3(0.1f, 0.3f, 0.3f), 4);
+  weaponhold::Carry(p[kCrouchCarry], glm::vec3(0.1f, 0.3f, 0.3f), 4, in.hipHeight, in.prop, out);
 }
 
 enum Jump { kHeight, kTuck };

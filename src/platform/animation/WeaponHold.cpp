@@ -52,4 +52,20 @@ void Apply(const Hold& hold, float hipHeight, bool prop, Pose& out) {
     out.Set(PoseChannel::WeaponSocket).rotation = glm::inverse(armR * posemath::Euler(bendR, 0, 0)) * weapon;
 }
 
+void Carry(float carry, const glm::vec3& grip, float pitch, float hipHeight, bool prop, Pose& out) {
+  if (carry <= 0) return;
+  Pose held = out;
+  Hold hold;
+  hold.grip = grip;
+  hold.pitch = -pitch;
+  hold.foreReach = 0.16f;
+  Apply(hold, hipHeight, prop, held);
+  if (carry >= 1) {
+    out = held;
+    return;
+  }
+  const Pose free = out;
+  Pose::Blend(free, held, carry, out);
+}
+
 }  // namespace tps::weaponhold

@@ -24,6 +24,10 @@ struct Hold {
 /// Sets ArmR, ForearmR, ArmL, ForearmL and (unless `prop`) WeaponSocket for `hold`.
 void Apply(const Hold& hold, float hipHeight, bool prop, Pose& out);
 
+/// `carry` of the way (0..1) from the pose's free arms in `out` to both hands on a weapon held before
+/// the body, the grip at `grip` (for hips at 0.95) and the muzzle tipped down by `pitch` degrees.
+void Carry(float carry, const glm::vec3& grip, float pitch, float hipHeight, bool prop, Pose& out);
+
 /// The rotation of an upper arm (from hanging) and the bend of its forearm (degrees about x, negative
 /// forward) that put the hand `lower` from the elbow at `target`, from a shoulder at `shoulder`, with
 /// the elbow down; a target out of reach is reached for in its direction.

@@ -279,7 +279,7 @@ void NavMeshAgent::ApplyParameters() {
   params.maxSpeed = topSpeed;
   topSpeed_ = topSpeed;
   params.collisionQueryRange = r * 12.f;
-  params.pathOptimizationRange = r * 30.f;
+  params.pathOptimizationRange = r * 20.f;
   // No separation: it holds agents off goals that have others standing near them.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   // An agent that is not going anywhere has nothing to steer round, nor one with no other agent within

@@ -1,6 +1,8 @@
 #include "platform/physics/BodySettings.h"
 
 #include <cmath>
+
+#include <LinearMath/btTransformUtil.h>
 #include <string>
 
 #include "platform/device/Log.h"
@@ -75,6 +77,19 @@ void BodySettings::ApplyContinuous(BodyRecord& b) {
   // Steps that move the body further than half its size are swept with a sphere of that size.
   body.setCcdMotionThreshold(radius * btScalar(0.5));
   body.setCcdSweptSphereRadius(radius * btScalar(0.5));
+}
+
+void BodySettings::CatchUpParked(BodyRecord& b) {
+  if (!b.parkedMoveKept) return;
+  b.parkedMoveKept = false;
+  btRigidBody& body = *b.body;
+  btVector3 linear, angular;
+  btTransformUtil::calculateVelocity(b.parkedFrom, b.parkedTo, b.parkedSeconds, linear, angular);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(angular);
+  body.setInterpolationLinearVelocity(linear);
+  body.setInterpolationAngularVelocity(angular);
+  body.setInterpolationWorldTransform(b.parkedTo);
 }
 
 void BodySettings::Apply(BodyRecord& b, const glm::vec3& worldGravity, bool force) {

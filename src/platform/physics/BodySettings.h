@@ -16,6 +16,9 @@ class BodySettings {
   /// Kinematic or dynamic flags and activation, with the mass that goes with them.
   static void ApplyKind(BodyRecord& body);
   static void ApplyContinuous(BodyRecord& body);
+  /// A parked body's velocity from the poses of its last two steps, as Bullet's kinematic bookkeeping
+  /// would have left it; parked bodies only keep those poses while they step.
+  static void CatchUpParked(BodyRecord& body);
 };
 
 }  // namespace tps

@@ -98,6 +98,12 @@ struct BodyRecord {
   /// Kept out of Bullet's world: a kinematic body without solid shapes (a living character's ragdoll
   /// limb) can touch nothing and be met by no query, so the broadphase need not follow it.
   bool parked = false;
+  /// While parked: its poses at the last two steps and that step's length, which give its velocity
+  /// when it is let go or asked (BodySettings::CatchUpParked), instead of working it out every step.
+  btTransform parkedFrom = btTransform::getIdentity();
+  btTransform parkedTo = btTransform::getIdentity();
+  float parkedSeconds = 0.f;
+  bool parkedMoveKept = false;
   /// A joint ties it to a body of the other kind, which it moves or is moved by: never parked.
   bool pinsMoving = false;
   /// Steps left before it may fall asleep: a body just made or let go may start to move slowly (a

@@ -75,6 +75,7 @@ PhysicsWorld::~PhysicsWorld() {
   joints_.Clear(*dynamics_);
   for (auto& b : bodies_) {
     if (!b->parked) dynamics_->removeRigidBody(b->body.get());
+    BodySettings::CatchUpParked(*b);
     b->rigidbody->velocity_ = ToGlm(b->body->getLinearVelocity());
     b->rigidbody->angularVelocity_ = ToGlm(b->body->getAngularVelocity());
     b->rigidbody->record_ = nullptr;
@@ -308,6 +309,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody, bool quiet) {
   BodyRecord* b = rigidbody.record_;
   if (!b) return;
+  BodySettings::CatchUpParked(*b);
   rigidbody.velocity_ = ToGlm(b->body->getLinearVelocity());
   rigidbody.angularVelocity_ = ToGlm(b->body->getAngularVelocity());
   std::vector<TriggerPair> exits = tracker_.Forget(b->serial, nullptr);
@@ -376,8 +378,11 @@ void PhysicsWorld::UpdateParking(BodyRecord& b) {
   b.parked = park;
   if (park) {
     dynamics_->removeRigidBody(b.body.get());
+    b.parkedTo = b.body->getInterpolationWorldTransform();
+    b.parkedMoveKept = false;
     return;
   }
+  BodySettings::CatchUpParked(b);
   dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
   b.body->activate(true);
 }
@@ -386,6 +391,7 @@ void PhysicsWorld::SetKinematic(BodyRecord& b, bool kinematic) {
   if (b.kinematic == kinematic) return;
   btRigidBody& body = *b.body;
   if (!b.parked) dynamics_->removeRigidBody(&body);
+  BodySettings::CatchUpParked(b);
   b.parked = false;  // back in the world; the next step's sync parks it again if it should be
   b.kinematic = kinematic;
   const GameObject& object = b.rigidbody->gameObject();
@@ -438,10 +444,16 @@ void PhysicsWorld::Step(float seconds) {
   if (!(seconds > 0)) return;
   stepping_ = true;
   SyncAll();
-  // Bullet works out a kinematic body's velocity from its move when it steps; a parked one gets the
-  // same, so it lets go with the motion it had when it turns simulated (a ragdoll going limp).
+  // Bullet works out a kinematic body's velocity from its move when it steps; a parked one keeps its
+  // last move for the same, so it lets go with the motion it had when it turns simulated (a ragdoll
+  // going limp).
   for (auto& b : bodies_) {
-    if (b->parked) b->body->saveKinematicState(seconds);
+    if (b->parked) {
+      b->parkedFrom = b->parkedTo;
+      b->parkedTo = b->body->getWorldTransform();
+      b->parkedSeconds = seconds;
+      b->parkedMoveKept = true;
+    }
     if (b->awakeSteps < 0) {
       b->awakeSteps = static_cast<int>(std::ceil(kAwakeSecondsAfterLettingGo / seconds));
       RestWatch::LetGo(*b);

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BodySettings.h"
 #include "platform/physics/PhysicsPose.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Reflect.h"
@@ -51,7 +52,9 @@ void Rigidbody::SetKinematic(bool kinematic) {
 }
 
 glm::vec3 Rigidbody::velocity() const {
-  return record_ ? ToGlm(record_->body->getLinearVelocity()) : velocity_;
+  if (!record_) return velocity_;
+  BodySettings::CatchUpParked(*record_);
+  return ToGlm(record_->body->getLinearVelocity());
 }
 
 void Rigidbody::SetVelocity(glm::vec3 velocity) {
@@ -65,7 +68,9 @@ void Rigidbody::SetVelocity(glm::vec3 velocity) {
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-  return record_ ? ToGlm(record_->body->getAngularVelocity()) : angularVelocity_;
+  if (!record_) return angularVelocity_;
+  BodySettings::CatchUpParked(*record_);
+  return ToGlm(record_->body->getAngularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(glm::vec3 velocity) {

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, kSkinBoneCount> kBoneNames = {
     "Body", "Head", "ArmL", "ForearmL", "ArmR", "ForearmR", "LegL", "ShinL", "LegR", "ShinR"};
 constexpr std::array<std::string_view, 6> kShapeNames = {"body",  "vest",     "armour",
                                                          "scarf", "backpack", "coat"};
+constexpr std::array<std::string_view, 6> kLegwearNames = {"none",    "kneePads",  "cargo",
+                                                           "stripes", "highBoots", "shinGuards"};
 
 const glm::vec3 kSide(1.f, 0.f, 0.f);
 
@@ -182,7 +184,73 @@ void Coat(const Lofter& loft) {
        12, false, false);
 }
 
+// The leg's outline as LegAndFoot lofts it, top to bottom: height, half width, forward shift, and the
+// share of the shin (the rest follows the thigh).
+struct LegRing {
+  float y, rx, z, shin;
+};
+constexpr LegRing kLegOutline[] = {{0.93f, 0.086f, 0.f, 0.f},     {0.87f, 0.086f, 0.f, 0.f},
+                                   {0.7f, 0.072f, 0.005f, 0.f},   {0.53f, 0.06f, 0.005f, 0.f},
+                                   {0.48f, 0.058f, 0.008f, 0.5f}, {0.38f, 0.06f, -0.005f, 1.f},
+                                   {0.28f, 0.053f, 0.f, 1.f}};
+
+LoftRing OnLeg(int side, glm::vec3 at, float rx, float rz, float shin, R region, float shade = 1.f) {
+  return {at, rx, rz, shin > 0 ? Shin(side) : Leg(side), Leg(side), shin > 0 ? shin : 1.f, region, shade};
+}
+
+void LegwearParts(const Lofter& loft, Legwear wear) {
+  for (int side = -1; side <= 1; side += 2) {
+    const float sx = static_cast<float>(side), x = 0.095f * sx;
+    switch (wear) {
+      case Legwear::None:
+        return;
+      case Legwear::KneePads:
+        // A cap before the knee, proud of the trousers, bending with it.
+        loft({OnLeg(side, {x, 0.555f, 0.035f}, 0.05f, 0.032f, 0.2f, R::Material, 0.85f),
+              OnLeg(side, {x, 0.49f, 0.045f}, 0.062f, 0.042f, 0.5f, R::Material),
+              OnLeg(side, {x, 0.42f, 0.035f}, 0.052f, 0.034f, 0.9f, R::Material, 0.9f)},
+             8, true, true);
+        break;
+      case Legwear::Cargo:
+        // A pocket on the outside of each thigh.
+        loft({OnLeg(side, {x + 0.066f * sx, 0.8f, 0.01f}, 0.022f, 0.05f, 0, R::Pants, 0.9f),
+              OnLeg(side, {x + 0.062f * sx, 0.72f, 0.012f}, 0.026f, 0.056f, 0, R::Pants),
+              OnLeg(side, {x + 0.054f * sx, 0.62f, 0.012f}, 0.022f, 0.05f, 0, R::Pants, 0.85f)},
+             6, true, true);
+        break;
+      case Legwear::Stripes: {
+        // Down the outer seam from the hip to the boot.
+        std::vector<LoftRing> rings;
+        for (const LegRing& r : kLegOutline)
+          rings.push_back(OnLeg(side, {x + (r.rx - 0.004f) * sx, r.y, r.z}, 0.009f, 0.016f, r.shin, R::Trim));
+        loft(rings, 6, false, false);
+        break;
+      }
+      case Legwear::HighBoots:
+        // The boot's leg up the calf to a turned-down cuff under the knee.
+        loft({OnLeg(side, {x, 0.08f, 0.f}, 0.058f, 0.066f, 1, R::Trim),
+              OnLeg(side, {x, 0.16f, 0.f}, 0.056f, 0.062f, 1, R::Trim),
+              OnLeg(side, {x, 0.3f, -0.004f}, 0.062f, 0.068f, 1, R::Trim),
+              OnLeg(side, {x, 0.38f, -0.005f}, 0.07f, 0.075f, 1, R::Trim, 0.85f),
+              OnLeg(side, {x, 0.41f, -0.005f}, 0.066f, 0.07f, 1, R::Trim, 0.8f)},
+             8, false, true);
+        break;
+      case Legwear::ShinGuards:
+        // A plate down the front of each shin, from the knee to the boot's top.
+        loft({OnLeg(side, {x, 0.47f, 0.042f}, 0.045f, 0.03f, 0.6f, R::Material, 0.9f),
+              OnLeg(side, {x, 0.4f, 0.048f}, 0.05f, 0.034f, 1, R::Material),
+              OnLeg(side, {x, 0.2f, 0.042f}, 0.044f, 0.03f, 1, R::Material, 0.9f)},
+             6, true, true);
+        break;
+    }
+  }
+}
+
 }  // namespace
+
+std::span<const std::string_view> EnumNames(Legwear) {
+  return kLegwearNames;
+}
 
 std::string_view SkinBoneName(SkinBone bone) {
   return kBoneNames[static_cast<size_t>(bone)];
@@ -245,7 +313,7 @@ std::span<const std::string_view> EnumNames(SkinnedShape) {
   return kShapeNames;
 }
 
-SkinnedMeshData SkinnedMeshData::Make(SkinnedShape shape, float height) {
+SkinnedMeshData SkinnedMeshData::Make(SkinnedShape shape, float height, Legwear legwear) {
   SkinnedMeshData mesh;
   const Lofter loft{mesh, height / 1.8f};
   switch (shape) {
@@ -272,6 +340,7 @@ SkinnedMeshData SkinnedMeshData::Make(SkinnedShape shape, float height) {
       Coat(loft);
       break;
   }
+  LegwearParts(loft, legwear);
   return mesh;
 }
 

@@ -77,8 +77,18 @@ void HeadwearParts(GameObject& head, const HeadLook& look, float s) {
       Mesh(wear, "Brim", MeshShape::Box, {0, 0.2f, 0.125f}, {0.16f, 0.014f, 0.1f}, m, s, {-6, 0, 0});
       break;
     case Headwear::Helmet:
-      Mesh(wear, "Shell", MeshShape::Sphere, {0, 0.215f, -0.01f}, {0.25f, 0.18f, 0.27f}, m, s);
-      Mesh(wear, "Rim", MeshShape::Cylinder, {0, 0.172f, -0.01f}, {0.254f, 0.02f, 0.274f}, m, s);
+      // A dome well clear of the skull, a rim flaring past it all round (a lip over the eyes, a skirt
+      // over the neck), and a strap down each cheek to the chin: at a distance, the rim and the straps
+      // are what tell it from a cap.
+      Mesh(wear, "Shell", MeshShape::Sphere, {0, 0.212f, -0.012f}, {0.272f, 0.205f, 0.292f}, m, s);
+      Mesh(wear, "Rim", MeshShape::Cylinder, {0, 0.168f, -0.016f}, {0.298f, 0.018f, 0.322f}, m, s);
+      Mesh(wear, "Skirt", MeshShape::Box, {0, 0.14f, -0.14f}, {0.2f, 0.06f, 0.03f}, m, s, {-18, 0, 0});
+      for (int side = -1; side <= 1; side += 2) {
+        const float x = static_cast<float>(side);
+        Mesh(wear, side < 0 ? "StrapL" : "StrapR", MeshShape::Box, {0.096f * x, 0.1f, 0.035f},
+             {0.012f, 0.13f, 0.016f}, "Cloth_Black", s, {-14, 0, -9 * x});
+      }
+      Mesh(wear, "StrapChin", MeshShape::Box, {0, 0.038f, 0.06f}, {0.13f, 0.014f, 0.03f}, "Cloth_Black", s);
       break;
     case Headwear::Beanie:
       Mesh(wear, "Crown", MeshShape::Sphere, {0, 0.205f, -0.015f}, {0.222f, 0.16f, 0.245f}, m, s);
@@ -150,6 +160,7 @@ GameObject* AddOutfit(GameObject& parent, const std::string& name, Outfit outfit
   renderer->skin = look.skin;
   renderer->pants = look.pants;
   renderer->trim = look.trim;
+  renderer->legwear = look.legwear;
   return piece;
 }
 
@@ -210,7 +221,7 @@ void ApplyHumanoidLook(GameObject& root, const HumanoidLook& look) {
     SetMaterial(root, part, look.hair);
   if (GameObject* wear = root.Find("Body/Head/Headwear"))
     for (const auto& piece : wear->children())
-      if (auto* renderer = piece->GetComponent<MeshRenderer>(); renderer && piece->name != "Strap")
+      if (auto* renderer = piece->GetComponent<MeshRenderer>(); renderer && !piece->name.starts_with("Strap"))
         renderer->material = look.headwearMaterial;
   SetMaterial(root, "Body/ArmR/ForearmR/WeaponSocket/Weapon", look.weapon);
 }
@@ -230,6 +241,7 @@ TPS_REFLECT(Humanoid, Behaviour) {
   type.Field("headwearMaterial", &Humanoid::headwearMaterial);
   type.Field("outfit", &Humanoid::outfit);
   type.Field("outfitMaterial", &Humanoid::outfitMaterial);
+  type.Field("legwear", &Humanoid::legwear);
   type.Field("themed", &Humanoid::themed);
   type.Operation("Rebuild", &Humanoid::Rebuild);
   type.Operation("ApplyMaterials", &Humanoid::ApplyMaterials);
@@ -251,6 +263,7 @@ HumanoidLook Humanoid::Look() const {
   look.headwearMaterial = headwearMaterial;
   look.outfit = outfit;
   look.outfitMaterial = outfitMaterial;
+  look.legwear = legwear;
   return look;
 }
 
@@ -269,6 +282,7 @@ void Humanoid::SetLook(const HumanoidLook& look) {
   headwearMaterial = look.headwearMaterial;
   outfit = look.outfit;
   outfitMaterial = look.outfitMaterial;
+  legwear = look.legwear;
 }
 
 void Humanoid::Awake() {

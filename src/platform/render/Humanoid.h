@@ -57,6 +57,8 @@ struct HumanoidLook {
   std::string headwearMaterial = "Cloth_Green";
   Outfit outfit = Outfit::None;
   std::string outfitMaterial = "Cloth_Khaki";
+  /// Worn with the outfit piece (part of its mesh; nothing without one).
+  Legwear legwear = Legwear::None;
 
   HeadLook Head() const { return {skin, hair, head, hairStyle, headwear, headwearMaterial}; }
 };
@@ -73,7 +75,8 @@ void BuildHumanoid(GameObject& root, const HumanoidLook& look);
 /// Adds a head's parts (the names above) under `head`, a head bone of a character `height` tall.
 void BuildHumanHead(GameObject& head, const HeadLook& look, float height);
 /// Adds an outfit piece named `name` under `parent` (anywhere inside the character: it follows the
-/// bones). Null for Outfit::None.
+/// bones), with `look`'s legwear, trousers and trim: the body shows the latter two while it is worn.
+/// Null for Outfit::None.
 GameObject* AddOutfit(GameObject& parent, const std::string& name, Outfit outfit, const HumanoidLook& look);
 
 /// Sets the materials of a built character's parts to `look`'s (shapes and height are kept).
@@ -98,6 +101,7 @@ class Humanoid : public Behaviour {
   std::string headwearMaterial = "Cloth_Green";
   Outfit outfit = Outfit::None;
   std::string outfitMaterial = "Cloth_Khaki";
+  Legwear legwear = Legwear::None;
   /// Dressed by the scene's HumanoidTheme (trousers, trim, headwear, outfit) when it builds itself.
   bool themed = false;
 

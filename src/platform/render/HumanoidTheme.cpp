@@ -27,6 +27,7 @@ TPS_REFLECT(HumanoidTheme, Behaviour) {
   type.Field("headwearMaterial", &HumanoidTheme::headwearMaterial);
   type.Field("outfit", &HumanoidTheme::outfit);
   type.Field("outfitMaterial", &HumanoidTheme::outfitMaterial);
+  type.Field("legwear", &HumanoidTheme::legwear);
 }
 
 const HumanoidTheme* HumanoidTheme::Current() {
@@ -40,6 +41,7 @@ void HumanoidTheme::Dress(HumanoidLook& look) const {
   look.headwearMaterial = headwearMaterial;
   look.outfit = outfit;
   look.outfitMaterial = outfitMaterial;
+  look.legwear = legwear;
 }
 
 void HumanoidTheme::OnEnable() {

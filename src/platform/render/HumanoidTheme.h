@@ -7,7 +7,7 @@
 namespace tps {
 
 /// How a place dresses the characters that come into it: a scene carries one, and every `Humanoid`
-/// with `themed` set that wakes while it is live takes its trousers, trim, headwear and outfit piece
+/// with `themed` set that wakes while it is live takes its trousers, trim, headwear, outfit piece and legwear
 /// (the character keeps its shirt, skin and hair: what tells one kind from another).
 class HumanoidTheme : public Behaviour {
   TPS_TYPE(HumanoidTheme)
@@ -18,6 +18,7 @@ class HumanoidTheme : public Behaviour {
   std::string headwearMaterial = "Cloth_Black";
   Outfit outfit = Outfit::None;
   std::string outfitMaterial = "Cloth_Black";
+  Legwear legwear = Legwear::None;
 
   /// The theme live last, or null.
   static const HumanoidTheme* Current();

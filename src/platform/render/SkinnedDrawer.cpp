@@ -44,9 +44,10 @@ void SkinnedDrawer::Release(bool contextAlive) {
 const SkinnedDrawer::Mesh& SkinnedDrawer::MeshFor(const SkinnedMeshRenderer& renderer) {
   const int heightCm = static_cast<int>(std::lround(std::clamp(renderer.height, 0.3f, 4.f) * 100.f));
   for (const Mesh& m : meshes_)
-    if (m.shape == renderer.mesh && m.heightCm == heightCm) return m;
-  const SkinnedMeshData data = SkinnedMeshData::Make(renderer.mesh, static_cast<float>(heightCm) / 100.f);
-  Mesh m{renderer.mesh, heightCm};
+    if (m.shape == renderer.mesh && m.legwear == renderer.legwear && m.heightCm == heightCm) return m;
+  const SkinnedMeshData data =
+      SkinnedMeshData::Make(renderer.mesh, static_cast<float>(heightCm) / 100.f, renderer.legwear);
+  Mesh m{renderer.mesh, renderer.legwear, heightCm};
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vertices);
   glGenBuffers(1, &m.indices);

@@ -44,6 +44,7 @@ class SkinnedDrawer {
  private:
   struct Mesh {
     SkinnedShape shape;
+    Legwear legwear;
     int heightCm;
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;

@@ -38,6 +38,14 @@ std::span<const std::string_view> EnumNames(SkinnedShape);
 template <>
 struct ValueTraits<SkinnedShape> : NamedEnumTraits<SkinnedShape> {};
 
+/// What an outfit piece adds over the legs, as part of its own mesh: pads over the knees, pockets on
+/// the thighs, a stripe down each outer seam (in the trim's colour), boots up the calf, or guards down
+/// the shins.
+enum class Legwear { None, KneePads, Cargo, Stripes, HighBoots, ShinGuards };
+std::span<const std::string_view> EnumNames(Legwear);
+template <>
+struct ValueTraits<Legwear> : NamedEnumTraits<Legwear> {};
+
 /// What a vertex's colour is: the renderer's material (a body's shirt, an outfit's cloth), skin, the
 /// trousers, or the trim (boots, gloves, belt, straps).
 enum class SkinRegion : uint8_t { Material = 0, Skin = 1, Pants = 2, Trim = 3 };
@@ -56,8 +64,8 @@ struct SkinnedMeshData {
   std::vector<uint16_t> indices;
 
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-  /// The shape for a character of `height` metres.
-  static SkinnedMeshData Make(SkinnedShape shape, float height);
+  /// The shape for a character of `height` metres, with `legwear` over the legs.
+  static SkinnedMeshData Make(SkinnedShape shape, float height, Legwear legwear = Legwear::None);
 };
 
 }  // namespace tps

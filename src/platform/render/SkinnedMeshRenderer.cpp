@@ -18,6 +18,8 @@ TPS_REFLECT(SkinnedMeshRenderer, Component) {
   type.Field("trim", &SkinnedMeshRenderer::trim);
   type.Field("color", &SkinnedMeshRenderer::color);
   type.Field("castShadows", &SkinnedMeshRenderer::castShadows);
+  type.Field("legwear", &SkinnedMeshRenderer::legwear);
+  type.Property("shownPants", &SkinnedMeshRenderer::shownPants);
   type.Operation("SetMaterial", &SkinnedMeshRenderer::SetMaterial);
 }
 
@@ -57,7 +59,27 @@ const Material& SkinnedMeshRenderer::ResolvedMaterial() const {
   return Lookup(material, materialName_, material_);
 }
 
+const SkinnedMeshRenderer* SkinnedMeshRenderer::WornOutfit() const {
+  if (mesh != SkinnedShape::Body) return nullptr;
+  if (!character_.Get()) FindBones();
+  const GameObject* character = character_.Get();
+  if (!character) return nullptr;
+  for (const SkinnedMeshRenderer* other : RenderRegistry::SkinnedRenderers()) {
+    if (other == this || other->mesh == SkinnedShape::Body) continue;
+    if (!other->character_.Get()) other->FindBones();
+    if (other->character_.Get() == character) return other;
+  }
+  return nullptr;
+}
+
+const std::string& SkinnedMeshRenderer::shownPants() const {
+  const SkinnedMeshRenderer* outfit = WornOutfit();
+  return outfit ? outfit->pants : pants;
+}
+
 Color SkinnedMeshRenderer::RegionColor(SkinRegion region) const {
+  if (region == SkinRegion::Pants || region == SkinRegion::Trim)
+    if (const SkinnedMeshRenderer* outfit = WornOutfit()) return outfit->RegionColor(region);
   switch (region) {
     case SkinRegion::Skin:
       return Lookup(skin, skinName_, skin_).color;

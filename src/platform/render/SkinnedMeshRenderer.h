@@ -20,7 +20,9 @@ class GameObject;
 /// `height`, so a bone that moves from there carries its part of the mesh; a missing bone follows its
 /// parent's. The renderer skins it on the GPU: one draw a renderer, whatever the pose.
 ///
-/// Colours by region: the material (`material`, tinted by `color`), `skin`, `pants` and `trim`.
+/// Colours by region: the material (`material`, tinted by `color`), `skin`, `pants` and `trim`. A body
+/// with an outfit piece worn over it (another renderer of the same character, switched on) shows that
+/// piece's trousers and trim, so an outfit under a character's head dresses the legs and boots too.
 class SkinnedMeshRenderer : public Component {
   TPS_TYPE(SkinnedMeshRenderer)
  public:
@@ -33,6 +35,8 @@ class SkinnedMeshRenderer : public Component {
   std::string trim = "Leather";
   Color color;
   bool castShadows = true;
+  /// Added over the legs as part of this mesh (an outfit piece's).
+  Legwear legwear = Legwear::None;
 
   ~SkinnedMeshRenderer() override;
   void OnEnable() override;
@@ -42,8 +46,13 @@ class SkinnedMeshRenderer : public Component {
   void SetMaterial(std::string name) { material = std::move(name); }
   /// The material's entry (the library's, or Default).
   const Material& ResolvedMaterial() const;
-  /// The colour of a region other than the material's.
+  /// The colour a region is drawn in (for a body, trousers and trim come from the worn outfit).
   Color RegionColor(SkinRegion region) const;
+  /// The outfit piece worn over this body: the first other renderer switched on in the same character;
+  /// null for none, or when this is not a body.
+  const SkinnedMeshRenderer* WornOutfit() const;
+  /// The trousers' material as drawn (the worn outfit's, for a body).
+  const std::string& shownPants() const;
 
   using Palette = std::array<glm::mat4, kSkinBoneCount>;
   /// Each bone's world matrix times the inverse of its rest placement; false when the character has
