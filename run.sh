@@ -10,7 +10,7 @@ if [ "${1:-}" = --web ]; then
   TPS_PRESET=web scripts/install-deps
   # The page packs the clips and pictures the native build's tools make.
   cmake --preset release >/dev/null
-  cmake --build --preset release --target sounds sprites
+  cmake --build --preset release --target sounds web_clips sprites
   cmake --preset web >/dev/null
   cmake --build --preset web --target tps
   echo "run.sh: the game is at http://127.0.0.1:$port/tps.html (Ctrl+C stops the server)"

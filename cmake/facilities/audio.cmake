@@ -8,14 +8,18 @@ endif()
 if(NOT TARGET PkgConfig::SndFile)
   pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 endif()
+# stb_vorbis reads the Ogg clips of the browser's page (its libsndfile is built without Vorbis).
+if(NOT TARGET PkgConfig::Stb)
+  pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+endif()
 # The web build plays the clips a native build made, packed at /generated/audio (cmake/web/Programs.cmake).
 if(EMSCRIPTEN)
-  tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile
+  tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile PkgConfig::Stb
               DEFINES TPS_GENERATED_AUDIO_DIR="/generated/audio")
   return()
 endif()
 set(TPS_GENERATED_AUDIO_DIR ${CMAKE_BINARY_DIR}/generated/audio)
-tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile
+tps_backend(audio DIRS platform/audio LIBS PkgConfig::OpenAL PkgConfig::SndFile PkgConfig::Stb
             DEFINES TPS_GENERATED_AUDIO_DIR="${TPS_GENERATED_AUDIO_DIR}")
 
 file(GLOB soundgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
@@ -28,6 +32,17 @@ add_custom_command(
   COMMENT "Generating the game's sounds"
   VERBATIM)
 add_custom_target(sounds ALL DEPENDS ${TPS_GENERATED_AUDIO_DIR}/clips.stamp)
+# The browser's page packs the same clips as Ogg Vorbis (tools/clippack), a tenth of the WAVs' size.
+set(TPS_WEB_AUDIO_DIR ${CMAKE_BINARY_DIR}/generated/web-audio)
+add_executable(clippack ${CMAKE_SOURCE_DIR}/tools/clippack/main.cpp)
+target_link_libraries(clippack PRIVATE PkgConfig::SndFile)
+add_custom_command(
+  OUTPUT ${TPS_WEB_AUDIO_DIR}/clips.stamp
+  COMMAND clippack ${TPS_GENERATED_AUDIO_DIR} ${TPS_WEB_AUDIO_DIR}
+  DEPENDS clippack ${TPS_GENERATED_AUDIO_DIR}/clips.stamp
+  COMMENT "Packing the sounds as Ogg Vorbis for the web page"
+  VERBATIM)
+add_custom_target(web_clips ALL DEPENDS ${TPS_WEB_AUDIO_DIR}/clips.stamp)
 
 # The programs that play the sounds are declared after this file; they wait for the sounds once all are.
 function(tps_players_need_sounds)
@@ -36,6 +51,9 @@ function(tps_players_need_sounds)
       add_dependencies(${player} sounds)
     endif()
   endforeach()
+  if(TARGET unit_tests)
+    add_dependencies(unit_tests web_clips)
+  endif()
 endfunction()
 cmake_language(DEFER CALL tps_players_need_sounds)
 # ---- end of audio ------------------------------------------------------------------------------------

@@ -107,7 +107,8 @@ set(stb_impl ${CMAKE_BINARY_DIR}/stb-impl.c)
 file(WRITE ${stb_impl}.in "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
                        "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
                        "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n"
-                       "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+                       "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n"
+                       "#include <stb_vorbis.h>\n")
 configure_file(${stb_impl}.in ${stb_impl} COPYONLY)
 add_library(tps_web_stb STATIC ${stb_impl})
 set_target_properties(tps_web_stb PROPERTIES COMPILE_OPTIONS "-w")

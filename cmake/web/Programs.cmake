@@ -21,12 +21,12 @@ file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_custom_command(
   OUTPUT ${data} ${data}.js
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data} --js-output=${data}.js --no-heap-copy
-          --preload ${CMAKE_SOURCE_DIR}/assets@/assets ${TPS_WEB_GENERATED_DIR}/audio@/generated/audio
+          --preload ${CMAKE_SOURCE_DIR}/assets@/assets ${TPS_WEB_GENERATED_DIR}/web-audio@/generated/audio
                     ${TPS_WEB_GENERATED_DIR}/sprites@/generated/sprites
                     ${font_dir}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf
                     ${font_dir}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf
           --exclude "*.stamp"
-  DEPENDS ${packed_assets} ${TPS_WEB_GENERATED_DIR}/audio/clips.stamp ${TPS_WEB_GENERATED_DIR}/sprites/sprites.json
+  DEPENDS ${packed_assets} ${TPS_WEB_GENERATED_DIR}/web-audio/clips.stamp ${TPS_WEB_GENERATED_DIR}/sprites/sprites.json
   WORKING_DIRECTORY ${page_dir}
   COMMENT "Packing the page's data: assets, clips, pictures, fonts"
   VERBATIM)

@@ -318,6 +318,9 @@ async function main() {
   await page.until('the story after the consent', async () =>
     (await page.console('print /StoryUI/Skip.activeInHierarchy')) === 'true', 30);
   await page.expect('pref:IsFirstTime == 1');
+  // The story's first line plays: the page's clips (Ogg Vorbis) are read.
+  await page.until('the story\'s first line', async () =>
+    (await page.console('print /StoryHandler.AudioSource.lastPlayed')) === '"vo_story_1"', 10);
   await page.tap('/StoryUI/Skip');
   await page.until('the menu', async () => (await page.console('print scene.active')) === '"MM"', 60);
   say('Accept reached the menu');

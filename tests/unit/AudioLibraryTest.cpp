@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,33 @@ TEST_F(AudioLibraryTest, ReadsGeneratedClipsOnceAndKeepsThem) {
   }
 }
 
+// The browser's page packs the clips as Ogg Vorbis (tools/clippack): each reads back as its WAV, the same
+// rate and length, the same sound within the codec's loss.
+TEST_F(AudioLibraryTest, ThePagesOggClipsReadBackAsTheirWavs) {
+  const std::filesystem::path packed = std::filesystem::path(generated).parent_path() / "web-audio";
+  for (const char* name : {"ui_coin", "music_menu_main", "vo_reloading1", "wpn_rifle_fire1"}) {
+    SCOPED_TRACE(name);
+    AudioLibrary::SetDirectory(generated);
+    std::shared_ptr<const AudioClip> wav = AudioLibrary::Find(name);
+    AudioLibrary::Clear();
+    AudioLibrary::SetDirectory(packed.string());
+    std::shared_ptr<const AudioClip> ogg = AudioLibrary::Find(name);
+    AudioLibrary::Clear();
+    ASSERT_NE(wav, nullptr);
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_EQ(ogg->sampleRate(), wav->sampleRate());
+    EXPECT_EQ(ogg->channels(), wav->channels());
+    ASSERT_EQ(ogg->frames(), wav->frames());
+    double both = 0, wavEnergy = 0, oggEnergy = 0;
+    for (size_t i = 0; i < wav->samples().size(); ++i) {
+      both += double(wav->samples()[i]) * ogg->samples()[i];
+      wavEnergy += double(wav->samples()[i]) * wav->samples()[i];
+      oggEnergy += double(ogg->samples()[i]) * ogg->samples()[i];
+    }
+    EXPECT_GT(both / std::sqrt(wavEnergy * oggEnergy), 0.95) << "the packed clip sounds like another";
+  }
+}
+
 TEST_F(AudioLibraryTest, AnUnknownClipIsWarnedAboutOnceAndPlaysNothing) {
   World world;
   auto* source = world.CreateGameObject("Speaker")->AddComponent<AudioSource>();
@@ -71,8 +99,11 @@ TEST_F(AudioLibraryTest, AnUnreadableFileIsReportedWithItsPath) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "tps-audio-library-test";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "broken.wav") << "not a sound";
+  std::ofstream(dir / "cut.ogg") << "OggS, then nothing";
   AudioLibrary::SetDirectory(dir.string());
   EXPECT_EQ(AudioLibrary::Find("broken"), nullptr);
+  EXPECT_EQ(AudioLibrary::Find("cut"), nullptr);
+  EXPECT_EQ(LinesWith((dir / "cut.ogg").string() + " cannot be read: is not an Ogg Vorbis file"), 1u);
   EXPECT_EQ(AudioLibrary::Find("ui_coin"), nullptr) << "only the folder set is searched";
   EXPECT_EQ(LinesWith((dir / "broken.wav").string() + " cannot be read"), 1u);
   std::filesystem::remove_all(dir);

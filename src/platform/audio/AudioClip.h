@@ -20,11 +20,15 @@ class AudioClip {
   double length() const { return static_cast<double>(frames()) / sampleRate_; }
   const std::vector<int16_t>& samples() const { return samples_; }
 
-  /// Reads a WAV file (or any format libsndfile knows); null with the reason in `error`.
+  /// Reads a WAV file (or any format libsndfile knows, or Ogg Vorbis by its `.ogg` name); null with the
+  /// reason in `error`.
   static std::shared_ptr<const AudioClip> ReadFile(const std::string& path, std::string name,
                                                    std::string& error);
 
  private:
+  static std::shared_ptr<const AudioClip> ReadVorbis(const std::string& path, std::string name,
+                                                     std::string& error);
+
   std::string name_;
   int sampleRate_;
   int channels_;

@@ -32,6 +32,11 @@ std::shared_ptr<const AudioClip> AudioLibrary::Find(std::string_view name) {
   std::string path = (std::filesystem::path(state.directory) / (key + ".wav")).string();
   std::shared_ptr<const AudioClip> clip;
   std::error_code ec;
+  // The browser's page holds the clips as Ogg Vorbis.
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    std::string ogg = (std::filesystem::path(state.directory) / (key + ".ogg")).string();
+    if (std::filesystem::is_regular_file(ogg, ec)) path = std::move(ogg);
+  }
   if (!std::filesystem::is_regular_file(path, ec)) {
     Log::Warning("audio: no clip \"" + key + "\" (there is no " + path +
                  "; the clips are made by tools/soundgen from tools/soundgen/clips.json)");

@@ -301,6 +301,36 @@ void UiAtlas::Forget() {
   state.sprites.clear();
 }
 
+std::vector<float> UiAtlas::DrawnSizes(bool bold) {
+  return State().extra[bold ? 1 : 0];
+}
+
+std::vector<float> UiAtlas::BakedDrawnSizes(bool bold) {
+  const AtlasState& state = State();
+  const std::vector<float>& baked = state.sizes[bold ? 1 : 0];
+  std::vector<float> sizes;
+  for (float size : state.extra[bold ? 1 : 0])
+    if (std::find(baked.begin(), baked.end(), size) != baked.end()) sizes.push_back(size);
+  return sizes;
+}
+
+void UiAtlas::AddDrawnSizes(bool bold, const std::vector<float>& points) {
+  std::vector<float>& extra = State().extra[bold ? 1 : 0];
+  for (float size : points)
+    if (std::isfinite(size) && size > 0 && size <= kLargestNoted && extra.size() < kMaxExtraSizes &&
+        std::find(extra.begin(), extra.end(), size) == extra.end())
+      extra.push_back(size);
+}
+
+bool UiAtlas::DrawnSizesFull() {
+  return State().extraFull;
+}
+
+void UiAtlas::SetDrawnSizesFull() {
+  for (auto& extra : State().extra) extra.clear();
+  State().extraFull = true;
+}
+
 void UiAtlas::ForgetDrawnSizes() {
   for (auto& extra : State().extra) extra.clear();
   State().extraWanted = false;

@@ -49,6 +49,16 @@ class UiAtlas {
   static void Forget();
   /// Forgets the sizes noted by FontToDraw (the next Build bakes the fixed sizes only).
   static void ForgetDrawnSizes();
+  /// The sizes noted by FontToDraw for the style, baked or still wanted; and the same set from
+  /// elsewhere (sizes a former run drew, so the first build bakes them), within the usual bounds.
+  static std::vector<float> DrawnSizes(bool bold);
+  /// Those of them the last Build baked (a size noted since, not yet tried, is not among them).
+  static std::vector<float> BakedDrawnSizes(bool bold);
+  static void AddDrawnSizes(bool bold, const std::vector<float>& points);
+  /// True once the sizes drawn did not fit in the texture beside the fixed ones: text of those sizes is
+  /// drawn from the nearest baked size, and no size is noted again. Settable for the same reason.
+  static bool DrawnSizesFull();
+  static void SetDrawnSizesFull();
 
   /// The baked font for text of `points` size, or null before Build. For measuring.
   static ImFont* Font(float points, bool bold);
