@@ -40,6 +40,13 @@ add_test(NAME render.screenshot.glsl-es
     $<TARGET_FILE:render_shot_check> $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
     ${CMAKE_BINARY_DIR}/render-shots/RenderDemo-glsl-es.png 1280x720)
 set_tests_properties(render.screenshot.glsl-es PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The ground's contact shade: beside a box that has one the floor darkens, elsewhere nothing changes.
+add_executable(contact_shade_check ${CMAKE_SOURCE_DIR}/tests/tools/ContactShadeCheck.cpp)
+target_link_libraries(contact_shade_check PRIVATE PkgConfig::Stb)
+add_test(NAME render.contact-shade
+  COMMAND contact_shade_check $<TARGET_FILE:tps_testbed_app> ${CMAKE_SOURCE_DIR}/tests/testbed/assets
+          ${CMAKE_BINARY_DIR}/render-shots/contact-shade)
+set_tests_properties(render.contact-shade PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # The window on a display: the background and back, sizes, resizing and full screen (tests/unit/WindowTest.cpp).
 add_test(NAME window.on-display
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed; skipped'; exit 77; }; \

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiDrawnSizesFile.h"
 #include "platform/ui/UiFontMetrics.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPainter.h"
@@ -268,10 +269,38 @@ TEST(UiAtlasTest, PicturesDrawnLaterGoIntoRoomTheAtlasKeptWithoutARebuild) {
   UiAtlas::Forget();
 }
 
+TEST(UiAtlasTest, DrawnSizesThatWouldNotFitAreGivenUpWithoutBuildingTheAtlasInUse) {
+  ImGui::CreateContext();
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  ASSERT_TRUE(UiRenderer::PrepareAtlas(atlas, 1.f));
+  ImFont* before = UiAtlas::Font(20, false);
+  const int height = atlas.TexHeight;
+  for (float points = 100; points <= 160; points += 6) {
+    UiAtlas::FontToDraw(points, false);
+    UiAtlas::FontToDraw(points, true);
+  }
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(atlas, 1.f)) << "too tall with them: no build";
+  EXPECT_TRUE(UiAtlas::DrawnSizesFull());
+  EXPECT_EQ(UiAtlas::Font(20, false), before);
+  EXPECT_EQ(atlas.TexHeight, height);
+  UiAtlas::FontToDraw(130, false);
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(atlas, 1.f)) << "and none is noted again";
+  ImGui::DestroyContext();
+  UiAtlas::Forget();
+  UiAtlas::ForgetDrawnSizes();
+}
+
 TEST(UiAtlasTest, AnAtlasBakedAheadNeedsNoBuildAtTheFirstFrameAndADroppedOneLeavesNoFonts) {
+  int fixed = 0;
+  UiAtlas::Sizes(fixed);
+  UiAtlas::AddDrawnSizes(false, {21});  // a size a former run drew
   UiAtlas::BakeAhead(1.f);
   std::unique_ptr<ImFontAtlas> baked = UiAtlas::TakeBaked();
   ASSERT_NE(baked, nullptr);
+  EXPECT_EQ(UiAtlas::BakedSizeCount(false), fixed + 1);
+  const std::string key = UiDrawnSizesFile::Key(1280, 720, 1, 1);
+  EXPECT_NE(UiDrawnSizesFile::Text(key).find(key + "\nregular 21\nbold\n"), std::string::npos)
+      << "kept for the next start: " << UiDrawnSizesFile::Text(key);
   EXPECT_EQ(UiAtlas::TakeBaked(), nullptr) << "handed over once";
   ImGui::CreateContext(baked.get());
   EXPECT_FALSE(UiRenderer::PrepareAtlas(*ImGui::GetIO().Fonts, 1.f)) << "built already";
@@ -287,6 +316,7 @@ TEST(UiAtlasTest, AnAtlasBakedAheadNeedsNoBuildAtTheFirstFrameAndADroppedOneLeav
   UiAtlas::DropBaked();
   EXPECT_EQ(UiAtlas::Font(20, false), nullptr);
   EXPECT_FALSE(UiAtlas::SpriteUv(SpriteRegistry::Default().All().front().name, a, b));
+  UiAtlas::ForgetDrawnSizes();
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteCamera.h"
 #include "platform/ui/SpriteRegistry.h"
 
 namespace tps {
@@ -109,6 +113,28 @@ TEST(UiSpriteTest, ADrawnPictureIsListedAndReplacedWhenDrawnAgain) {
   registry.SetDrawn("portrait_bad", 2, 2, {1, 2, 3});  // too few pixels
   EXPECT_EQ(registry.Find("portrait_bad"), nullptr);
   EXPECT_EQ(registry.version(), version + 2);
+}
+
+TEST(UiSpriteTest, APictureShownIsDrawnAtOnceAndTheOthersOneAFrame) {
+  World world;
+  std::vector<SpriteCamera*> cameras;
+  for (const char* name : {"portrait_hidden", "portrait_shown", "portrait_later"}) {
+    auto* camera = world.CreateGameObject(name)->AddComponent<SpriteCamera>();
+    camera->spriteName = name;
+    camera->OnEnable();
+    cameras.push_back(camera);
+  }
+  world.CreateGameObject("Shows")->AddComponent<Image>()->sprite.name = "portrait_shown";
+  GameObject* behind = world.CreateGameObject("Behind");
+  behind->AddComponent<Image>()->sprite.name = "portrait_hidden";
+  behind->SetActive(false);
+
+  EXPECT_EQ(SpriteCamera::DueNow(false), std::vector<SpriteCamera*>{cameras[1]}) << "a first frame";
+  EXPECT_EQ(SpriteCamera::DueNow(true), (std::vector<SpriteCamera*>{cameras[1], cameras[0]}));
+  cameras[1]->Rendered({});
+  cameras[0]->Rendered({});
+  EXPECT_EQ(SpriteCamera::DueNow(true), std::vector<SpriteCamera*>{cameras[2]});
+  for (SpriteCamera* camera : cameras) camera->OnDisable();
 }
 
 }  // namespace

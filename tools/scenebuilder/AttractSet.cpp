@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ContactShades.h"
 #include "EnvLooks.h"
 #include "SceneBuilder.h"
 #include "platform/render/Camera.h"
@@ -96,6 +97,7 @@ void BuildAttractSet(World& world, GameObject* root, GameObject* eye) {
           Paint{"Glow", {1.f, 0.9f, 0.7f, 1}})
         ->castShadows = false;
   }
+  ShadeWhereItStands(set);
 }
 
 }  // namespace tps::build

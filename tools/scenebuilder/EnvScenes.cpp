@@ -7,6 +7,7 @@
 
 #include "AudioObjects.h"
 #include "CharacterParts.h"
+#include "ContactShades.h"
 #include "DebugTools.h"
 #include "EffectObjects.h"
 #include "EnvLayout.h"
@@ -156,6 +157,8 @@ void BuildEnvironmentScene(World& world, int envIndex) {
   BuildMissionScreens(world, hud, player, camera, gm);
   BuildAmbience(world, AmbienceOf(look.theme));
   SlowMotionOnLastKill(world, placement);
+  ShadeWhereItStands(environment);
+  ShadeWhereItStands(placement);
   BuildMissionCutScenes(world, envIndex, placement);
   BuildTeamMatch(world, envIndex, sites, player, hud, gm);
   BuildDebugTools(world, player);

@@ -4,6 +4,7 @@
 
 #include "AttractSet.h"
 #include "CharacterParts.h"
+#include "ContactShades.h"
 #include "LoadoutStand.h"
 #include "SceneBuilder.h"
 #include "menu/HomeStage.h"
@@ -39,6 +40,7 @@ void BuildHomeStand(MenuContext& menu) {
   MeshPart(w, stage, "Rim", MeshShape::Cylinder, {0, kPlinthHeight - 0.06f, 0}, {1.54f, 0.04f, 1.54f}, "Glow")
       ->color = {1.f, 0.62f, 0.2f, 1.f};
 
+  ShadeWhereItStands(stage);
   StandCharacter figure = BuildStandCharacter(w, stage, "Figure");
   figure.player->transform.localPosition = {0, kPlinthHeight, 0};
   figure.player->transform.localRotation = Degrees(0, -20, 0);

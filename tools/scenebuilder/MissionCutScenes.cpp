@@ -11,6 +11,7 @@
 #include "TrainingGround.h"
 #include "UiObjects.h"
 #include "mission/AutoTyper.h"
+#include "mission/CutCameraAim.h"
 #include "mission/CutSceneAnimatorHandlerScript.h"
 #include "mission/Env_1Level10EndDetectorScript.h"
 #include "mission/HeliCutSceneHandler.h"
@@ -150,12 +151,20 @@ void BuildHeliArrival(World& world, GameObject* level, GameObject* player, GameO
   heliScene->objToDisable = {player, mainCamera};
 
   const glm::vec3 landing = ClearLanding(world, start, facing, right);
-  GameObject* heli = Helicopter(world, arrival, landing, yaw);
-  GameObject* camera =
-      // From just behind the start, inside the ground every start keeps clear: from 9 m back the camera
-      // stood behind a tower in the night district and saw the wall instead of the landing.
-      CutCamera(world, arrival, "HeliCamera", start - facing * 5.f + glm::vec3(0, 5.f, 0),
-                landing + glm::vec3(0.f, 2.f, 0.f), "HeliCamera");
+  // From just behind the start, inside the ground every start keeps clear: from 9 m back the camera
+  // stood behind a tower in the night district and saw the wall instead of the landing.
+  const glm::vec3 eye = start - facing * 5.f + glm::vec3(0, 5.f, 0);
+  // The flight is laid out along the camera's look at the landing: it comes in from beyond the landing
+  // and leaves the same way, whichever way the start faces. Flown in the level's own axes it came from
+  // behind the camera in some places, and only its shadow crossed the picture.
+  const glm::vec3 ahead = landing - eye;
+  const float approachYaw = glm::degrees(std::atan2(ahead.x, ahead.z));
+  GameObject* approach = Marker(world, arrival, "Approach", landing, approachYaw);
+  GameObject* heli = Helicopter(world, approach, glm::vec3(0.f), yaw - approachYaw);
+  GameObject* aim = Marker(world, heli, "Aim", {0.f, 1.6f, 0.f});
+  GameObject* camera = CutCamera(world, arrival, "HeliCamera", eye, aim->transform.Position(), "");
+  // The camera keeps the helicopter in the picture from the sky down to the landing.
+  camera->AddComponent<CutCameraAim>()->target = aim;
 
   // The trooper leaves by the door and walks the 5.76 m to the start along the path's forward axis.
   const glm::vec3 door = landing - right * 1.6f;

@@ -71,6 +71,9 @@ GameObject* BuildFighter(World& world, const std::string& name, int team, int ro
   legs->height = kHeight;
   legs->speed = 3.2f;
   legs->angularSpeed = 360.f;
+  // Coarse avoidance, as the arena's bots: four a side steer round each other just as well, and the
+  // finest quality's sampling was a sixth of the crowd's work.
+  legs->avoidanceQuality = 1;
   auto* look = fighter->AddComponent<Humanoid>();
   look->shirt = team == 0 ? "Cloth_Blue" : "Cloth_Red";
   look->height = kHeight;

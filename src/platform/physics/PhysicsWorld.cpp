@@ -45,6 +45,7 @@ class WakeCallback : public btBroadphaseAabbCallback {
 };
 
 constexpr btScalar kRestSecondsBeforeSleep = 0.5f;
+constexpr int kSolverIterations = 6;
 // Bullet's own rest time, held after a body is made or let go.
 constexpr float kAwakeSecondsAfterLettingGo = 2.f;
 
@@ -69,6 +70,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(&world) {
   // Bodies sleep after half a second at rest (Bullet's own two seconds kept every fallen ragdoll in
   // the solver for most of its life). The rest time is Bullet's single setting for the process.
   gDeactivationTime = kRestSecondsBeforeSleep;
+  // Six passes of the solver instead of Bullet's ten: what the game solves is ragdolls (limbs jointed
+  // straight to the torso) and light props on the ground, which settle as well with six; solving a
+  // team match's fallen fighters was about a seventh of its frame.
+  dynamics_->getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 PhysicsWorld::~PhysicsWorld() {

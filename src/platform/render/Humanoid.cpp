@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/render/ContactShade.h"
 #include "platform/render/HumanoidTheme.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -167,6 +168,12 @@ GameObject* AddOutfit(GameObject& parent, const std::string& name, Outfit outfit
 void BuildHumanoid(GameObject& root, const HumanoidLook& look) {
   if (GameObject* old = root.Find("Body")) World::Current().DestroyImmediate(old);
   const float h = look.height;
+  // A soft blob on the ground under the feet, so the character stands on it.
+  auto* feet = root.GetComponent<ContactShade>();
+  if (!feet) feet = root.AddComponent<ContactShade>();
+  feet->size = glm::vec2(0.3f, 0.22f) * (h / 1.8f);
+  feet->reach = 0.5f * (h / 1.8f);
+  feet->strength = 0.6f;
   GameObject* body = Bone(root, "Body", SkinBone::Hips, h);
   auto* skin = Part(*body, "Torso", glm::vec3(0.f))->AddComponent<SkinnedMeshRenderer>();
   skin->height = h;

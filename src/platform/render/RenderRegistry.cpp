@@ -60,6 +60,12 @@ void RenderRegistry::Remove(ParticleEmitter* emitter) {
 void RenderRegistry::Remove(ScreenFilter* filter) {
   RemoveFrom(filter);
 }
+void RenderRegistry::Add(ContactShade* shade) {
+  AddTo(shade);
+}
+void RenderRegistry::Remove(ContactShade* shade) {
+  RemoveFrom(shade);
+}
 void RenderRegistry::Remove(SkinnedMeshRenderer* renderer) {
   RemoveFrom(renderer);
 }
@@ -78,6 +84,9 @@ const std::vector<ParticleEmitter*>& RenderRegistry::Emitters() {
 }
 const std::vector<ScreenFilter*>& RenderRegistry::Filters() {
   return List<ScreenFilter>();
+}
+const std::vector<ContactShade*>& RenderRegistry::ContactShades() {
+  return List<ContactShade>();
 }
 const std::vector<SkinnedMeshRenderer*>& RenderRegistry::SkinnedRenderers() {
   return List<SkinnedMeshRenderer>();

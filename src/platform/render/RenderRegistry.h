@@ -4,6 +4,7 @@
 namespace tps {
 
 class Camera;
+class ContactShade;
 class Light;
 class MeshRenderer;
 class ParticleEmitter;
@@ -20,12 +21,14 @@ class RenderRegistry {
   static void Add(ParticleEmitter* emitter);
   static void Add(ScreenFilter* filter);
   static void Add(SkinnedMeshRenderer* renderer);
+  static void Add(ContactShade* shade);
   static void Remove(MeshRenderer* renderer);
   static void Remove(Camera* camera);
   static void Remove(Light* light);
   static void Remove(ParticleEmitter* emitter);
   static void Remove(ScreenFilter* filter);
   static void Remove(SkinnedMeshRenderer* renderer);
+  static void Remove(ContactShade* shade);
 
   static const std::vector<MeshRenderer*>& Renderers();
   static const std::vector<Camera*>& Cameras();
@@ -33,6 +36,7 @@ class RenderRegistry {
   static const std::vector<ParticleEmitter*>& Emitters();
   static const std::vector<ScreenFilter*>& Filters();
   static const std::vector<SkinnedMeshRenderer*>& SkinnedRenderers();
+  static const std::vector<ContactShade*>& ContactShades();
 };
 
 }  // namespace tps

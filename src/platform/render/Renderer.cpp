@@ -60,7 +60,8 @@ bool Renderer::Create(std::string& error) {
       !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !particle_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
       !filter_.Build("filter", shaders::kFilterVertex, shaders::kFilterFragment, error) ||
-      !stretch_.Build("stretch", shaders::kStretchVertex, shaders::kStretchFragment, error)) {
+      !stretch_.Build("stretch", shaders::kStretchVertex, shaders::kStretchFragment, error) ||
+      !contactShades_.Create(error)) {
     Release(true);
     return false;
   }
@@ -97,6 +98,7 @@ void Renderer::Release(bool contextAlive) {
   filter_.Release(contextAlive);
   stretch_.Release(contextAlive);
   skinned_.Release(contextAlive);
+  contactShades_.Release(contextAlive);
   for (auto& [key, mesh] : meshes_) mesh.Release(contextAlive);
   meshes_.clear();
   shadowMap_.Release(contextAlive);
@@ -306,6 +308,8 @@ void Renderer::DrawView(glm::ivec2 pixelSize, const Camera* camera, bool filters
   const GlProgram& skinnedLit = skinned_.LitProgram(shadows);
   SetLitUniforms(skinnedLit, *camera, viewProj);
   stats_.drawCalls += skinned_.Draw(skinnedLit, stats_.triangles);
+  stats_.drawCalls +=
+      contactShades_.Draw(viewProj, cameraPos, camera->drawSky ? std::max(camera->fogDensity, 0.f) : 0.f);
 
   if (camera->drawSky) {
     glDepthMask(GL_FALSE);

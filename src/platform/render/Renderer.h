@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/ContactShadeDrawer.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderQuality.h"
@@ -98,6 +99,7 @@ class Renderer {
   unsigned qualityVersion_ = 0;
   SceneBatches batches_;
   SkinnedDrawer skinned_;
+  ContactShadeDrawer contactShades_;
   RenderStats stats_;
   int shadowPassesDrawn_ = 0, movingShadowPassesDrawn_ = 0;
   std::vector<float> particleData_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <future>
 #include <sstream>
 
@@ -41,7 +44,10 @@ struct SceneManager::Pending {
   };
   int queued = -1;  // build index of a LoadScene waiting for the end of the frame
   std::vector<Job> jobs;
-  std::map<int, std::future<SceneFile>> ahead;  // files being read on worker threads, by build index
+  // Files read on a worker thread, one after the other (a scene's parse needs several times the file's
+  // size for a moment: one at a time keeps the peak low), and those taken from it, by build index.
+  std::future<std::map<int, SceneFile>> reading;
+  std::map<int, SceneFile> ahead;
 };
 
 SceneManager::SceneManager(World& world, std::filesystem::path assetsRoot)
@@ -142,14 +148,18 @@ bool SceneManager::ReadBuildList() {
 }
 
 void SceneManager::ReadStartScenesAhead() {
-  for (int index : readAtStart_) {
-    if (pending_->ahead.contains(index)) continue;
-    const std::string& name = buildList_[index];
-    pending_->ahead.emplace(index, RunAhead([path = root_ / "scenes" / (name + ".json"), name] {
-                              return SceneFile::Read(path, "scenes/" + name + ".json",
-                                                     SceneFile::Kind::Scene);
-                            }));
-  }
+  if (readAtStart_.empty() || pending_->reading.valid()) return;
+  std::vector<std::pair<int, std::filesystem::path>> files;
+  for (int index : readAtStart_) files.emplace_back(index, root_ / "scenes" / (buildList_[index] + ".json"));
+  pending_->reading = RunAhead([files = std::move(files), names = buildList_] {
+    std::map<int, SceneFile> read;
+    for (const auto& [index, path] : files)
+      read.emplace(index, SceneFile::Read(path, "scenes/" + names[index] + ".json", SceneFile::Kind::Scene));
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return read;
+  });
 }
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
@@ -214,8 +224,9 @@ std::unique_ptr<SceneFile> SceneManager::ReadScene(int buildIndex) {
   lastErrors_.clear();
   const std::string& name = buildList_[buildIndex];
   std::unique_ptr<SceneFile> file;
+  if (pending_->reading.valid()) pending_->ahead = pending_->reading.get();
   if (auto ahead = pending_->ahead.find(buildIndex); ahead != pending_->ahead.end()) {
-    file = std::make_unique<SceneFile>(ahead->second.get());
+    file = std::make_unique<SceneFile>(std::move(ahead->second));
     pending_->ahead.erase(ahead);
   } else {
     file = std::make_unique<SceneFile>(SceneFile::Read(root_ / "scenes" / (name + ".json"),

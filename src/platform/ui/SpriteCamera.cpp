@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SpriteRegistry.h"
 
 namespace tps {
@@ -33,6 +35,27 @@ std::vector<SpriteCamera*> SpriteCamera::Waiting() {
   for (const Ref<SpriteCamera>& c : Queue())
     if (SpriteCamera* camera = c.Get(); camera && !camera->rendered_) waiting.push_back(camera);
   return waiting;
+}
+
+std::vector<SpriteCamera*> SpriteCamera::DueNow(bool spareOne) {
+  std::vector<SpriteCamera*> waiting = Waiting();
+  if (waiting.empty()) return waiting;
+  std::vector<const std::string*> shown;
+  for (const Image* image : FindObjectsOfType<Image>())
+    if (!image->activeSprite().IsNone()) shown.push_back(&image->activeSprite().name);
+  std::vector<SpriteCamera*> due;
+  SpriteCamera* spare = nullptr;
+  for (SpriteCamera* camera : waiting) {
+    const bool isShown = std::any_of(shown.begin(), shown.end(), [camera](const std::string* name) {
+      return *name == camera->spriteName;
+    });
+    if (isShown)
+      due.push_back(camera);
+    else if (!spare)
+      spare = camera;
+  }
+  if (spareOne && spare) due.push_back(spare);
+  return due;
 }
 
 int SpriteCamera::Side() const {

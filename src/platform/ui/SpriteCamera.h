@@ -23,6 +23,10 @@ class SpriteCamera : public Behaviour {
 
   /// The cameras waiting to be drawn, oldest first.
   static std::vector<SpriteCamera*> Waiting();
+  /// The waiting cameras to draw now: those whose picture an active Image shows, and with
+  /// `spareOne` the oldest of the others too. Pictures nobody shows yet (the store's, behind the
+  /// menu) are so drawn one a frame after the first, and never hold a first frame back.
+  static std::vector<SpriteCamera*> DueNow(bool spareOne);
   /// The camera it draws from (disabled or not), or null.
   Camera* SourceCamera() const;
   /// The side of the square it is drawn in (size, kept to 8..1024 pixels).

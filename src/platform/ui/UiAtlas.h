@@ -37,7 +37,8 @@ class UiAtlas {
   static void DropBaked();
   /// True when Build last ran on this atlas for this pixel scale and no size drawn since is missing.
   /// Pictures drawn since (portraits) are put into room the build kept for them, when they fit.
-  static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale);
+  /// With `apartFromDrawnSizes`, sizes noted since the build are not counted as missing.
+  static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale, bool apartFromDrawnSizes = false);
   /// A part of the texture to write again: its corner, size and pixels (RGBA, top row first).
   struct Region {
     int x = 0, y = 0, width = 0, height = 0;
@@ -49,6 +50,20 @@ class UiAtlas {
   static void Forget();
   /// Forgets the sizes noted by FontToDraw (the next Build bakes the fixed sizes only).
   static void ForgetDrawnSizes();
+  /// The sizes noted by FontToDraw for the style, baked or still wanted; and the same set from
+  /// elsewhere (sizes a former run drew, so the first build bakes them), within the usual bounds.
+  static std::vector<float> DrawnSizes(bool bold);
+  /// Those of them the last Build baked (a size noted since, not yet tried, is not among them).
+  static std::vector<float> BakedDrawnSizes(bool bold);
+  static void AddDrawnSizes(bool bold, const std::vector<float>& points);
+  /// True once the sizes drawn did not fit in the texture beside the fixed ones: text of those sizes is
+  /// drawn from the nearest baked size, and no size is noted again. Settable for the same reason.
+  static bool DrawnSizesFull();
+  static void SetDrawnSizesFull();
+  /// Whether the atlas would still fit in a 4096-pixel texture with the sizes noted, tried in an atlas
+  /// of its own; when not, they are given up (DrawnSizesFull) and the atlas in use stays as it is, with
+  /// no build. True when none is noted.
+  static bool DrawnSizesFit(const SpriteRegistry& sprites, float pixelScale);
 
   /// The baked font for text of `points` size, or null before Build. For measuring.
   static ImFont* Font(float points, bool bold);

@@ -297,9 +297,10 @@ bool Window::PumpEvents() {
 void Window::DrawFrame() {
   if (!IsOpen()) return;
   state->stats.RenderStart();
-  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures.
+  // Sprite cameras first: the UI drawn after this frame's scene already shows their pictures. Those no
+  // Image shows wait for frames after the first, one a frame.
   bool pictures = false;
-  for (SpriteCamera* picture : SpriteCamera::Waiting()) {
+  for (SpriteCamera* picture : SpriteCamera::DueNow(state->framesDrawn > 0)) {
     pictures = true;
     std::vector<unsigned char> rgba;
     const Camera* camera = picture->SourceCamera();
@@ -341,6 +342,8 @@ void Window::DrawFrame() {
   }
   SDL_GL_SwapWindow(state->window);
   state->stats.PresentEnd();
+  // The start is timed to this line (bench/menu-start.sh).
+  if (state->framesDrawn == 1) Log::Info("window: first frame on screen");
 }
 
 void Window::PassFrame() {
