@@ -11,17 +11,17 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/time/Time.h"
 
 namespace tps {
 namespace {
 
 // The length of the shipped death falls, for a clip that cannot be read.
 constexpr float kDefaultFallTime = 1.2f;
-// A limp body whose torso is slower than this this long after it went limp has landed. Its limbs
-// then get heavy damping: lying on the ground they would otherwise roll and sway for seconds, kept
-// in the solver all that time, before they sleep.
-constexpr float kDownAfterSeconds = 0.6f;
+// A limp body whose torso has dropped this far from where it went limp and moves slower than this has
+// landed. Its limbs then get heavy damping: lying on the ground they would otherwise roll and sway
+// for seconds, kept in the solver all that time, before they sleep. (A body killed standing still
+// topples slowly at first; it is not damped before it is down.)
+constexpr float kDownDrop = 0.4f;
 constexpr float kDownSpeed = 1.f;
 constexpr float kDownDrag = 1.f;
 constexpr float kDownAngularDrag = 6.f;
@@ -104,16 +104,16 @@ void DeathRagdoll::GoLimp() {
   for (Animator* animator : gameObject().GetComponentsInChildren<Animator>())
     if (animator->enabled()) stopped_.emplace_back(animator);
   for (const Ref<Component>& c : stopped_) c->SetEnabled(false);
-  limpSeconds_ = 0;
   settling_ = false;
+  if (const Rigidbody* torso = rest_.empty() ? nullptr : rest_.front().body.Get())
+    limpHeight_ = torso->position().y;
   r->SetSimulated(true);
 }
 
 void DeathRagdoll::SettleWhenDown() {
-  limpSeconds_ += Time::deltaTime();
-  if (limpSeconds_ < kDownAfterSeconds || rest_.empty()) return;
-  const Rigidbody* torso = rest_.front().body.Get();
-  if (!torso || glm::length(torso->velocity()) >= kDownSpeed) return;
+  const Rigidbody* torso = rest_.empty() ? nullptr : rest_.front().body.Get();
+  if (!torso || torso->position().y > limpHeight_ - kDownDrop || glm::length(torso->velocity()) >= kDownSpeed)
+    return;
   settling_ = true;
   for (const Rest& rest : rest_) {
     if (Rigidbody* body = rest.body.Get()) {

@@ -58,7 +58,7 @@ class DeathRagdoll : public Behaviour {
   std::vector<Rest> rest_;
   std::vector<Ref<Component>> stopped_;
   bool limp_ = false;
-  float limpSeconds_ = 0;
+  float limpHeight_ = 0;
   bool settling_ = false;
 };
 

@@ -269,6 +269,27 @@ TEST(UiAtlasTest, PicturesDrawnLaterGoIntoRoomTheAtlasKeptWithoutARebuild) {
   UiAtlas::Forget();
 }
 
+TEST(UiAtlasTest, DrawnSizesThatWouldNotFitAreGivenUpWithoutBuildingTheAtlasInUse) {
+  ImGui::CreateContext();
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  ASSERT_TRUE(UiRenderer::PrepareAtlas(atlas, 1.f));
+  ImFont* before = UiAtlas::Font(20, false);
+  const int height = atlas.TexHeight;
+  for (float points = 100; points <= 160; points += 6) {
+    UiAtlas::FontToDraw(points, false);
+    UiAtlas::FontToDraw(points, true);
+  }
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(atlas, 1.f)) << "too tall with them: no build";
+  EXPECT_TRUE(UiAtlas::DrawnSizesFull());
+  EXPECT_EQ(UiAtlas::Font(20, false), before);
+  EXPECT_EQ(atlas.TexHeight, height);
+  UiAtlas::FontToDraw(130, false);
+  EXPECT_FALSE(UiRenderer::PrepareAtlas(atlas, 1.f)) << "and none is noted again";
+  ImGui::DestroyContext();
+  UiAtlas::Forget();
+  UiAtlas::ForgetDrawnSizes();
+}
+
 TEST(UiAtlasTest, AnAtlasBakedAheadNeedsNoBuildAtTheFirstFrameAndADroppedOneLeavesNoFonts) {
   int fixed = 0;
   UiAtlas::Sizes(fixed);

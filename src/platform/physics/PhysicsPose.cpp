@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsPose.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 
 namespace tps {
@@ -29,14 +31,25 @@ PhysicsPose PhysicsPose::WithCenter(const PhysicsPose& object, const glm::vec3& 
   return pose;
 }
 
+namespace {
+
+// Bit for bit, which the compiler does in a few wide compares instead of a branch a float. Stricter
+// than == only for -0 against 0 (which places the collider again, harmlessly) and NaN.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 bool PhysicsPoseChain::Holds(const GameObject& object) const {
   size_t i = 0;
   for (const GameObject* o = &object; o; o = o->parent(), ++i) {
     if (i == links_.size()) return false;
     const Link& link = links_[i];
     const Transform& t = o->transform;
-    if (link.object != o || link.position != t.localPosition || link.rotation != t.localRotation ||
-        link.scale != t.localScale)
+    if (link.object != o || !SameBits(link.position, t.localPosition) ||
+        !SameBits(link.rotation, t.localRotation) || !SameBits(link.scale, t.localScale))
       return false;
   }
   return i == links_.size() && i > 0;

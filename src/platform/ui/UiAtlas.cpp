@@ -115,7 +115,64 @@ void Blit(unsigned char* texture, int textureWidth, int x0, int y0, const std::v
   }
 }
 
+// Fills `atlas` anew with the fonts at `sizes` (regular, bold) and a rectangle for every picture and
+// spare slot; with `state`, notes there what went where.
+void AddContents(ImFontAtlas& atlas, const std::vector<float> (&sizes)[2], float pixelScale,
+                 const SpriteRegistry& sprites, AtlasState* state) {
+  atlas.Clear();
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  const AtlasState& files = State();
+  for (int bold = 0; bold < 2; ++bold) {
+    const std::vector<unsigned char>& data = bold ? files.boldData : files.regularData;
+    for (float size : sizes[bold]) {
+      ImFontConfig config;
+      config.FontDataOwnedByAtlas = false;  // ImGui copies the bytes
+      config.PixelSnapH = true;
+      std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %g", bold ? " Bold" : "", size);
+      ImFont* font = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(data.data()),
+                                                static_cast<int>(data.size()), size * pixelScale, &config,
+                                                size >= kLargeSize ? kLatinRanges : kFullRanges);
+      if (state) (bold ? state->bold : state->regular).push_back(font);
+    }
+  }
+  for (const SpriteInfo& sprite : sprites.All()) {
+    const int rect = atlas.AddCustomRectRegular(sprite.width + 2, sprite.height + 2);
+    if (state) state->sprites[sprite.name].rect = rect;
+  }
+  if (state) state->spare.assign(kSpareSlots, {});
+  for (int i = 0; i < kSpareSlots; ++i) {
+    const int rect = atlas.AddCustomRectRegular(kSpareSide + 2, kSpareSide + 2);
+    if (state) state->spare[static_cast<size_t>(i)].rect = rect;
+  }
+}
+
 }  // namespace
+
+bool UiAtlas::DrawnSizesFit(const SpriteRegistry& sprites, float pixelScale) {
+  AtlasState& state = State();
+  if (state.extra[0].empty() && state.extra[1].empty()) return true;
+  if (!ReadFile(RegularFontFile(), state.regularData) || !ReadFile(BoldFontFile(), state.boldData))
+    return true;
+  std::vector<float> sizes[2];
+  for (int bold = 0; bold < 2; ++bold) {
+    sizes[bold].assign(std::begin(kSizes), std::end(kSizes));
+    sizes[bold].insert(sizes[bold].end(), state.extra[bold].begin(), state.extra[bold].end());
+    std::sort(sizes[bold].begin(), sizes[bold].end());
+  }
+  // Packed, not drawn out in colour: the trial costs the glyphs' rasterising, and the atlas in use stays.
+  ImFontAtlas trial;
+  AddContents(trial, sizes, std::isfinite(pixelScale) && pixelScale > 0 ? pixelScale : 1.f, sprites, nullptr);
+  const bool fits = trial.Build() && trial.TexHeight <= kMaxTextureSide;
+  state.regularData = {};
+  state.boldData = {};
+  if (!fits) {
+    SetDrawnSizesFull();
+    state.extraWanted = false;
+  }
+  return fits;
+}
 
 std::string UiAtlas::RegularFontFile() {
   return std::string(TPS_UI_FONT_DIR) + "/DejaVuSans.ttf";
@@ -138,30 +195,13 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
     error = RegularFontFile() + " or " + BoldFontFile() + " cannot be read (install fonts-dejavu-core)";
     return false;
   }
-  atlas.Clear();
-  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   for (int bold = 0; bold < 2; ++bold) {
-    std::vector<unsigned char>& data = bold ? state.boldData : state.regularData;
     std::vector<float>& sizes = state.sizes[bold];
     sizes.assign(std::begin(kSizes), std::end(kSizes));
     sizes.insert(sizes.end(), state.extra[bold].begin(), state.extra[bold].end());
     std::sort(sizes.begin(), sizes.end());
-    for (float size : sizes) {
-      ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;  // ImGui copies the bytes
-      config.PixelSnapH = true;
-      std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans%s %g", bold ? " Bold" : "", size);
-      ImFont* font = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), size * pixelScale,
-                                                &config, size >= kLargeSize ? kLatinRanges : kFullRanges);
-      (bold ? state.bold : state.regular).push_back(font);
-    }
   }
-  for (const SpriteInfo& sprite : sprites.All())
-    state.sprites[sprite.name].rect = atlas.AddCustomRectRegular(sprite.width + 2, sprite.height + 2);
-  state.spare.assign(kSpareSlots, {});
-  for (SpareSlot& slot : state.spare) slot.rect = atlas.AddCustomRectRegular(kSpareSide + 2, kSpareSide + 2);
+  AddContents(atlas, state.sizes, pixelScale, sprites, &state);
   state.uploads.clear();
   if (!atlas.Build()) {
     error = "the font atlas could not be built (too large for one texture?)";
@@ -226,9 +266,10 @@ bool UiAtlas::Build(ImFontAtlas& atlas, const SpriteRegistry& sprites, float pix
   return true;
 }
 
-bool UiAtlas::IsBuiltFor(ImFontAtlas& atlas, float pixelScale) {
+bool UiAtlas::IsBuiltFor(ImFontAtlas& atlas, float pixelScale, bool apartFromDrawnSizes) {
   AtlasState& s = State();
-  if (s.atlas != &atlas || s.pixelScale != pixelScale || !atlas.IsBuilt() || s.extraWanted) return false;
+  if (s.atlas != &atlas || s.pixelScale != pixelScale || !atlas.IsBuilt()) return false;
+  if (s.extraWanted && !apartFromDrawnSizes) return false;
   // A picture drawn since (a sprite camera's) goes into the texture in place when it has room.
   return !s.registry || s.registry->version() == s.registryVersion || PlaceDrawnPictures(atlas);
 }

@@ -37,7 +37,8 @@ class UiAtlas {
   static void DropBaked();
   /// True when Build last ran on this atlas for this pixel scale and no size drawn since is missing.
   /// Pictures drawn since (portraits) are put into room the build kept for them, when they fit.
-  static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale);
+  /// With `apartFromDrawnSizes`, sizes noted since the build are not counted as missing.
+  static bool IsBuiltFor(ImFontAtlas& atlas, float pixelScale, bool apartFromDrawnSizes = false);
   /// A part of the texture to write again: its corner, size and pixels (RGBA, top row first).
   struct Region {
     int x = 0, y = 0, width = 0, height = 0;
@@ -59,6 +60,10 @@ class UiAtlas {
   /// drawn from the nearest baked size, and no size is noted again. Settable for the same reason.
   static bool DrawnSizesFull();
   static void SetDrawnSizesFull();
+  /// Whether the atlas would still fit in a 4096-pixel texture with the sizes noted, tried in an atlas
+  /// of its own; when not, they are given up (DrawnSizesFull) and the atlas in use stays as it is, with
+  /// no build. True when none is noted.
+  static bool DrawnSizesFit(const SpriteRegistry& sprites, float pixelScale);
 
   /// The baked font for text of `points` size, or null before Build. For measuring.
   static ImFont* Font(float points, bool bold);

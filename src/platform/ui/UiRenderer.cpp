@@ -21,6 +21,10 @@ namespace tps {
 bool UiRenderer::PrepareAtlas(ImFontAtlas& atlas, float pixelScale) {
   static bool failed = false;
   if (failed || UiAtlas::IsBuiltFor(atlas, pixelScale)) return false;
+  // Sizes drawn that would not fit are found out without building the atlas in use twice.
+  if (UiAtlas::IsBuiltFor(atlas, pixelScale, true) &&
+      !UiAtlas::DrawnSizesFit(SpriteRegistry::Default(), pixelScale))
+    return false;
   std::string error;
   if (!UiAtlas::Build(atlas, SpriteRegistry::Default(), pixelScale, error)) {
     failed = true;
