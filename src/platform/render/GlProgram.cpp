@@ -33,11 +33,13 @@ GlProgram::~GlProgram() {
   id_ = 0;
 }
 
+// LINEAR_ACROSS_SCREEN marks what a pass drawn at w = 1 interpolates: noperspective where GLSL has it
+// (exact there, and a divide a pixel less for a software rasteriser), the default on GLSL ES, which has not.
 std::string GlProgram::Prefix() {
   if (useEs)
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
-           "sampler2DShadow;\n";
-  return "#version 330 core\n";
+           "sampler2DShadow;\n#define LINEAR_ACROSS_SCREEN\n";
+  return "#version 330 core\n#define LINEAR_ACROSS_SCREEN noperspective\n";
 }
 
 void GlProgram::SetUseEs(bool es) {

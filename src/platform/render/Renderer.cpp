@@ -48,7 +48,9 @@ bool Renderer::BuildPrograms(std::string& error) {
                             detail + "#define SHADOWS\n") &&
          sky_.Build("sky", shaders::kSkyVertex, skyFragment, error,
                     fine + (quality_.skyDetail ? "#define SKY_DETAIL\n" : "")) &&
-         skinned_.BuildPrograms(shaders::kLitVertex, litFragment, detail, shaders::kShadowVertex,
+         // Characters have no detail pattern; without it their pixels skip the pattern's work, which a
+         // software rasteriser would do and throw away.
+         skinned_.BuildPrograms(shaders::kLitVertex, litFragment, fine, shaders::kShadowVertex,
                                 shaders::kShadowFragment, error);
 }
 

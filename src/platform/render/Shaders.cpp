@@ -39,6 +39,16 @@ out float vFog;
 out vec2 vDetailUv;
 out float vAboveBase;
 flat out int vDetail;
+// The detail pattern's row of the table, picked here once a vertex: looked up per pixel, the table
+// costs a software rasteriser a gather a pixel.
+flat out vec4 vGrid;
+flat out vec4 vLook;
+// Per pattern: cells across and up a unit, shift of every other row, grout width (in units);
+// tint of a cell, noise amount, noise frequency, grout darkening.
+const vec4 kGrid[6] = vec4[6](vec4(0.0), vec4(0.0, 0.0, 0.0, 0.0), vec4(1.0, 1.0, 0.0, 0.025),
+                              vec4(1.0, 2.0, 0.5, 0.035), vec4(0.0, 4.0, 0.0, 0.03), vec4(0.0));
+const vec4 kLook[6] = vec4[6](vec4(0.0), vec4(0.06, 0.4, 1.0, 0.0), vec4(0.1, 0.14, 2.0, 0.3),
+                              vec4(0.16, 0.12, 3.0, 0.4), vec4(0.14, 0.12, 1.5, 0.35), vec4(0.0, 0.6, 0.25, 0.0));
 void main() {
 #ifdef SKINNED
   mat4 model = uBones[int(aSkin.x)] * aSkin.z + uBones[int(aSkin.y)] * (1.0 - aSkin.z);
@@ -82,6 +92,9 @@ void main() {
   vec2 plane = an.y > max(an.x, an.z) ? world.xz : (an.x > an.z ? world.zy : world.xy);
   vDetailUv = plane / max(iSurface.w, 0.05);
   vDetail = int(iSurface.z + 0.5);
+  int kind = clamp(vDetail, 0, 5);
+  vGrid = kGrid[kind];
+  vLook = kLook[kind];
   vAboveBase = an.y > 0.7 ? 100.0 : world.y - (model * vec4(0.0, -0.5, 0.0, 1.0)).y;
   gl_Position = uViewProj * world;
 }
@@ -115,19 +128,15 @@ in float vFog;
 in vec2 vDetailUv;
 in float vAboveBase;
 flat in int vDetail;
+flat in vec4 vGrid;
+flat in vec4 vLook;
 out vec4 fragColor;
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 #endif
-// Per pattern: cells across and up a unit, shift of every other row, grout width (in units);
-// tint of a cell, noise amount, noise frequency, grout darkening.
-const vec4 kGrid[6] = vec4[6](vec4(0.0), vec4(0.0, 0.0, 0.0, 0.0), vec4(1.0, 1.0, 0.0, 0.025),
-                              vec4(1.0, 2.0, 0.5, 0.035), vec4(0.0, 4.0, 0.0, 0.03), vec4(0.0));
-const vec4 kLook[6] = vec4[6](vec4(0.0), vec4(0.06, 0.4, 1.0, 0.0), vec4(0.1, 0.14, 2.0, 0.3),
-                              vec4(0.16, 0.12, 3.0, 0.4), vec4(0.14, 0.12, 1.5, 0.35), vec4(0.0, 0.6, 0.25, 0.0));
-float Detail(int kind, vec2 uv) {
-  vec4 grid = kGrid[kind];
-  vec4 look = kLook[kind];
+float Detail(vec2 uv) {
+  vec4 grid = vGrid;
+  vec4 look = vLook;
   vec2 cells = uv * grid.xy;
   cells.x += grid.z * floor(cells.y);
   vec2 id = floor(cells);
@@ -156,7 +165,7 @@ void main() {
 #ifdef DETAIL
   if (vDetail > 0) {
     float contact = mix(0.72, 1.0, clamp(vAboveBase / 1.2, 0.0, 1.0));
-    color *= Detail(vDetail, vDetailUv) * contact;
+    color *= Detail(vDetailUv) * contact;
   }
 #endif
   fragColor = vec4(mix(color, uFogColor, vFog), 1.0);
@@ -201,8 +210,9 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform ivec2 uCells;
-out vec3 vColor;
-out vec3 vDir;
+// Drawn at w = 1, so interpolated straight across the screen (GlProgram's prefix).
+LINEAR_ACROSS_SCREEN out vec3 vColor;
+LINEAR_ACROSS_SCREEN out vec3 vDir;
 vec3 Direction(vec2 p) {
   vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
   return normalize(far.xyz - uCameraPos * far.w);
@@ -240,8 +250,8 @@ uniform vec3 uSunColor;
 uniform vec3 uHorizon;
 uniform float uCloudCover;
 uniform float uTime;
-in vec3 vColor;
-in vec3 vDir;
+LINEAR_ACROSS_SCREEN in vec3 vColor;
+LINEAR_ACROSS_SCREEN in vec3 vDir;
 out vec4 fragColor;
 void main() {
 #ifndef SKY_DETAIL
@@ -304,9 +314,10 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
-// The scene's picture over the whole window: one triangle past the corners, filtered by the sampler.
+// The scene's picture over the whole window: one triangle past the corners, filtered by the sampler; at
+// w = 1, so its coordinates are interpolated straight across the screen.
 const char* const kStretchVertex = R"(
-out vec2 vUv;
+LINEAR_ACROSS_SCREEN out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = p;
@@ -316,7 +327,7 @@ void main() {
 
 const char* const kStretchFragment = R"(
 uniform sampler2D uScene;
-in vec2 vUv;
+LINEAR_ACROSS_SCREEN in vec2 vUv;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
