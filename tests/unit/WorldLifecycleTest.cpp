@@ -82,6 +82,32 @@ TEST_F(WorldLifecycle, DisabledBehaviourGetsNoFrameHooksButIsCreated) {
 
 // Start runs once, on the frame after the behaviour went live, also for one that comes in while frames
 // run and nothing else changes.
+// Switching behaviours off and on between frames: the frame's lists follow the ones with frame hooks,
+// and the app's pause reaches every live behaviour, those without frame hooks too.
+TEST_F(WorldLifecycle, BehavioursSwitchedOffAndOnKeepTheirHooks) {
+  GameObject* recorded = Recorded("recorded");
+  GameObject* quiet = world.CreateGameObject("quiet");
+  auto* listener = quiet->AddComponent<PauseListener>();
+  world.Frame(1.0 / 60);
+  for (GameObject* g : {recorded, quiet}) g->SetActive(false);
+  world.Frame(1.0 / 60);
+  quiet->SetActive(true);
+  listener->SetEnabled(false);
+  listener->SetEnabled(true);
+  world.Frame(1.0 / 60);
+  world.NotifyAppPaused(true);
+  EXPECT_EQ(listener->pauses, 1);
+  recorded->SetActive(true);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(recorded->GetComponent<HookRecorder>()->updates, 2) << "not while it was off";
+  quiet->SetActive(false);
+  world.NotifyAppPaused(false);
+  EXPECT_EQ(listener->pauses, 1) << "off, it hears nothing";
+  EXPECT_EQ(
+      Journal(),
+      "recorded:Awake recorded:OnEnable recorded:Start recorded:OnDisable recorded:OnEnable recorded:Resume");
+}
+
 TEST_F(WorldLifecycle, StartRunsOnceForBehavioursThatComeInLate) {
   GameObject* first = Recorded("first");
   world.Frame(1.0 / 60);

@@ -115,6 +115,7 @@ std::unique_ptr<GameObject> World::DetachObject(GameObject& object) {
   assert(it != siblings.end() && "object is not where its parent says it is");
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
+  ++listsWanted_;  // what was under it leaves the lists or moves in their order
   object.parent_ = nullptr;
   MarkStructureChanged();
   return owned;
@@ -465,6 +466,7 @@ void World::ActivateComponent(Component& component) {
   if (!ref || component.live_ || !component.enabled_ || !component.owner_->activeInHierarchy()) return;
   component.live_ = true;
   MarkStructureChanged();
+  if (ChangesFrameLists(component)) ++listsWanted_;
   Guarded(component, "OnEnable", [&component] { component.OnEnable(); });
 }
 
@@ -483,6 +485,7 @@ void World::DeactivateComponent(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
   MarkStructureChanged();
+  if (ChangesFrameLists(component)) ++listsWanted_;
   Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
@@ -546,12 +549,19 @@ void World::RebuildBehaviourList() {
   for (auto& scene : scenes_)
     for (auto& root : scene->roots_)
       if (root->activeInHierarchy()) add(add, *root);
-  listVersion_ = structureVersion_;
+  listVersion_ = listsWanted_;
+}
+
+bool World::ChangesFrameLists(Component& component) {
+  if (!component.isBehaviour_) return false;
+  auto& b = static_cast<Behaviour&>(component);
+  if (!(b.hooks_ & Behaviour::kHooksKnown)) b.hooks_ = b.FrameHooks() | Behaviour::kHooksKnown;
+  return !b.started_ || (b.hooks_ & ~Behaviour::kHooksKnown) != 0;
 }
 
 template <class Hook>
 void World::RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook) {
-  if (listVersion_ != structureVersion_) RebuildBehaviourList();
+  if (listVersion_ != listsWanted_) RebuildBehaviourList();
   // The list is a snapshot: objects made during the pass wait for the next frame, and anything
   // switched off or destroyed during it is skipped. A behaviour is in the list of a frame hook only
   // when its class overrides that hook.
@@ -568,14 +578,14 @@ void World::RunBehaviours(const char* hookName, const std::vector<Handle>& liste
 }
 
 void World::RunStartPass() {
-  if (listVersion_ == structureVersion_ && startList_.empty()) return;
+  if (listVersion_ == listsWanted_ && startList_.empty()) return;
   RunBehaviours("Start", startList_, [](Behaviour& b) {
     if (b.started_) return;
     b.started_ = true;
     b.Start();
   });
   // Behaviours that went live during the pass come in with the lists made anew.
-  if (listVersion_ == structureVersion_) startList_.clear();
+  if (listVersion_ == listsWanted_) startList_.clear();
 }
 
 void World::Frame(double realSeconds) {
@@ -621,11 +631,13 @@ void World::Frame(double realSeconds) {
 }
 
 void World::NotifyAppPaused(bool paused) {
+  RebuildBehaviourList();  // every live behaviour, the ones the frame lists need not follow too
   RunBehaviours("OnApplicationPause", behaviourList_,
                 [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::NotifyAppQuitting() {
+  RebuildBehaviourList();
   RunBehaviours("OnApplicationQuit", behaviourList_, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 

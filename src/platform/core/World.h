@@ -128,6 +128,7 @@ class World {
   template <class Hook>
   void RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook);
   void RebuildBehaviourList();
+  static bool ChangesFrameLists(Component& component);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ProcessDestroyQueue();
@@ -162,6 +163,10 @@ class World {
   std::vector<Handle> spareList_;
   static inline uint64_t structureCounter_ = 0;
   uint64_t structureVersion_ = ++structureCounter_;
+  // The lists are made again only when a change can alter them: a behaviour with a frame hook, or one
+  // yet to start, going live or not, or objects leaving their place. A started behaviour without frame
+  // hooks (most widgets) turning on or off leaves them as they are.
+  uint64_t listsWanted_ = 1;
   uint64_t listVersion_ = 0;
   struct KeptFind {
     std::type_index key;
