@@ -24,6 +24,10 @@ TPS_REFLECT(HookRecorder, Behaviour) {
   type.Property("journal", &HookRecorder::journal, &HookRecorder::SetJournal);
 }
 
+TPS_REFLECT(PauseListener, Behaviour) {
+  type.Field("pauses", &PauseListener::pauses);
+}
+
 Routine TimeProbe::CountScaled() {
   for (;;) {
     co_await WaitSeconds(interval);
@@ -73,7 +77,9 @@ TPS_REFLECT(RefHolder, Behaviour) {
   type.Field("text", &RefHolder::text);
 }
 
-void PersistOnCreate::Awake() { DontDestroyOnLoad(&gameObject()); }
+void PersistOnCreate::Awake() {
+  DontDestroyOnLoad(&gameObject());
+}
 
 TPS_REFLECT(PersistOnCreate, Behaviour) {}
 

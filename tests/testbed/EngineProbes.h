@@ -38,6 +38,14 @@ class HookRecorder : public Behaviour {
   }
 };
 
+/// A behaviour without frame hooks, as most widgets are: it only hears the app pausing.
+class PauseListener : public Behaviour {
+  TPS_TYPE(PauseListener)
+ public:
+  int pauses = 0;
+  void OnApplicationPause(bool /*paused*/) override { ++pauses; }
+};
+
 /// Counts on scaled and real time with routines, and with delayed calls by name.
 class TimeProbe : public Behaviour {
   TPS_TYPE(TimeProbe)

@@ -25,6 +25,8 @@ void Shade(GameObject& object) {
   auto* mesh = object.GetComponent<MeshRenderer>();
   if (!mesh || object.GetComponent<ContactShade>()) return;
   if (mesh->mesh != MeshShape::Box && mesh->mesh != MeshShape::Cylinder) return;
+  // Lamps, beacons and beams give light; a dark ring round one reads wrong.
+  if (mesh->ResolvedMaterial().emissive > 0.5f) return;
   const Transform& t = object.transform;
   if (t.Up().y < 0.995f) return;  // tilted: its footprint is no rectangle on the ground
   const glm::vec3 scale = WorldScale(object);

@@ -66,6 +66,7 @@ Scene& World::AddScene(std::string name, int buildIndex) {
 void World::StartScene(Scene& scene) {
   scene.running_ = true;
   MarkStructureChanged();
+  MarkTagsChanged();
   std::vector<GameObjectRef> roots(scene.roots_.begin(), scene.roots_.end());
   for (GameObjectRef& ref : roots)
     if (GameObject* g = ref.Get(); g && g->activeInHierarchy()) g->PropagateActivation(true);
@@ -81,6 +82,7 @@ void World::UnloadScene(Scene& scene) {
   if (activeScene_ == &scene) activeScene_ = scenes_.front().get();
   if (it != scenes_.end()) scenes_.erase(it);
   MarkStructureChanged();
+  MarkTagsChanged();
 }
 
 void World::UnloadAllScenes() {
@@ -95,6 +97,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     g->scene_ = parent->scene_;
     parent->children_.push_back(std::move(object));
     MarkStructureChanged();
+    MarkTagsChanged();  // its tag may be set next
     return g;
   }
   return CreateRootIn(*activeScene_, std::move(name));
@@ -106,6 +109,7 @@ GameObject* World::CreateRootIn(Scene& scene, std::string name) {
   g->scene_ = &scene;
   scene.roots_.push_back(std::move(object));
   MarkStructureChanged();
+  MarkTagsChanged();
   return g;
 }
 
@@ -115,6 +119,8 @@ std::unique_ptr<GameObject> World::DetachObject(GameObject& object) {
   assert(it != siblings.end() && "object is not where its parent says it is");
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
+  ++listsWanted_;  // what was under it leaves the lists or moves in their order
+  MarkTagsChangedIn(object);
   object.parent_ = nullptr;
   MarkStructureChanged();
   return owned;
@@ -213,6 +219,7 @@ GameObject* World::InstantiatePlaced(const GameObject& original, GameObject* par
   if (position) g->transform.SetPosition(*position);
   if (rotation) g->transform.SetRotation(*rotation);
   MarkStructureChanged();
+  MarkTagsChangedIn(*g);
   if (g->activeInHierarchy()) g->PropagateActivation(true);
   return g;
 }
@@ -389,6 +396,20 @@ Component* World::FindFirstComponent(std::type_index key, bool includeInactive,
   return found;
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+void World::MarkTagsChangedIn(const GameObject& object) {
+  auto tagged = [](auto& self, const GameObject& g) -> bool {
+    if (g.tag != kUntagged) return true;
+    for (auto& child : g.children())
+      if (self(self, *child)) return true;
+    return false;
+  };
+  if (tagged(tagged, object)) MarkTagsChanged();
+}
+
 const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
   KeptTag* kept = nullptr;
   for (KeptTag& k : keptTags_)
@@ -398,8 +419,10 @@ const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
     kept->tag = std::string(tag);
     kept->version = 0;
   }
-  if (kept->version != structureVersion_) {
-    kept->version = structureVersion_;
+  // Asked for untagged objects, any change counts.
+  const uint64_t version = tag == kUntagged ? structureVersion_ : tagsVersion_;
+  if (kept->version != version) {
+    kept->version = version;
     kept->objects.clear();
     // Inactive branches are not walked: nothing in them is active in the hierarchy.
     auto look = [&](auto& self, const GameObject& g) -> void {
@@ -465,6 +488,7 @@ void World::ActivateComponent(Component& component) {
   if (!ref || component.live_ || !component.enabled_ || !component.owner_->activeInHierarchy()) return;
   component.live_ = true;
   MarkStructureChanged();
+  if (ChangesFrameLists(component)) ++listsWanted_;
   Guarded(component, "OnEnable", [&component] { component.OnEnable(); });
 }
 
@@ -483,6 +507,7 @@ void World::DeactivateComponent(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
   MarkStructureChanged();
+  if (ChangesFrameLists(component)) ++listsWanted_;
   Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
@@ -546,12 +571,19 @@ void World::RebuildBehaviourList() {
   for (auto& scene : scenes_)
     for (auto& root : scene->roots_)
       if (root->activeInHierarchy()) add(add, *root);
-  listVersion_ = structureVersion_;
+  listVersion_ = listsWanted_;
+}
+
+bool World::ChangesFrameLists(Component& component) {
+  if (!component.isBehaviour_) return false;
+  auto& b = static_cast<Behaviour&>(component);
+  if (!(b.hooks_ & Behaviour::kHooksKnown)) b.hooks_ = b.FrameHooks() | Behaviour::kHooksKnown;
+  return !b.started_ || (b.hooks_ & ~Behaviour::kHooksKnown) != 0;
 }
 
 template <class Hook>
 void World::RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook) {
-  if (listVersion_ != structureVersion_) RebuildBehaviourList();
+  if (listVersion_ != listsWanted_) RebuildBehaviourList();
   // The list is a snapshot: objects made during the pass wait for the next frame, and anything
   // switched off or destroyed during it is skipped. A behaviour is in the list of a frame hook only
   // when its class overrides that hook.
@@ -568,14 +600,14 @@ void World::RunBehaviours(const char* hookName, const std::vector<Handle>& liste
 }
 
 void World::RunStartPass() {
-  if (listVersion_ == structureVersion_ && startList_.empty()) return;
+  if (listVersion_ == listsWanted_ && startList_.empty()) return;
   RunBehaviours("Start", startList_, [](Behaviour& b) {
     if (b.started_) return;
     b.started_ = true;
     b.Start();
   });
   // Behaviours that went live during the pass come in with the lists made anew.
-  if (listVersion_ == structureVersion_) startList_.clear();
+  if (listVersion_ == listsWanted_) startList_.clear();
 }
 
 void World::Frame(double realSeconds) {
@@ -621,11 +653,13 @@ void World::Frame(double realSeconds) {
 }
 
 void World::NotifyAppPaused(bool paused) {
+  RebuildBehaviourList();  // every live behaviour, the ones the frame lists need not follow too
   RunBehaviours("OnApplicationPause", behaviourList_,
                 [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::NotifyAppQuitting() {
+  RebuildBehaviourList();
   RunBehaviours("OnApplicationQuit", behaviourList_, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 

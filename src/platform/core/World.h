@@ -116,6 +116,10 @@ class World {
   /// Changes whenever objects come or go, turn on or off, change parent or gain or lose components;
   /// no two worlds of a run share a version.
   uint64_t structureVersion() const { return structureVersion_; }
+  /// Objects with a tag may have come, gone, turned on or off or moved in the tree: the kept lists of
+  /// tagged objects are made again. Only `object`'s branch changed: only when a tag is in it.
+  void MarkTagsChanged() { ++tagsVersion_; }
+  void MarkTagsChangedIn(const GameObject& object);
   std::unique_ptr<GameObject> DetachObject(GameObject& object);
 
   struct CopyMap;
@@ -128,6 +132,7 @@ class World {
   template <class Hook>
   void RunBehaviours(const char* hookName, const std::vector<Handle>& listed, Hook hook);
   void RebuildBehaviourList();
+  static bool ChangesFrameLists(Component& component);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ProcessDestroyQueue();
@@ -162,6 +167,11 @@ class World {
   std::vector<Handle> spareList_;
   static inline uint64_t structureCounter_ = 0;
   uint64_t structureVersion_ = ++structureCounter_;
+  // The lists are made again only when a change can alter them: a behaviour with a frame hook, or one
+  // yet to start, going live or not, or objects leaving their place. A started behaviour without frame
+  // hooks (most widgets) turning on or off leaves them as they are.
+  uint64_t listsWanted_ = 1;
+  uint64_t tagsVersion_ = 1;
   uint64_t listVersion_ = 0;
   struct KeptFind {
     std::type_index key;

@@ -245,6 +245,29 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
   std::vector<PartHit> parts_;
 };
 
+// Each collider in the box round a sweep: primitives are met exactly by the collector's test, the rest
+// by Bullet's sweep of the one object.
+class SweepCandidates : public btBroadphaseAabbCallback {
+ public:
+  SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                  SweepCollector& collector)
+      : shape_(shape), from_(from), to_(to), collector_(collector) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (collector_.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (collector_.needsCollision(object->getBroadphaseHandle()))
+      btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object, object->getCollisionShape(),
+                                          object->getWorldTransform(), collector_, 0);
+    return true;
+  }
+
+ private:
+  const btConvexShape& shape_;
+  const btTransform& from_;
+  const btTransform& to_;
+  SweepCollector& collector_;
+};
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
  public:
   OverlapCollector(const QueryFilter& filter, const btCollisionObject* query)
@@ -314,7 +337,19 @@ bool PhysicsQuery::Sweep(PhysicsWorld& world, const btConvexShape& shape, const 
   SweepShapes::Caster caster;
   const bool exact = SweepShapes::CasterOf(shape, from, caster);
   SweepCollector collector(filter, exact ? &caster : nullptr, to.getOrigin() - from.getOrigin());
-  world.dynamics().convexSweepTest(&shape, from, to, collector);
+  if (exact) {
+    // The broadphase is asked for the box round the whole sweep: Bullet walks its tree along the ray
+    // with every box grown by the shape's, which costs several times as much for a step's short sweeps.
+    btVector3 lo, hi, toLo, toHi;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, toLo, toHi);
+    lo.setMin(toLo);
+    hi.setMax(toHi);
+    SweepCandidates candidates(shape, from, to, collector);
+    world.dynamics().getBroadphase()->aabbTest(lo, hi, candidates);
+  } else {
+    world.dynamics().convexSweepTest(&shape, from, to, collector);
+  }
   if (!collector.best) return false;
   const Found& f = *collector.best;
   hit = MakeHit(*f.record, ToGlm(f.point), f.normal, f.fraction * length);
