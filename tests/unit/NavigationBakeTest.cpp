@@ -112,7 +112,7 @@ TEST_F(NavigationBake, ADamagedBakeIsAnErrorNamingTheFileAndTheMeshIsBuilt) {
   struct Damage {
     const char* what;
     std::string bytes;
-    const char* says;
+    std::string says;
   };
   const Damage damages[] = {
       {"empty", "", "is not a navigation mesh bake"},
@@ -123,7 +123,7 @@ TEST_F(NavigationBake, ADamagedBakeIsAnErrorNamingTheFileAndTheMeshIsBuilt) {
       {"longer", good + "xx", "has bytes after its last entry"},
       {"flipped byte", flipped, "does not match its checksum"},
       // A checksum that matches bytes Detour cannot read: refused before Detour sees them.
-      {"not a tile", NavMeshBake::Encode({{key, junk}}), bakeFile.string().c_str()},
+      {"not a tile", NavMeshBake::Encode({{key, junk}}), bakeFile.string()},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
