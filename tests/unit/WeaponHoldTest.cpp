@@ -79,6 +79,14 @@ TEST_F(WeaponHoldTest, TheWeaponPointsAheadWithBothHandsOnItInEveryHoldingPose) 
         EXPECT_LT(onLine, 0.1f) << "and on the weapon";
       }
     }
+  // Dancing, the arms are free and the weapon hangs from the right hand, never up over the head.
+  for (const char* dance : {"dance1", "dance2", "dance3", "dance4", "dance5", "dance6"})
+    for (float phase : {0.f, 0.2f, 0.45f, 0.7f}) {
+      SCOPED_TRACE(std::string(dance) + " at " + std::to_string(phase));
+      Pose(rig, dance, phase, 0);
+      const glm::mat4 hand = socket->transform.LocalToWorld();
+      EXPECT_LT(glm::normalize(glm::vec3(hand[2])).y, -0.6f) << "the muzzle points down";
+    }
   // Free hands (carry 0): the arms hang, the weapon points ahead from the hanging hand.
   Pose(rig, "idle", 0.2f, 0);
   EXPECT_LT(socket->transform.Position().y, 1.f);

@@ -1,6 +1,8 @@
 // Hook order, activation through the hierarchy, destruction and handles.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../testbed/EngineProbes.h"
 #include "platform/core/World.h"
 #include "platform/device/Log.h"
@@ -176,6 +178,47 @@ TEST_F(WorldLifecycle, LookUpsByTypeTagAndPath) {
   EXPECT_EQ(world.FindByPath("/second/kid"), kid);
   second->SetActive(false);
   EXPECT_EQ(world.FindWithTag("Player"), nullptr) << "tag look-up sees active objects only";
+}
+
+// The kept lists of tagged objects follow every change that can alter them, and only those are
+// expected to: untagged objects switching on and off leave them as they are.
+TEST_F(WorldLifecycle, TagLookUpsFollowTaggedObjectsThroughChanges) {
+  GameObject* squad = world.CreateGameObject("squad");
+  GameObject* a = world.CreateGameObject("a", squad);
+  a->tag = "Enemy";
+  GameObject* flash = world.CreateGameObject("flash", a);
+  GameObject* b = nullptr;
+  auto names = [&] {
+    std::string text;
+    for (GameObject* g : world.FindGameObjectsWithTag("Enemy")) text += (text.empty() ? "" : " ") + g->name;
+    return text;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* enemies;
+  };
+  const Step steps[] = {
+      {"at first", [] {}, "a"},
+      {"an untagged child off", [&] { flash->SetActive(false); }, "a"},
+      {"a copy made", [&] { (b = world.Instantiate(*a, squad))->name = "b"; }, "a b"},
+      {"the squad off", [&] { squad->SetActive(false); }, ""},
+      {"a tagged one off inside it", [&] { a->SetActive(false); }, ""},
+      {"the squad on", [&] { squad->SetActive(true); }, "b"},
+      {"the first on again", [&] { a->SetActive(true); }, "a b"},
+      {"the first moved to the root", [&] { a->SetParent(nullptr); }, "b a"},
+      {"the copy destroyed",
+       [&] {
+         world.Destroy(b);
+         world.Frame(1.0 / 60);
+       },
+       "a"},
+      {"a new object tagged", [&] { world.CreateGameObject("c")->tag = "Enemy"; }, "a c"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(names(), step.enemies) << step.what;
+  }
 }
 
 TEST_F(WorldLifecycle, PersistentObjectsComeFirstAndSurviveUnload) {

@@ -4,6 +4,7 @@
 
 #include "platform/animation/PoseKinds.h"
 #include "platform/animation/PoseMath.h"
+#include "platform/animation/WeaponHold.h"
 
 namespace tps {
 namespace {
@@ -128,16 +129,23 @@ void Dance6(const PoseInput& in, Pose& out) {
   Rotate(out, C::Head, 0, 0, 8 * s);
 }
 
+// A dance frees the arms: the weapon hangs from the right hand rather than waving over the head.
+template <PoseFunction Move>
+void WeaponDown(const PoseInput& in, Pose& out) {
+  Move(in, out);
+  weaponhold::HangDown(in.prop, out);
+}
+
 }  // namespace
 
 void AddDancePoses(std::vector<PoseKind>& kinds) {
   const std::vector<PoseParameter> beat = {{"tempo", 2}, {"energy", 1}};
-  kinds.push_back({"dance1", &Dance1, beat});
-  kinds.push_back({"dance2", &Dance2, beat});
-  kinds.push_back({"dance3", &Dance3, beat});
-  kinds.push_back({"dance4", &Dance4, {{"tempo", 2}, {"energy", 1}, {"spins", 1}}});
-  kinds.push_back({"dance5", &Dance5, beat});
-  kinds.push_back({"dance6", &Dance6, beat});
+  kinds.push_back({"dance1", &WeaponDown<&Dance1>, beat});
+  kinds.push_back({"dance2", &WeaponDown<&Dance2>, beat});
+  kinds.push_back({"dance3", &WeaponDown<&Dance3>, beat});
+  kinds.push_back({"dance4", &WeaponDown<&Dance4>, {{"tempo", 2}, {"energy", 1}, {"spins", 1}}});
+  kinds.push_back({"dance5", &WeaponDown<&Dance5>, beat});
+  kinds.push_back({"dance6", &WeaponDown<&Dance6>, beat});
 }
 
 }  // namespace tps

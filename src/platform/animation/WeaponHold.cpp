@@ -68,4 +68,10 @@ void Carry(float carry, const glm::vec3& grip, float pitch, float hipHeight, boo
   Pose::Blend(free, held, carry, out);
 }
 
+void HangDown(bool prop, Pose& out) {
+  if (prop) return;
+  const glm::quat hand = out.Get(PoseChannel::ArmR).rotation * out.Get(PoseChannel::ForearmR).rotation;
+  out.Set(PoseChannel::WeaponSocket).rotation = glm::inverse(hand) * posemath::Euler(70, 0, 0);
+}
+
 }  // namespace tps::weaponhold

@@ -28,6 +28,10 @@ void Apply(const Hold& hold, float hipHeight, bool prop, Pose& out);
 /// the body, the grip at `grip` (for hips at 0.95) and the muzzle tipped down by `pitch` degrees.
 void Carry(float carry, const glm::vec3& grip, float pitch, float hipHeight, bool prop, Pose& out);
 
+/// Turns the weapon socket so the weapon hangs from the right hand, muzzle down and a little ahead,
+/// whatever the arm in `out` does (free-armed moves: dances); nothing for a prop.
+void HangDown(bool prop, Pose& out);
+
 /// The rotation of an upper arm (from hanging) and the bend of its forearm (degrees about x, negative
 /// forward) that put the hand `lower` from the elbow at `target`, from a shoulder at `shoulder`, with
 /// the elbow down; a target out of reach is reached for in its direction.

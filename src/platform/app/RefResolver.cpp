@@ -166,6 +166,7 @@ bool RefResolver::ObjectProperty(GameObject& g, std::string_view name, RefPlace&
     out.write = OnObject<std::string>(g, [](GameObject& o, const std::string& v) {
       o.tag = v;
       World::Current().MarkStructureChanged();
+      World::Current().MarkTagsChanged();
     });
   } else if (name == "layer") {
     out.value = g.layer;

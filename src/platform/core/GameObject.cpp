@@ -26,9 +26,12 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool before = activeInHierarchy();
   activeSelf_ = active;
-  World::Current().MarkStructureChanged();
+  World& world = World::Current();
+  world.MarkStructureChanged();
   bool after = activeInHierarchy();
-  if (before != after) PropagateActivation(after);
+  if (before == after) return;
+  world.MarkTagsChangedIn(*this);
+  PropagateActivation(after);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {

@@ -66,6 +66,7 @@ Scene& World::AddScene(std::string name, int buildIndex) {
 void World::StartScene(Scene& scene) {
   scene.running_ = true;
   MarkStructureChanged();
+  MarkTagsChanged();
   std::vector<GameObjectRef> roots(scene.roots_.begin(), scene.roots_.end());
   for (GameObjectRef& ref : roots)
     if (GameObject* g = ref.Get(); g && g->activeInHierarchy()) g->PropagateActivation(true);
@@ -81,6 +82,7 @@ void World::UnloadScene(Scene& scene) {
   if (activeScene_ == &scene) activeScene_ = scenes_.front().get();
   if (it != scenes_.end()) scenes_.erase(it);
   MarkStructureChanged();
+  MarkTagsChanged();
 }
 
 void World::UnloadAllScenes() {
@@ -95,6 +97,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     g->scene_ = parent->scene_;
     parent->children_.push_back(std::move(object));
     MarkStructureChanged();
+    MarkTagsChanged();  // its tag may be set next
     return g;
   }
   return CreateRootIn(*activeScene_, std::move(name));
@@ -106,6 +109,7 @@ GameObject* World::CreateRootIn(Scene& scene, std::string name) {
   g->scene_ = &scene;
   scene.roots_.push_back(std::move(object));
   MarkStructureChanged();
+  MarkTagsChanged();
   return g;
 }
 
@@ -116,6 +120,7 @@ std::unique_ptr<GameObject> World::DetachObject(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   ++listsWanted_;  // what was under it leaves the lists or moves in their order
+  MarkTagsChangedIn(object);
   object.parent_ = nullptr;
   MarkStructureChanged();
   return owned;
@@ -214,6 +219,7 @@ GameObject* World::InstantiatePlaced(const GameObject& original, GameObject* par
   if (position) g->transform.SetPosition(*position);
   if (rotation) g->transform.SetRotation(*rotation);
   MarkStructureChanged();
+  MarkTagsChangedIn(*g);
   if (g->activeInHierarchy()) g->PropagateActivation(true);
   return g;
 }
@@ -390,6 +396,20 @@ Component* World::FindFirstComponent(std::type_index key, bool includeInactive,
   return found;
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+void World::MarkTagsChangedIn(const GameObject& object) {
+  auto tagged = [](auto& self, const GameObject& g) -> bool {
+    if (g.tag != kUntagged) return true;
+    for (auto& child : g.children())
+      if (self(self, *child)) return true;
+    return false;
+  };
+  if (tagged(tagged, object)) MarkTagsChanged();
+}
+
 const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
   KeptTag* kept = nullptr;
   for (KeptTag& k : keptTags_)
@@ -399,8 +419,10 @@ const std::vector<Handle>& World::TaggedObjects(std::string_view tag) const {
     kept->tag = std::string(tag);
     kept->version = 0;
   }
-  if (kept->version != structureVersion_) {
-    kept->version = structureVersion_;
+  // Asked for untagged objects, any change counts.
+  const uint64_t version = tag == kUntagged ? structureVersion_ : tagsVersion_;
+  if (kept->version != version) {
+    kept->version = version;
     kept->objects.clear();
     // Inactive branches are not walked: nothing in them is active in the hierarchy.
     auto look = [&](auto& self, const GameObject& g) -> void {

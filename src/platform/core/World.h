@@ -116,6 +116,10 @@ class World {
   /// Changes whenever objects come or go, turn on or off, change parent or gain or lose components;
   /// no two worlds of a run share a version.
   uint64_t structureVersion() const { return structureVersion_; }
+  /// Objects with a tag may have come, gone, turned on or off or moved in the tree: the kept lists of
+  /// tagged objects are made again. Only `object`'s branch changed: only when a tag is in it.
+  void MarkTagsChanged() { ++tagsVersion_; }
+  void MarkTagsChangedIn(const GameObject& object);
   std::unique_ptr<GameObject> DetachObject(GameObject& object);
 
   struct CopyMap;
@@ -167,6 +171,7 @@ class World {
   // yet to start, going live or not, or objects leaving their place. A started behaviour without frame
   // hooks (most widgets) turning on or off leaves them as they are.
   uint64_t listsWanted_ = 1;
+  uint64_t tagsVersion_ = 1;
   uint64_t listVersion_ = 0;
   struct KeptFind {
     std::type_index key;
