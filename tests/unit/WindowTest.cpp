@@ -170,6 +170,17 @@ TEST_F(WindowTest, AStartThatPassesStraightOnFirstDrawsTheSceneThatStays) {
   EXPECT_TRUE(std::filesystem::exists(shot)) << "the picture due at frame 2 is its first drawn frame";
 }
 
+TEST_F(WindowTest, ARunCutToItsFirstFrameStillSavesThePictureAskedFor) {
+  const std::filesystem::path shot = dir / "only.png";
+  options.screenshot = shot.string();
+  options.frames = 1;
+  Open();
+  ASSERT_TRUE(app->scenes().LoadSceneNow("SceneTestPassToSmall"));
+  app->StepFrame(1.0 / 60);
+  EXPECT_TRUE(Window::HasDrawn()) << "a run's last frame is drawn even while a scene passes on";
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST_F(WindowTest, ScenesThatKeepPassingEachOtherOnAreDrawnAFewFramesIn) {
   Open();
   ASSERT_TRUE(app->scenes().LoadSceneNow("SceneTestPassA"));

@@ -107,8 +107,12 @@ void Start(App& app) {
   app.world().AddSystem(World::Phase::Render, kRenderSystem, [&app] {
     // Until the first picture, a scene already being replaced (one that passes straight on as it starts,
     // as the consent screen does for a returning player) is not drawn: the first frame shows the scene
-    // that stays.
-    if (!Window::HasDrawn() && app.scenes().HasQueuedLoad() && Window::FramesPassed() < kFramesPassedAtMost)
+    // that stays. The last frame of a run cut by --frames is drawn all the same, so a screenshot due at
+    // it is never lost.
+    const int frames = app.options().frames;
+    const bool lastFrame = frames > 0 && Window::FramesPassed() + 1 >= frames;
+    if (!Window::HasDrawn() && !lastFrame && app.scenes().HasQueuedLoad() &&
+        Window::FramesPassed() < kFramesPassedAtMost)
       Window::PassFrame();
     else
       Window::DrawFrame();
