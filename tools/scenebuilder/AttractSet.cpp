@@ -9,7 +9,6 @@
 #include "EnvLooks.h"
 #include "SceneBuilder.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace tps::build {
@@ -48,14 +47,7 @@ void LookOverTheStreet(Camera& camera) {
 void BuildAttractSet(World& world, GameObject* root, GameObject* eye) {
   const EnvLook& look = LookOf(0);  // the streets
   if (auto* camera = eye->GetComponent<Camera>()) LookOverTheStreet(*camera);
-  GameObject* sunObject = Object(world, "Sun", root);
-  sunObject->transform.localRotation = glm::quat(glm::radians(glm::vec3(42.f, 120.f, 0.f)));
-  auto* sun = sunObject->AddComponent<Light>();
-  sun->color = look.sunColor;
-  sun->intensity = look.sunIntensity;
-  sun->ambientSky = look.ambientSky;
-  sun->ambientGround = look.ambientGround;
-  sun->shadowDistance = 40.f;
+  AddSun(world, look, {42.f, 120.f, 0.f}, 40.f, root);
 
   GameObject* set = Object(world, "Set", root);
   // The street round the yard, a little below it so the two never fight for the same pixels.

@@ -1,5 +1,11 @@
 #include "EnvLooks.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "SceneBuilder.h"
+#include "platform/render/Light.h"
+
 namespace tps::build {
 namespace {
 
@@ -167,6 +173,19 @@ std::array<EnvLook, kEnvironments> MakeLooks() {
 const EnvLook& LookOf(int index) {
   static const std::array<EnvLook, kEnvironments> looks = MakeLooks();
   return looks[static_cast<size_t>(index)];
+}
+
+GameObject* AddSun(World& world, const EnvLook& look, glm::vec3 angles, float shadowDistance,
+                   GameObject* parent) {
+  GameObject* sunObject = Object(world, "Sun", parent);
+  sunObject->transform.localRotation = glm::quat(glm::radians(angles));
+  auto* sun = sunObject->AddComponent<Light>();
+  sun->color = look.sunColor;
+  sun->intensity = look.sunIntensity;
+  sun->ambientSky = look.ambientSky;
+  sun->ambientGround = look.ambientGround;
+  sun->shadowDistance = shadowDistance;
+  return sunObject;
 }
 
 }  // namespace tps::build

@@ -8,6 +8,11 @@
 
 #include "EnvGeometry.h"
 
+namespace tps {
+class GameObject;
+class World;
+}  // namespace tps
+
 namespace tps::build {
 
 /// The theme of an environment's landmark props.
@@ -40,5 +45,9 @@ constexpr float kMapHalf = kMapCells * kCellSize / 2.f;
 
 /// The look of environment `index` (0-based).
 const EnvLook& LookOf(int index);
+
+/// The scene's sun, in `look`'s colours and ambient light, turned to `angles` (degrees).
+GameObject* AddSun(World& world, const EnvLook& look, glm::vec3 angles, float shadowDistance,
+                   GameObject* parent = nullptr);
 
 }  // namespace tps::build

@@ -28,7 +28,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "utilities/EventOnEnableScript.h"
 
 namespace tps::build {
@@ -66,14 +65,7 @@ GameObject* BuildSkyAndSun(World& world, const EnvLook& look, GameObject* player
   view->offset = {0.7f, 0.3f, -4.f};
   cameraObject->AddComponent<AudioListener>();
 
-  GameObject* sunObject = Object(world, "Sun");
-  sunObject->transform.localRotation = glm::quat(glm::radians(look.sunAngles));
-  auto* sun = sunObject->AddComponent<Light>();
-  sun->color = look.sunColor;
-  sun->intensity = look.sunIntensity;
-  sun->ambientSky = look.ambientSky;
-  sun->ambientGround = look.ambientGround;
-  sun->shadowDistance = 40.f;
+  AddSun(world, look, look.sunAngles, 40.f);
   return cameraObject;
 }
 

@@ -21,7 +21,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Humanoid.h"
-#include "platform/render/Light.h"
 #include "platform/ui/Label.h"
 
 namespace tps::build {
@@ -57,22 +56,11 @@ GameObject* Character(World& world, GameObject* parent, const std::string& name,
   return character;
 }
 
-void Lighting(World& world, const EnvLook& look) {
-  GameObject* sunObject = Object(world, "Sun");
-  sunObject->transform.localRotation = glm::quat(glm::radians(look.sunAngles));
-  auto* sun = sunObject->AddComponent<Light>();
-  sun->color = look.sunColor;
-  sun->intensity = look.sunIntensity;
-  sun->ambientSky = look.ambientSky;
-  sun->ambientGround = look.ambientGround;
-  sun->shadowDistance = 60.f;
-}
-
 }  // namespace
 
 void BuildStoryScene(World& world) {
   const EnvLook& look = LookOf(kStoryLook);
-  Lighting(world, look);
+  AddSun(world, look, look.sunAngles, 60.f);
   GameObject* set = Object(world, "Set");
   const EnvSites sites = BuildEnvLayout(world, set, look);
 
