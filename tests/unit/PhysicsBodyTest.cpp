@@ -179,7 +179,13 @@ TEST_F(PhysicsTest, RagdollLimbsFollowTheirBonesUntilLetGoThenFallTogether) {
   }
 }
 
-TEST_F(PhysicsTest, AKinematicAnchorWithoutAColliderHoldsAndCarriesWhatHangsFromIt) {
+/// A box hung 1 m under a kinematic hook without a collider, by a joint.
+struct HookAndWeight {
+  GameObject* hook;
+  GameObject* weight;
+};
+
+HookAndWeight HangAWeight(World& world) {
   GameObject* hook = world.CreateGameObject("Hook");
   hook->transform.localPosition = {0.f, 5.f, 0.f};
   hook->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -187,31 +193,32 @@ TEST_F(PhysicsTest, AKinematicAnchorWithoutAColliderHoldsAndCarriesWhatHangsFrom
   auto* rope = weight->AddComponent<ConeTwistJoint>();
   rope->connectedBody = hook->GetComponent<Rigidbody>();
   rope->anchor = {0.f, 1.f, 0.f};
-  Scene::Step(60);
-  EXPECT_NEAR(weight->transform.Position().y, 4.f, 0.05f) << "it hangs, it does not fall";
+  return {hook, weight};
+}
+
+/// The hook moves 1 m along x over 50 frames.
+void SwingTheHook(GameObject* hook) {
   for (int i = 0; i < 50; ++i) {
     hook->transform.localPosition.x += 0.02f;
     Scene::Step(1);
   }
+}
+
+TEST_F(PhysicsTest, AKinematicAnchorWithoutAColliderHoldsAndCarriesWhatHangsFromIt) {
+  const auto [hook, weight] = HangAWeight(world);
+  Scene::Step(60);
+  EXPECT_NEAR(weight->transform.Position().y, 4.f, 0.05f) << "it hangs, it does not fall";
+  SwingTheHook(hook);
   EXPECT_GT(weight->transform.Position().x, 0.5f) << "it went along with the hook";
   const glm::vec3 held = weight->transform.TransformPoint({0.f, 1.f, 0.f});
   EXPECT_LT(glm::length(held - hook->transform.Position()), 0.05f) << "still on the hook";
 }
 
 TEST_F(PhysicsTest, AWeightAsleepOnAKinematicHookWakesWhenTheHookMoves) {
-  GameObject* hook = world.CreateGameObject("Hook");
-  hook->transform.localPosition = {0.f, 5.f, 0.f};
-  hook->AddComponent<Rigidbody>()->SetKinematic(true);
-  GameObject* weight = Scene::Box(world, "Weight", {0.f, 4.f, 0.f}, glm::vec3(0.3f), 2.f);
-  auto* rope = weight->AddComponent<ConeTwistJoint>();
-  rope->connectedBody = hook->GetComponent<Rigidbody>();
-  rope->anchor = {0.f, 1.f, 0.f};
+  const auto [hook, weight] = HangAWeight(world);
   Scene::Step(200);
   ASSERT_TRUE(weight->GetComponent<Rigidbody>()->IsSleeping()) << "it hung still long enough to sleep";
-  for (int i = 0; i < 50; ++i) {
-    hook->transform.localPosition.x += 0.02f;
-    Scene::Step(1);
-  }
+  SwingTheHook(hook);
   EXPECT_GT(weight->transform.Position().x, 0.5f) << "the moving hook woke it and carried it";
 }
 
